@@ -1,0 +1,56 @@
+#include "engine/batch.h"
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+namespace velmora {
+
+std::vector<std::filesystem::path> ListFolderEntries(const std::filesystem::path& folder,
+                                                     std::error_code& error) {
+  std::vector<std::filesystem::path> entries;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!name.empty() && name[0] != '.') entries.push_back(it->path());
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
+  return entries;
+}
+
+std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
+                                 unsigned jobs, const BatchProgress& progress,
+                                 const std::atomic<bool>* cancel) {
+  std::vector<ItemResult> results(items.size());
+  if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
+  jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(items.size(), 1)));
+
+  // With several pictures on the go every core is already busy; a lone
+  // picture overlaps its own decoding and encoding instead.
+  ProcessOptions options;
+  options.decoding = jobs > 1 ? Decoding::InLine : Decoding::Overlapped;
+
+  std::atomic<std::size_t> next{0};
+  std::mutex progressMutex;
+  auto work = [&] {
+    for (;;) {
+      if (cancel != nullptr && cancel->load()) return;
+      const std::size_t i = next++;
+      if (i >= items.size()) return;
+      results[i] = ProcessItem(settings, items[i].input, items[i].output, options);
+      if (progress) {
+        std::lock_guard lock(progressMutex);
+        progress(i, results[i]);
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    for (unsigned t = 1; t < jobs; ++t) workers.emplace_back(work);
+    work();
+  }  // every worker has finished here, before the results are handed back
+  return results;
+}
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#include "engine/png_reader.h"
+
+#include <spng.h>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kMaxChunkBytes = std::size_t{64} << 20;
+
+struct SpngFree {
+  void operator()(spng_ctx* c) const noexcept { spng_ctx_free(c); }
+};
+using SpngCtx = std::unique_ptr<spng_ctx, SpngFree>;
+
+Failure PngFailure(int code) { return OpenFailure(std::string("PNG: ") + spng_strerror(code)); }
+
+// Streams the rows of a non-interlaced PNG.
+class PngSource final : public RowSource {
+ public:
+  PngSource(FilePtr file, SpngCtx ctx, std::uint32_t width, std::uint32_t height,
+            std::vector<std::uint8_t> icc)
+      : file_(std::move(file)), ctx_(std::move(ctx)) {
+    width_ = width;
+    height_ = height;
+    icc_ = std::move(icc);
+  }
+
+  Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const int r = spng_decode_row(ctx_.get(), rows[i], std::size_t{width_} * 3);
+      // The last row answers "end of image" once it has been decoded.
+      if (r != 0 && !(r == SPNG_EOI && rowsRead_ + 1 == height_)) return PngFailure(r);
+      ++rowsRead_;
+    }
+    // The image data's checksum is only read once its last row is out:
+    // read through to the end so that a damaged file fails here too.
+    if (count > 0 && rowsRead_ == height_) {
+      if (int r = spng_decode_chunks(ctx_.get())) return PngFailure(r);
+    }
+    return {};
+  }
+
+ private:
+  FilePtr file_;
+  SpngCtx ctx_;
+  std::uint32_t rowsRead_ = 0;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const ReadLimits& limits) {
+  SpngCtx ctx(spng_ctx_new(0));
+  if (!ctx) return OpenFailure("PNG: out of memory");
+  // A damaged critical chunk fails the file; a damaged ancillary one is dropped.
+  spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
+  spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkBytes);
+  if (int r = spng_set_png_file(ctx.get(), file.get())) return PngFailure(r);
+
+  spng_ihdr ihdr{};
+  if (int r = spng_get_ihdr(ctx.get(), &ihdr)) return PngFailure(r);
+  const std::uint64_t w = ihdr.width, h = ihdr.height;
+  if (w > limits.maxSide || h > limits.maxSide || w * h > limits.maxPixels)
+    return TooLarge("PNG of " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+
+  std::vector<std::uint8_t> icc;
+  spng_iccp iccp{};
+  if (spng_get_iccp(ctx.get(), &iccp) == 0 && iccp.profile != nullptr)
+    icc.assign(reinterpret_cast<const std::uint8_t*>(iccp.profile),
+               reinterpret_cast<const std::uint8_t*>(iccp.profile) + iccp.profile_len);
+
+  if (ihdr.interlace_method == SPNG_INTERLACE_NONE) {
+    if (int r = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGB8, SPNG_DECODE_PROGRESSIVE))
+      return PngFailure(r);
+    return std::unique_ptr<RowSource>(std::make_unique<PngSource>(
+        std::move(file), std::move(ctx), ihdr.width, ihdr.height, std::move(icc)));
+  }
+
+  // Interlaced rows arrive in seven passes over the whole picture.
+  std::size_t bytes = 0;
+  if (int r = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGB8, &bytes)) return PngFailure(r);
+  Picture picture(ihdr.width, ihdr.height);
+  if (int r = spng_decode_image(ctx.get(), picture.pixels.data(), bytes, SPNG_FMT_RGB8, 0))
+    return PngFailure(r);
+  return std::unique_ptr<RowSource>(
+      std::make_unique<PictureRowSource>(std::move(picture), std::move(icc)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/number_text.h"
+
+namespace velmora {
+namespace {
+
+struct TextCase {
+  const char* name;
+  const char* text;
+  double expected;
+};
+
+class TextToNumberTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextToNumberTest, TakesTheNumberTheTextBeginsWith) {
+  EXPECT_DOUBLE_EQ(TextToNumber(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextToNumberTest,
+                         testing::Values(TextCase{"Whole", "35", 35},
+                                         TextCase{"Decimal", "0.25", 0.25},
+                                         TextCase{"UnitAfterNumber", "12.5cm", 12.5},
+                                         TextCase{"Negative", "-3", -3},
+                                         TextCase{"LeadingPoint", ".5", 0.5},
+                                         TextCase{"TrailingPoint", "7.", 7},
+                                         TextCase{"LeadingBlanks", "  42", 42},
+                                         TextCase{"Empty", "", 0},
+                                         TextCase{"Letters", "abc", 0},
+                                         TextCase{"LoneMinus", "-", 0},
+                                         TextCase{"LonePoint", ".", 0},
+                                         TextCase{"NumberAfterLetters", "x12", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FormatCase {
+  const char* name;
+  double value;
+  const char* pattern;
+  const char* expected;
+};
+
+class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, FollowsThePattern) {
+  const auto& c = GetParam();
+  EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FormatNumberTest,
+    testing::Values(FormatCase{"RatioOnePointFive", 1.5, "##.000", "1.500"},
+                    FormatCase{"RatioFourteenElevenths", 14.0 / 11.0, "##.000", "1.273"},
+                    FormatCase{"RatioFiveThirds", 5.0 / 3.0, "##.000", "1.667"},
+                    FormatCase{"RatioTwoDigits", 12.3456, "##.000", "12.346"},
+                    FormatCase{"RatioRoundsUpToNextWhole", 1.9996, "##.000", "2.000"},
+                    FormatCase{"ShareRoundsUp", 300.0 / 7.0, "###", "43"},
+                    FormatCase{"ShareHundred", 100, "###", "100"},
+                    FormatCase{"ShareBelowHalf", 0.4, "###", "0"},
+                    FormatCase{"TwoDigitsPadded", 5, "00", "05"},
+                    FormatCase{"TwoDigitsFull", 12, "00", "12"},
+                    FormatCase{"FourDigitsPadded", 10, "0000", "0010"},
+                    FormatCase{"FourDigitsFull", 1200, "0000", "1200"},
+                    FormatCase{"WholeRoundsHalfUp", 666.5, "0", "667"},
+                    FormatCase{"WholeLarge", 65500, "0", "65500"},
+                    FormatCase{"Negative", -2.5, "0.0", "-2.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct GeneralCase {
+  const char* name;
+  double value;
+  const char* expected;
+};
+
+class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
+
+TEST_P(FormatGeneralTest, WholeWithoutPointFractionWithoutTrailingZeros) {
+  EXPECT_EQ(FormatGeneral(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
+                         testing::Values(GeneralCase{"Whole", 10, "10"},
+                                         GeneralCase{"Half", 8.5, "8.5"},
+                                         GeneralCase{"Quarter", 0.25, "0.25"},
+                                         GeneralCase{"BinaryNoiseHidden", 0.1 + 0.2, "0.3"},
+                                         GeneralCase{"Small", 0.001, "0.001"},
+                                         GeneralCase{"Negative", -4, "-4"},
+                                         GeneralCase{"Zero", 0, "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/batch.h"
+#include "engine/fitting_pipeline.h"
+#include "tests/support/fixtures.h"
+
+namespace velmora {
+namespace {
+
+using test::TempDir;
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kPicture = 0xC81E1E;  // far from white in every channel that matters
+constexpr int kJpegTolerance = 24;    // ringing right at the edge of a q100 4:4:4 block
+
+FitSettings Settings(PrintSize size, Color border = kWhite) {
+  FitSettings s;
+  SelectSize(s, size);
+  s.borderColor = border;
+  s.autoBorderColorThresholdPercent = 100;
+  return s;
+}
+
+struct GeometryCase {
+  const char* name;
+  double ratio;  // target long / short
+  std::uint32_t w, h;
+  // The row's cells 1 to 6.
+  const char* oldX;
+  const char* oldY;
+  const char* oldRatio;
+  const char* newX;
+  const char* newY;
+  const char* newRatio;
+  std::uint32_t x, y;  // where the picture lands
+};
+
+class FitGeometryTest : public testing::TestWithParam<GeometryCase> {};
+
+// Writes a solid picture, fits it, decodes the output and checks its size,
+// its row, and the border/picture boundary on both sides of each offset.
+TEST_P(FitGeometryTest, PadsToTheRatioWithThePictureWhereItBelongs) {
+  const auto& c = GetParam();
+  TempDir dir;
+  test::WritePng(test::SolidPicture(c.w, c.h, kPicture), dir / "in.png");
+  FitSettings s = Settings(PrintSize::X6);
+  s.imageRatio = c.ratio;
+  const ItemResult r = ProcessItem(s, dir / "in.png", dir / "out.jpg");
+  ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
+  const ResultsRow expected = {"in.png", c.oldX, c.oldY, c.oldRatio, c.newX, c.newY, c.newRatio,
+                               ""};
+  EXPECT_EQ(r.row, expected);
+  EXPECT_EQ(r.output, dir / "out.jpg");
+
+  const auto out = TryToOpenPictureFile(dir / "out.jpg");
+  ASSERT_TRUE(out.ok());
+  const Picture& p = out.value();
+  EXPECT_EQ(std::to_string(p.width), c.newX);
+  EXPECT_EQ(std::to_string(p.height), c.newY);
+  const std::uint32_t midX = c.x + c.w / 2, midY = c.y + c.h / 2;
+  auto expectColor = [&](std::uint32_t x, std::uint32_t y, Color want) {
+    EXPECT_LE(test::ColorDistance(p.Pixel(x, y), want), kJpegTolerance)
+        << "at " << x << "," << y << std::hex << " got " << p.Pixel(x, y);
+  };
+  expectColor(c.x, midY, kPicture);
+  expectColor(c.x + c.w - 1, midY, kPicture);
+  expectColor(midX, c.y, kPicture);
+  expectColor(midX, c.y + c.h - 1, kPicture);
+  if (c.x > 0) expectColor(c.x - 1, midY, kWhite);
+  if (c.x + c.w < p.width) expectColor(c.x + c.w, midY, kWhite);
+  if (c.y > 0) expectColor(midX, c.y - 1, kWhite);
+  if (c.y + c.h < p.height) expectColor(midX, c.y + c.h, kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintSizes, FitGeometryTest,
+    testing::Values(
+        GeometryCase{"SameRatioNoBorder", 1.5, 1500, 1000, "1500", "1000", "1.500", "1500", "1000",
+                     "1.500", 0, 0},
+        GeometryCase{"WideGetsTopAndBottom", 1.5, 1000, 600, "1000", "600", "1.667", "1000", "667",
+                     "1.500", 0, 33},
+        GeometryCase{"TallGetsLeftAndRight", 1.5, 600, 1000, "600", "1000", "1.667", "667", "1000",
+                     "1.500", 33, 0},
+        GeometryCase{"PortraitGrowsTaller", 1.5, 800, 1000, "800", "1000", "1.250", "800", "1200",
+                     "1.500", 0, 100},
+        GeometryCase{"SquareIsPortrait", 1.5, 1000, 1000, "1000", "1000", "1.000", "1000", "1500",
+                     "1.500", 0, 250},
+        GeometryCase{"OddExtraRowGoesBelow", 1.5, 800, 1001, "800", "1001", "1.251", "800", "1200",
+                     "1.500", 0, 99},
+        GeometryCase{"EightByTenWide", 1.25, 640, 480, "640", "480", "1.333", "640", "512", "1.250",
+                     0, 16},
+        GeometryCase{"EightByTenNarrow", 1.25, 1200, 1000, "1200", "1000", "1.200", "1250", "1000",
+                     "1.250", 25, 0},
+        GeometryCase{"ThreeByFive", 5.0 / 3.0, 300, 200, "300", "200", "1.500", "333", "200",
+                     "1.667", 16, 0},
+        GeometryCase{"SquarePrintWide", 1.0, 1000, 600, "1000", "600", "1.667", "1000", "1000",
+                     "1.000", 0, 200},
+        GeometryCase{"SquarePrintSquare", 1.0, 50, 50, "50", "50", "1.000", "50", "50", "1.000", 0,
+                     0},
+        GeometryCase{"OnePixel", 1.5, 1, 1, "1", "1", "1.000", "1", "2", "1.500", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FitArithmetic, OffsetsComeFromTheUnroundedSize) {
+  const FitGeometry g = ComputeFit(800, 1001, 1.5);
+  EXPECT_DOUBLE_EQ(g.newH, 800 * 1.5);
+  EXPECT_EQ(g.y, 99u);  // floor(99.5)
+  EXPECT_EQ(g.canvasH - g.y - 1001, 100u);
+}
+
+TEST(Pipeline, JpegInputStreamsThroughWithItsColours) {
+  // A JPEG source takes the luma/chroma path; its pixels and the border
+  // must come out as they would through RGB.
+  TempDir dir;
+  const Picture source = test::NoisePicture(120, 80);
+  ASSERT_TRUE(WriteJpeg(source, dir / "in.jpg").ok());
+  const auto decoded = TryToOpenPictureFile(dir / "in.jpg");
+  ASSERT_TRUE(decoded.ok());
+  for (Color border : {Color{0xFFFFFF}, Color{0x000000}, Color{0x3366CC}}) {
+    const ItemResult r = ProcessItem(Settings(PrintSize::X5, border), dir / "in.jpg", dir / "out.jpg");
+    ASSERT_EQ(r.outcome, ItemOutcome::Written);
+    const auto out = TryToOpenPictureFile(dir / "out.jpg");
+    ASSERT_TRUE(out.ok());
+    ASSERT_EQ(out.value().width, 133u);
+    ASSERT_EQ(out.value().height, 80u);
+    EXPECT_LE(test::ColorDistance(out.value().Pixel(0, 40), border), 2) << std::hex << border;
+    EXPECT_LE(test::ColorDistance(out.value().Pixel(132, 40), border), 2);
+    // Re-encoding noise at q100 changes it only slightly.
+    Picture middle(120, 80);
+    for (std::uint32_t y = 0; y < 80; ++y)
+      for (std::uint32_t x = 0; x < 120; ++x) middle.SetPixel(x, y, out.value().Pixel(x + 6, y));
+    EXPECT_LT(test::MeanChannelDifference(middle, decoded.value()), 3.0);
+  }
+}
+
+TEST(Pipeline, FolderOutputIsBaseNamePlusLowerCaseJpg) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "out");
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(30, 20, kPicture), dir / "Photo.JPEG").ok());
+  const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "Photo.JPEG", dir / "out");
+  ASSERT_EQ(r.outcome, ItemOutcome::Written);
+  EXPECT_EQ(r.row[kName], "Photo.JPEG");
+  EXPECT_EQ(r.output, dir / "out" / "Photo.jpg");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "out" / "Photo.jpg"));
+}
+
+TEST(Pipeline, OutputIsBaselineFullChromaWithPrintDensityAndTheSourceProfile) {
+  TempDir dir;
+  const std::vector<std::uint8_t> profile(3000, 0x5A);  // spans one ICC marker comfortably
+  JpegOptions withProfile;
+  withProfile.iccProfile = profile;
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(1500, 1000, kPicture), dir / "in.jpg", withProfile).ok());
+  const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "in.jpg", dir / "out.jpg");
+  ASSERT_EQ(r.outcome, ItemOutcome::Written);
+  const auto header = test::ReadJpegHeader(dir / "out.jpg");
+  EXPECT_EQ(header.components, 3);
+  EXPECT_TRUE(header.allFullResolution);
+  EXPECT_FALSE(header.progressive);
+  EXPECT_EQ(header.densityUnit, 1);  // dots per inch
+  EXPECT_EQ(header.xDensity, 250);   // 1500 px over 6 inches
+  EXPECT_EQ(header.yDensity, 250);
+  EXPECT_EQ(header.icc, profile);
+
+  // A PNG's profile travels too; a custom size uses its longer side.
+  FitSettings custom = Settings(PrintSize::X6);
+  SetCustomSize(custom, 11, 8.5);
+  test::WritePng(test::SolidPicture(1100, 850, kPicture), dir / "in.png");
+  ASSERT_EQ(ProcessItem(custom, dir / "in.png", dir / "png.jpg").outcome, ItemOutcome::Written);
+  EXPECT_EQ(test::ReadJpegHeader(dir / "png.jpg").xDensity, 100);
+  EXPECT_TRUE(test::ReadJpegHeader(dir / "png.jpg").icc.empty());
+}
+
+TEST(Pipeline, AutomaticColourFillsFromTheEdgeAndReportsTheShare) {
+  TempDir dir;
+  Picture p = test::SolidPicture(200, 100, 0x204080);
+  p.SetPixel(100, 50, kPicture);
+  test::WritePng(p, dir / "in.png");
+  FitSettings s = Settings(PrintSize::X6, kWhite);
+  s.autoBorderColor = true;
+  s.autoBorderColorThresholdPercent = 90;
+  ItemResult r = ProcessItem(s, dir / "in.png", dir / "out.jpg");
+  ASSERT_EQ(r.outcome, ItemOutcome::Written);
+  EXPECT_EQ(r.row[kThreshold], "100 %");
+  auto out = TryToOpenPictureFile(dir / "out.jpg");
+  ASSERT_TRUE(out.ok());
+  EXPECT_LE(test::ColorDistance(out.value().Pixel(100, 0), 0x204080), 2);
+
+  // Below the threshold the fixed colour is used, and the share is still shown.
+  test::WritePng(test::NoisePicture(200, 100), dir / "noise.png");
+  r = ProcessItem(s, dir / "noise.png", dir / "out.jpg");
+  EXPECT_EQ(r.row[kThreshold], "0 %");  // 2 of 600 samples
+  out = TryToOpenPictureFile(dir / "out.jpg");
+  ASSERT_TRUE(out.ok());
+  EXPECT_LE(test::ColorDistance(out.value().Pixel(100, 0), kWhite), 2);
+}
+
+TEST(Pipeline, MissingInputOrOutputAddsNoRow) {
+  TempDir dir;
+  test::WritePng(test::SolidPicture(4, 4, kPicture), dir / "in.png");
+  EXPECT_EQ(ProcessItem(Settings(PrintSize::X6), dir / "none.png", dir / "o.jpg").outcome,
+            ItemOutcome::Skipped);
+  EXPECT_EQ(ProcessItem(Settings(PrintSize::X6), "", dir / "o.jpg").outcome, ItemOutcome::Skipped);
+  EXPECT_EQ(ProcessItem(Settings(PrintSize::X6), dir / "in.png", "").outcome, ItemOutcome::Skipped);
+}
+
+TEST(Pipeline, UnreadableInputGetsAFailureRowAndNoFile) {
+  TempDir dir;
+  test::WriteBytes(dir / "notes.txt", {'h', 'i'});
+  std::filesystem::create_directory(dir / "sub");
+  std::filesystem::create_symlink(dir / "gone.jpg", dir / "broken.jpg");
+  for (const char* name : {"notes.txt", "sub", "broken.jpg"}) {
+    const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / name, dir / "o.jpg");
+    EXPECT_EQ(r.outcome, ItemOutcome::Failed) << name;
+    const ResultsRow expected = {name, "Failed", "to open", "", "", "", "", ""};
+    EXPECT_EQ(r.row, expected);
+    EXPECT_TRUE(r.output.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "o.jpg"));
+  }
+}
+
+struct WriteFailureCase {
+  const char* name;
+  const char* output;
+};
+
+class WriteFailure : public testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(WriteFailure, IsReportedAndLeavesNothingBehind) {
+  TempDir dir;
+  test::WritePng(test::SolidPicture(100, 60, kPicture), dir / "in.png");
+  std::filesystem::create_directories(dir / "out" / "in.jpg");
+  const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "in.png", dir / GetParam().output);
+  EXPECT_EQ(r.outcome, ItemOutcome::Failed);
+  const ResultsRow expected = {"in.png", "100", "60", "1.667", "Failed", "to write", "", ""};
+  EXPECT_EQ(r.row, expected);
+  EXPECT_TRUE(r.output.empty());
+  // Nothing but the input and the output folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, WriteFailure,
+                         testing::Values(WriteFailureCase{"MissingFolder", "no/such/out.jpg"},
+                                         WriteFailureCase{"FolderInTheWay", "out"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pipeline, FailureMidwayKeepsTheExistingOutput) {
+  // A JPEG whose header is fine but whose data is cut short fails after
+  // writing has begun; the earlier output must survive untouched.
+  TempDir dir;
+  ASSERT_TRUE(WriteJpeg(test::NoisePicture(300, 200), dir / "whole.jpg").ok());
+  auto bytes = test::ReadBytes(dir / "whole.jpg");
+  bytes.resize(bytes.size() / 2);
+  test::WriteBytes(dir / "cut.jpg", bytes);
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(10, 10, kPicture), dir / "out.jpg").ok());
+  const auto before = test::ReadBytes(dir / "out.jpg");
+
+  for (Decoding decoding : {Decoding::InLine, Decoding::Overlapped}) {
+    ProcessOptions options;
+    options.decoding = decoding;
+    const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "cut.jpg", dir / "out.jpg", options);
+    EXPECT_EQ(r.outcome, ItemOutcome::Failed);
+    EXPECT_EQ(r.row[kOldX], "Failed");
+    EXPECT_EQ(r.row[kOldY], "to open");
+    EXPECT_EQ(test::ReadBytes(dir / "out.jpg"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              3);
+  }
+}
+
+TEST(Batch, ParallelRunGivesTheSameRowsInListingOrder) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "in");
+  std::filesystem::create_directories(dir / "serial");
+  std::filesystem::create_directories(dir / "parallel");
+  // Sizes vary so that pictures finish out of order.
+  const std::uint32_t sizes[] = {900, 20, 500, 40, 700, 10, 300, 60};
+  for (int i = 0; i < 8; ++i)
+    test::WritePng(test::NoisePicture(sizes[i], sizes[i] / 2 + 1, i),
+                   dir / "in" / ("p" + std::to_string(i) + ".png"));
+  test::WriteBytes(dir / "in" / ".hidden.png", {1});
+  test::WriteBytes(dir / "in" / "p3b.txt", {1});
+
+  std::error_code ec;
+  const auto entries = ListFolderEntries(dir / "in", ec);
+  ASSERT_FALSE(ec);
+  ASSERT_EQ(entries.size(), 9u);
+  EXPECT_EQ(entries[3].filename(), "p3.png");
+  EXPECT_EQ(entries[4].filename(), "p3b.txt");
+
+  std::vector<BatchItem> serial, parallel;
+  for (const auto& e : entries) {
+    serial.push_back({e, dir / "serial"});
+    parallel.push_back({e, dir / "parallel"});
+  }
+  const FitSettings s = Settings(PrintSize::X7);
+  const auto one = RunBatch(s, serial, 1);
+  const auto four = RunBatch(s, parallel, 4);
+  ASSERT_EQ(one.size(), 9u);
+  ASSERT_EQ(four.size(), 9u);
+  for (std::size_t i = 0; i < one.size(); ++i) {
+    EXPECT_EQ(one[i].row, four[i].row) << i;
+    EXPECT_EQ(one[i].row[kName], entries[i].filename().string());
+  }
+  EXPECT_EQ(four[4].outcome, ItemOutcome::Failed);
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "p" + std::to_string(i) + ".jpg";
+    EXPECT_EQ(test::ReadBytes(dir / "serial" / name), test::ReadBytes(dir / "parallel" / name))
+        << name;
+  }
+}
+
+TEST(Batch, CancelLeavesTheRemainingItemsUntouched) {
+  TempDir dir;
+  test::WritePng(test::SolidPicture(40, 30, kPicture), dir / "a.png");
+  std::vector<BatchItem> items(5, BatchItem{dir / "a.png", dir / "out.jpg"});
+  std::atomic<bool> cancel{false};
+  std::size_t calls = 0;
+  const auto results = RunBatch(Settings(PrintSize::X6), items, 1,
+                                [&](std::size_t, const ItemResult&) {
+                                  if (++calls == 2) cancel = true;
+                                },
+                                &cancel);
+  EXPECT_EQ(calls, 2u);
+  EXPECT_EQ(results[1].outcome, ItemOutcome::Written);
+  EXPECT_EQ(results[2].outcome, ItemOutcome::Skipped);
+}
+
+}  // namespace
+}  // namespace velmora

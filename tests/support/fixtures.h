@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/picture.h"
+
+namespace velmora::test {
+
+// A fresh folder under the system's temporary folder, removed with its contents.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A file of the team's shared test data.
+std::filesystem::path TestData(const std::string& relative);
+
+Picture SolidPicture(std::uint32_t w, std::uint32_t h, Color color);
+// Every pixel a different colour: no two edge pixels repeat except corners.
+Picture NoisePicture(std::uint32_t w, std::uint32_t h, std::uint32_t seed = 1);
+
+// Largest difference of any channel of any pixel; pictures must be the same size.
+int MaxChannelDifference(const Picture& a, const Picture& b);
+double MeanChannelDifference(const Picture& a, const Picture& b);
+// Largest channel difference between a pixel and a colour.
+int ColorDistance(Color a, Color b);
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+// Writes an 8-bit RGB PNG, or RGBA with every alpha set to `alpha`.
+void WritePng(const Picture& picture, const std::filesystem::path& path, bool withAlpha = false,
+              std::uint8_t alpha = 255);
+
+// Writes a GIF with one frame per picture (each at most 256 colours; the
+// palette is built from the pixels).
+void WriteGif(const std::vector<Picture>& frames, const std::filesystem::path& path);
+
+// Writes a progressive JPEG whose scan script has at least `minScans` scans.
+// Returns the number of scans written.
+int WriteManyScanJpeg(const std::filesystem::path& path, int minScans);
+
+// What a JPEG file's header says.
+struct JpegHeader {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  int components = 0;
+  bool allFullResolution = false;  // every component sampled 1x1 (4:4:4)
+  bool progressive = false;
+  int densityUnit = 0;
+  int xDensity = 0;
+  int yDensity = 0;
+  std::vector<std::uint8_t> icc;
+};
+JpegHeader ReadJpegHeader(const std::filesystem::path& path);
+
+}  // namespace velmora::test
