@@ -44,7 +44,8 @@ bool ParseSize(const std::string& text, FitSettings& settings, std::string& erro
   double side1 = 0, side2 = 0;
   if (cross == std::string::npos || !ParseNumber(text.substr(0, cross), side1) ||
       !ParseNumber(text.substr(cross + 1), side2)) {
-    error = "'" + text + "' is not a print size: give one of 3x5 4x6 5x7 8x10 11x14 12x18 16x20 "
+    error = "'" + text +
+            "' is not a print size: give one of 3x5 4x6 5x7 8x10 11x14 12x18 16x20 "
             "20x30, or WxH in inches such as 8.5x11";
     return false;
   }

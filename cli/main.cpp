@@ -16,8 +16,8 @@ using namespace velmora;
 
 namespace {
 
-const char* const kHeadings[8] = {"Original Name", "Old x", "Old y", "Old ratio",
-                                  "New x", "New y", "New ratio", "Threshold"};
+const char* const kHeadings[8] = {"Original Name", "Old x", "Old y",     "Old ratio",
+                                  "New x",         "New y", "New ratio", "Threshold"};
 
 void PrintTable(const std::vector<ItemResult>& results) {
   std::size_t width[8];
@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     return Fail(output.string() + ": not a folder; several pictures need an existing output folder",
                 1);
   const fs::path outputFolder =
-      outputIsFolder ? output : (output.parent_path().empty() ? fs::path(".") : output.parent_path());
+      outputIsFolder ? output
+                     : (output.parent_path().empty() ? fs::path(".") : output.parent_path());
   if (!fs::is_directory(outputFolder, ec))
     return Fail(outputFolder.string() + ": no such folder", 1);
   if (access(outputFolder.c_str(), W_OK | X_OK) != 0)

@@ -29,8 +29,8 @@ Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     // A hidden name, unique to this process and call; O_EXCL refuses to
     // follow anything planted under it.
-    const std::string name = "." + target.filename().string() + ".tmp-" +
-                             std::to_string(getpid()) + "-" + std::to_string(gTempCounter++);
+    const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(getpid()) +
+                             "-" + std::to_string(gTempCounter++);
     std::filesystem::path temp = folder / name;
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

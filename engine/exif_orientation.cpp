@@ -77,12 +77,27 @@ Picture ApplyOrientation(Picture stored, int orientation) {
       std::uint32_t sx = x, sy = y;
       switch (orientation) {
         case 2: sx = sw - 1 - x; break;
-        case 3: sx = sw - 1 - x; sy = sh - 1 - y; break;
+        case 3:
+          sx = sw - 1 - x;
+          sy = sh - 1 - y;
+          break;
         case 4: sy = sh - 1 - y; break;
-        case 5: sx = y; sy = x; break;
-        case 6: sx = y; sy = sh - 1 - x; break;
-        case 7: sx = sw - 1 - y; sy = sh - 1 - x; break;
-        case 8: sx = sw - 1 - y; sy = x; break;
+        case 5:
+          sx = y;
+          sy = x;
+          break;
+        case 6:
+          sx = y;
+          sy = sh - 1 - x;
+          break;
+        case 7:
+          sx = sw - 1 - y;
+          sy = sh - 1 - x;
+          break;
+        case 8:
+          sx = sw - 1 - y;
+          sy = x;
+          break;
       }
       std::memcpy(dst, stored.Row(sy) + std::size_t{sx} * 3, 3);
     }

@@ -6,9 +6,7 @@
 
 namespace velmora {
 
-const PrintSizeInfo& InfoFor(PrintSize size) {
-  return kPrintSizes[static_cast<std::size_t>(size)];
-}
+const PrintSizeInfo& InfoFor(PrintSize size) { return kPrintSizes[static_cast<std::size_t>(size)]; }
 
 std::optional<PrintSize> StandardSizeWithLongSide(double longSide) {
   for (const auto& info : kPrintSizes)

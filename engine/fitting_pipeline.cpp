@@ -41,9 +41,12 @@ void BorderPixel(Color c, PixelLayout layout, std::uint8_t out[3]) {
   constexpr long kHalf = 1L << (kBits - 1);
   constexpr long kOffset = 128L << kBits;
   auto fix = [](double x) { return static_cast<long>(x * (1L << kBits) + 0.5); };
-  out[0] = static_cast<std::uint8_t>((fix(0.29900) * r + fix(0.58700) * g + fix(0.11400) * b + kHalf) >> kBits);
-  out[1] = static_cast<std::uint8_t>((-fix(0.16874) * r - fix(0.33126) * g + fix(0.50000) * b + kOffset + kHalf - 1) >> kBits);
-  out[2] = static_cast<std::uint8_t>((fix(0.50000) * r - fix(0.41869) * g - fix(0.08131) * b + kOffset + kHalf - 1) >> kBits);
+  out[0] = static_cast<std::uint8_t>(
+      (fix(0.29900) * r + fix(0.58700) * g + fix(0.11400) * b + kHalf) >> kBits);
+  out[1] = static_cast<std::uint8_t>(
+      (-fix(0.16874) * r - fix(0.33126) * g + fix(0.50000) * b + kOffset + kHalf - 1) >> kBits);
+  out[2] = static_cast<std::uint8_t>(
+      (fix(0.50000) * r - fix(0.41869) * g - fix(0.08131) * b + kOffset + kHalf - 1) >> kBits);
 }
 
 void FillPixels(std::uint8_t* row, std::uint64_t count, const std::uint8_t pixel[3]) {
@@ -270,7 +273,8 @@ ItemResult ProcessItem(const FitSettings& settings, const std::filesystem::path&
   ItemResult result;
   std::error_code ec;
   // A broken link still counts as an entry: it gets a row saying it failed.
-  if (input.empty() || output.empty() || !std::filesystem::exists(std::filesystem::symlink_status(input, ec)))
+  if (input.empty() || output.empty() ||
+      !std::filesystem::exists(std::filesystem::symlink_status(input, ec)))
     return result;
   result.row[kName] = input.filename().string();
 
@@ -327,8 +331,8 @@ ItemResult ProcessItem(const FitSettings& settings, const std::filesystem::path&
     JpegOptions jpeg;
     const double longInches = PrintLongSide(settings);
     if (longInches > 0)
-      jpeg.dotsPerInch = static_cast<int>(
-          std::min(65535.0, std::round(static_cast<double>(std::max(g.canvasW, g.canvasH)) / longInches)));
+      jpeg.dotsPerInch = static_cast<int>(std::min(
+          65535.0, std::round(static_cast<double>(std::max(g.canvasW, g.canvasH)) / longInches)));
     jpeg.iccProfile = source->IccProfile();
     JpegWriter writer;
     Status s = writer.Start(file->stream(), static_cast<std::uint32_t>(g.canvasW),

@@ -46,10 +46,8 @@ bool LosesData(int code) {
     case JWRN_MUST_RESYNC:
     case JWRN_NOT_SEQUENTIAL:
     case JWRN_BOGUS_PROGRESSION:
-    case JWRN_TOO_MUCH_DATA:
-      return true;
-    default:
-      return false;
+    case JWRN_TOO_MUCH_DATA: return true;
+    default: return false;
   }
 }
 
@@ -186,9 +184,7 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
       cmyk_ = true;
       adobeInverted_ = info_.saw_Adobe_marker;
       break;
-    default:
-      info_.out_color_space = JCS_RGB;
-      break;
+    default: info_.out_color_space = JCS_RGB; break;
   }
   info_.dct_method = JDCT_ISLOW;
   if (!SafeStart(&info_)) return Failed();
@@ -226,9 +222,8 @@ Result<std::unique_ptr<RowSource>> OpenJpeg(FilePtr file, LayoutChoice layout,
   Result<Picture> stored = ReadPicture(*source);
   if (!stored) return stored.failure();
   std::vector<std::uint8_t> icc = source->IccProfile();
-  return std::unique_ptr<RowSource>(
-      std::make_unique<PictureRowSource>(ApplyOrientation(std::move(*stored), orientation),
-                                         std::move(icc)));
+  return std::unique_ptr<RowSource>(std::make_unique<PictureRowSource>(
+      ApplyOrientation(std::move(*stored), orientation), std::move(icc)));
 }
 
 }  // namespace velmora

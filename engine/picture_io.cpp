@@ -127,8 +127,8 @@ Status WriteJpeg(const Picture& picture, const std::filesystem::path& path,
   Result<AtomicFile> file = AtomicFile::Create(path);
   if (!file) return file.failure();
   JpegWriter writer;
-  if (Status s = writer.Start(file->stream(), picture.width, picture.height, PixelLayout::Rgb,
-                              options);
+  if (Status s =
+          writer.Start(file->stream(), picture.width, picture.height, PixelLayout::Rgb, options);
       !s)
     return s;
   std::uint8_t* rows[kRowsPerBatch];

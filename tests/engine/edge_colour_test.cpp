@@ -1,6 +1,7 @@
+#include "engine/edge_colour.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/edge_colour.h"
 #include "tests/support/fixtures.h"
 
 namespace velmora {

@@ -1,8 +1,9 @@
+#include "engine/exif_orientation.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/exif_orientation.h"
 #include "tests/support/fixtures.h"
 
 namespace velmora {
@@ -65,17 +66,16 @@ std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> b, std::size_t kee
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, ExifOrientationTest,
-    testing::Values(ExifCase{"LittleEndianSix", ExifSegment(false, 0x0112, 3, 6), 6},
-                    ExifCase{"BigEndianEight", ExifSegment(true, 0x0112, 3, 8), 8},
-                    ExifCase{"ZeroCountsAsUpright", ExifSegment(false, 0x0112, 3, 0), 1},
-                    ExifCase{"NineCountsAsUpright", ExifSegment(true, 0x0112, 3, 9), 1},
-                    ExifCase{"OtherTag", ExifSegment(false, 0x0110, 3, 6), 1},
-                    ExifCase{"WrongType", ExifSegment(false, 0x0112, 4, 6), 1},
-                    ExifCase{"CutInsideTheEntry", Truncated(ExifSegment(false, 0x0112, 3, 6), 24),
-                             1},
-                    ExifCase{"NotExif", std::vector<std::uint8_t>{'X', 'M', 'P', 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0},
-                             1}),
+    testing::Values(
+        ExifCase{"LittleEndianSix", ExifSegment(false, 0x0112, 3, 6), 6},
+        ExifCase{"BigEndianEight", ExifSegment(true, 0x0112, 3, 8), 8},
+        ExifCase{"ZeroCountsAsUpright", ExifSegment(false, 0x0112, 3, 0), 1},
+        ExifCase{"NineCountsAsUpright", ExifSegment(true, 0x0112, 3, 9), 1},
+        ExifCase{"OtherTag", ExifSegment(false, 0x0110, 3, 6), 1},
+        ExifCase{"WrongType", ExifSegment(false, 0x0112, 4, 6), 1},
+        ExifCase{"CutInsideTheEntry", Truncated(ExifSegment(false, 0x0112, 3, 6), 24), 1},
+        ExifCase{"NotExif",
+                 std::vector<std::uint8_t>{'X', 'M', 'P', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExifOrientation, IfdOffsetPastTheEndIsIgnored) {
@@ -111,18 +111,13 @@ TEST_P(ApplyOrientationTest, ShowsThePictureAsAViewerWould) {
   EXPECT_EQ(got, c.upright);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, ApplyOrientationTest,
-                         testing::Values(TurnCase{1, 3, 2, {1, 2, 3, 4, 5, 6}},
-                                         TurnCase{2, 3, 2, {3, 2, 1, 6, 5, 4}},
-                                         TurnCase{3, 3, 2, {6, 5, 4, 3, 2, 1}},
-                                         TurnCase{4, 3, 2, {4, 5, 6, 1, 2, 3}},
-                                         TurnCase{5, 2, 3, {1, 4, 2, 5, 3, 6}},
-                                         TurnCase{6, 2, 3, {4, 1, 5, 2, 6, 3}},
-                                         TurnCase{7, 2, 3, {6, 3, 5, 2, 4, 1}},
-                                         TurnCase{8, 2, 3, {3, 6, 2, 5, 1, 4}}),
-                         [](const auto& info) {
-                           return "Orientation" + std::to_string(info.param.orientation);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, ApplyOrientationTest,
+    testing::Values(TurnCase{1, 3, 2, {1, 2, 3, 4, 5, 6}}, TurnCase{2, 3, 2, {3, 2, 1, 6, 5, 4}},
+                    TurnCase{3, 3, 2, {6, 5, 4, 3, 2, 1}}, TurnCase{4, 3, 2, {4, 5, 6, 1, 2, 3}},
+                    TurnCase{5, 2, 3, {1, 4, 2, 5, 3, 6}}, TurnCase{6, 2, 3, {4, 1, 5, 2, 6, 3}},
+                    TurnCase{7, 2, 3, {6, 3, 5, 2, 4, 1}}, TurnCase{8, 2, 3, {3, 6, 2, 5, 1, 4}}),
+    [](const auto& info) { return "Orientation" + std::to_string(info.param.orientation); });
 
 }  // namespace
 }  // namespace velmora

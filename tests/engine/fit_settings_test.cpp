@@ -1,9 +1,9 @@
+#include "engine/fit_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "engine/fit_settings.h"
 
 namespace velmora {
 namespace {
@@ -13,8 +13,8 @@ TEST(PrintSizes, EachStandardSizeSetsItsSidesAndExactRatio) {
     PrintSize size;
     double longSide, shortSide;
   };
-  const Expected table[] = {{PrintSize::X5, 5, 3},   {PrintSize::X6, 6, 4},
-                            {PrintSize::X7, 7, 5},   {PrintSize::X10, 10, 8},
+  const Expected table[] = {{PrintSize::X5, 5, 3},    {PrintSize::X6, 6, 4},
+                            {PrintSize::X7, 7, 5},    {PrintSize::X10, 10, 8},
                             {PrintSize::X14, 14, 11}, {PrintSize::X18, 18, 12},
                             {PrintSize::X20, 20, 16}, {PrintSize::X30, 30, 20}};
   for (const auto& e : table) {

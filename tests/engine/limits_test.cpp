@@ -58,10 +58,10 @@ FitSettings FourBySix() {
 
 TEST(SourceLimits, HugeClaimsFailBeforeAnyLargeAllocation) {
   TempDir dir;
-  WritePngClaiming(dir / "wide.png", 65501, 10);         // one pixel over the side limit
-  WritePngClaiming(dir / "area.png", 20000, 20000);      // 400 megapixels
-  WriteJpegClaiming(dir / "area.jpg", 60000, 60000);     // 3600 megapixels
-  WriteJpegClaiming(dir / "big.jpg", 8000, 12000);       // 96 megapixels: within the limits
+  WritePngClaiming(dir / "wide.png", 65501, 10);      // one pixel over the side limit
+  WritePngClaiming(dir / "area.png", 20000, 20000);   // 400 megapixels
+  WriteJpegClaiming(dir / "area.jpg", 60000, 60000);  // 3600 megapixels
+  WriteJpegClaiming(dir / "big.jpg", 8000, 12000);    // 96 megapixels: within the limits
   for (const char* name : {"wide.png", "area.png", "area.jpg"}) {
     const ItemResult r = ProcessItem(FourBySix(), dir / name, dir / "out.jpg");
     EXPECT_EQ(r.outcome, ItemOutcome::Failed) << name;
@@ -81,11 +81,10 @@ TEST(CanvasLimits, PaddedSizeOverTheLimitFailsAfterMeasuring) {
   test::WritePng(test::SolidPicture(65000, 10, 0x808080), dir / "strip.png");
   const ItemResult r = ProcessItem(FourBySix(), dir / "strip.png", dir / "out.jpg");
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
-  const ResultsRow expected = {"strip.png", "65000", "10", "6500.000", "Failed", "too large", "",
-                               ""};
+  const ResultsRow expected = {"strip.png", "65000",     "10", "6500.000",
+                               "Failed",    "too large", "",   ""};
   EXPECT_EQ(r.row, expected);
   EXPECT_FALSE(std::filesystem::exists(dir / "out.jpg"));
-
 }
 
 TEST(CanvasLimits, ArithmeticDoesNotOverflowForExtremeRatios) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/number_text.h"
+
+#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
@@ -17,20 +17,15 @@ TEST_P(TextToNumberTest, TakesTheNumberTheTextBeginsWith) {
   EXPECT_DOUBLE_EQ(TextToNumber(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TextToNumberTest,
-                         testing::Values(TextCase{"Whole", "35", 35},
-                                         TextCase{"Decimal", "0.25", 0.25},
-                                         TextCase{"UnitAfterNumber", "12.5cm", 12.5},
-                                         TextCase{"Negative", "-3", -3},
-                                         TextCase{"LeadingPoint", ".5", 0.5},
-                                         TextCase{"TrailingPoint", "7.", 7},
-                                         TextCase{"LeadingBlanks", "  42", 42},
-                                         TextCase{"Empty", "", 0},
-                                         TextCase{"Letters", "abc", 0},
-                                         TextCase{"LoneMinus", "-", 0},
-                                         TextCase{"LonePoint", ".", 0},
-                                         TextCase{"NumberAfterLetters", "x12", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextToNumberTest,
+    testing::Values(TextCase{"Whole", "35", 35}, TextCase{"Decimal", "0.25", 0.25},
+                    TextCase{"UnitAfterNumber", "12.5cm", 12.5}, TextCase{"Negative", "-3", -3},
+                    TextCase{"LeadingPoint", ".5", 0.5}, TextCase{"TrailingPoint", "7.", 7},
+                    TextCase{"LeadingBlanks", "  42", 42}, TextCase{"Empty", "", 0},
+                    TextCase{"Letters", "abc", 0}, TextCase{"LoneMinus", "-", 0},
+                    TextCase{"LonePoint", ".", 0}, TextCase{"NumberAfterLetters", "x12", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FormatCase {
   const char* name;

@@ -1,7 +1,8 @@
+#include "engine/picture_io.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/picture_io.h"
 #include "tests/support/fixtures.h"
 
 namespace velmora {
@@ -21,22 +22,22 @@ TEST_P(ReaderChoice, IsDecidedByTheLowerCasedEnding) {
   EXPECT_EQ(ChooseReader(GetParam().fileName), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ReaderChoice,
-    testing::Values(ReaderCase{"UpperJpg", "IMG_0001.JPG", ReaderKind::Jpeg},
-                    ReaderCase{"MixedJpeg", "Photo.Jpeg", ReaderKind::Jpeg},
-                    ReaderCase{"UpperGif", "anim.GIF", ReaderKind::Gif},
-                    ReaderCase{"MixedPng", "scan.Png", ReaderKind::Png},
-                    ReaderCase{"BareJpeg", "jpeg", ReaderKind::None},
-                    ReaderCase{"BareDotJpg", ".jpg", ReaderKind::Jpeg},
-                    ReaderCase{"ShortName", "g", ReaderKind::None},
-                    ReaderCase{"Jpe", "a.jpe", ReaderKind::None},
-                    ReaderCase{"Tif", "a.tif", ReaderKind::None},
-                    ReaderCase{"Bmp", "a.bmp", ReaderKind::None},
-                    ReaderCase{"Heic", "a.heic", ReaderKind::None},
-                    ReaderCase{"GifBeforeOtherTests", "x.png.gif", ReaderKind::Gif},
-                    ReaderCase{"TrailingSpace", "a.jpg ", ReaderKind::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, ReaderChoice,
+                         testing::Values(ReaderCase{"UpperJpg", "IMG_0001.JPG", ReaderKind::Jpeg},
+                                         ReaderCase{"MixedJpeg", "Photo.Jpeg", ReaderKind::Jpeg},
+                                         ReaderCase{"UpperGif", "anim.GIF", ReaderKind::Gif},
+                                         ReaderCase{"MixedPng", "scan.Png", ReaderKind::Png},
+                                         ReaderCase{"BareJpeg", "jpeg", ReaderKind::None},
+                                         ReaderCase{"BareDotJpg", ".jpg", ReaderKind::Jpeg},
+                                         ReaderCase{"ShortName", "g", ReaderKind::None},
+                                         ReaderCase{"Jpe", "a.jpe", ReaderKind::None},
+                                         ReaderCase{"Tif", "a.tif", ReaderKind::None},
+                                         ReaderCase{"Bmp", "a.bmp", ReaderKind::None},
+                                         ReaderCase{"Heic", "a.heic", ReaderKind::None},
+                                         ReaderCase{"GifBeforeOtherTests", "x.png.gif",
+                                                    ReaderKind::Gif},
+                                         ReaderCase{"TrailingSpace", "a.jpg ", ReaderKind::None}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BaseName, DropsTheLastPointAndWhatFollows) {
   EXPECT_EQ(BaseName("Photo.JPEG"), "Photo");

@@ -49,8 +49,8 @@ TEST_P(FitGeometryTest, PadsToTheRatioWithThePictureWhereItBelongs) {
   s.imageRatio = c.ratio;
   const ItemResult r = ProcessItem(s, dir / "in.png", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
-  const ResultsRow expected = {"in.png", c.oldX, c.oldY, c.oldRatio, c.newX, c.newY, c.newRatio,
-                               ""};
+  const ResultsRow expected = {"in.png", c.oldX, c.oldY,     c.oldRatio,
+                               c.newX,   c.newY, c.newRatio, ""};
   EXPECT_EQ(r.row, expected);
   EXPECT_EQ(r.output, dir / "out.jpg");
 
@@ -76,30 +76,30 @@ TEST_P(FitGeometryTest, PadsToTheRatioWithThePictureWhereItBelongs) {
 
 INSTANTIATE_TEST_SUITE_P(
     PrintSizes, FitGeometryTest,
-    testing::Values(
-        GeometryCase{"SameRatioNoBorder", 1.5, 1500, 1000, "1500", "1000", "1.500", "1500", "1000",
-                     "1.500", 0, 0},
-        GeometryCase{"WideGetsTopAndBottom", 1.5, 1000, 600, "1000", "600", "1.667", "1000", "667",
-                     "1.500", 0, 33},
-        GeometryCase{"TallGetsLeftAndRight", 1.5, 600, 1000, "600", "1000", "1.667", "667", "1000",
-                     "1.500", 33, 0},
-        GeometryCase{"PortraitGrowsTaller", 1.5, 800, 1000, "800", "1000", "1.250", "800", "1200",
-                     "1.500", 0, 100},
-        GeometryCase{"SquareIsPortrait", 1.5, 1000, 1000, "1000", "1000", "1.000", "1000", "1500",
-                     "1.500", 0, 250},
-        GeometryCase{"OddExtraRowGoesBelow", 1.5, 800, 1001, "800", "1001", "1.251", "800", "1200",
-                     "1.500", 0, 99},
-        GeometryCase{"EightByTenWide", 1.25, 640, 480, "640", "480", "1.333", "640", "512", "1.250",
-                     0, 16},
-        GeometryCase{"EightByTenNarrow", 1.25, 1200, 1000, "1200", "1000", "1.200", "1250", "1000",
-                     "1.250", 25, 0},
-        GeometryCase{"ThreeByFive", 5.0 / 3.0, 300, 200, "300", "200", "1.500", "333", "200",
-                     "1.667", 16, 0},
-        GeometryCase{"SquarePrintWide", 1.0, 1000, 600, "1000", "600", "1.667", "1000", "1000",
-                     "1.000", 0, 200},
-        GeometryCase{"SquarePrintSquare", 1.0, 50, 50, "50", "50", "1.000", "50", "50", "1.000", 0,
-                     0},
-        GeometryCase{"OnePixel", 1.5, 1, 1, "1", "1", "1.000", "1", "2", "1.500", 0, 0}),
+    testing::Values(GeometryCase{"SameRatioNoBorder", 1.5, 1500, 1000, "1500", "1000", "1.500",
+                                 "1500", "1000", "1.500", 0, 0},
+                    GeometryCase{"WideGetsTopAndBottom", 1.5, 1000, 600, "1000", "600", "1.667",
+                                 "1000", "667", "1.500", 0, 33},
+                    GeometryCase{"TallGetsLeftAndRight", 1.5, 600, 1000, "600", "1000", "1.667",
+                                 "667", "1000", "1.500", 33, 0},
+                    GeometryCase{"PortraitGrowsTaller", 1.5, 800, 1000, "800", "1000", "1.250",
+                                 "800", "1200", "1.500", 0, 100},
+                    GeometryCase{"SquareIsPortrait", 1.5, 1000, 1000, "1000", "1000", "1.000",
+                                 "1000", "1500", "1.500", 0, 250},
+                    GeometryCase{"OddExtraRowGoesBelow", 1.5, 800, 1001, "800", "1001", "1.251",
+                                 "800", "1200", "1.500", 0, 99},
+                    GeometryCase{"EightByTenWide", 1.25, 640, 480, "640", "480", "1.333", "640",
+                                 "512", "1.250", 0, 16},
+                    GeometryCase{"EightByTenNarrow", 1.25, 1200, 1000, "1200", "1000", "1.200",
+                                 "1250", "1000", "1.250", 25, 0},
+                    GeometryCase{"ThreeByFive", 5.0 / 3.0, 300, 200, "300", "200", "1.500", "333",
+                                 "200", "1.667", 16, 0},
+                    GeometryCase{"SquarePrintWide", 1.0, 1000, 600, "1000", "600", "1.667", "1000",
+                                 "1000", "1.000", 0, 200},
+                    GeometryCase{"SquarePrintSquare", 1.0, 50, 50, "50", "50", "1.000", "50", "50",
+                                 "1.000", 0, 0},
+                    GeometryCase{"OnePixel", 1.5, 1, 1, "1", "1", "1.000", "1", "2", "1.500", 0,
+                                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitArithmetic, OffsetsComeFromTheUnroundedSize) {
@@ -118,7 +118,8 @@ TEST(Pipeline, JpegInputStreamsThroughWithItsColours) {
   const auto decoded = TryToOpenPictureFile(dir / "in.jpg");
   ASSERT_TRUE(decoded.ok());
   for (Color border : {Color{0xFFFFFF}, Color{0x000000}, Color{0x3366CC}}) {
-    const ItemResult r = ProcessItem(Settings(PrintSize::X5, border), dir / "in.jpg", dir / "out.jpg");
+    const ItemResult r =
+        ProcessItem(Settings(PrintSize::X5, border), dir / "in.jpg", dir / "out.jpg");
     ASSERT_EQ(r.outcome, ItemOutcome::Written);
     const auto out = TryToOpenPictureFile(dir / "out.jpg");
     ASSERT_TRUE(out.ok());
@@ -150,7 +151,8 @@ TEST(Pipeline, OutputIsBaselineFullChromaWithPrintDensityAndTheSourceProfile) {
   const std::vector<std::uint8_t> profile(3000, 0x5A);  // spans one ICC marker comfortably
   JpegOptions withProfile;
   withProfile.iccProfile = profile;
-  ASSERT_TRUE(WriteJpeg(test::SolidPicture(1500, 1000, kPicture), dir / "in.jpg", withProfile).ok());
+  ASSERT_TRUE(
+      WriteJpeg(test::SolidPicture(1500, 1000, kPicture), dir / "in.jpg", withProfile).ok());
   const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "in.jpg", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
   const auto header = test::ReadJpegHeader(dir / "out.jpg");
@@ -230,7 +232,8 @@ TEST_P(WriteFailure, IsReportedAndLeavesNothingBehind) {
   TempDir dir;
   test::WritePng(test::SolidPicture(100, 60, kPicture), dir / "in.png");
   std::filesystem::create_directories(dir / "out" / "in.jpg");
-  const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "in.png", dir / GetParam().output);
+  const ItemResult r =
+      ProcessItem(Settings(PrintSize::X6), dir / "in.png", dir / GetParam().output);
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
   const ResultsRow expected = {"in.png", "100", "60", "1.667", "Failed", "to write", "", ""};
   EXPECT_EQ(r.row, expected);
@@ -260,7 +263,8 @@ TEST(Pipeline, FailureMidwayKeepsTheExistingOutput) {
   for (Decoding decoding : {Decoding::InLine, Decoding::Overlapped}) {
     ProcessOptions options;
     options.decoding = decoding;
-    const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "cut.jpg", dir / "out.jpg", options);
+    const ItemResult r =
+        ProcessItem(Settings(PrintSize::X6), dir / "cut.jpg", dir / "out.jpg", options);
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
     EXPECT_EQ(r.row[kOldX], "Failed");
     EXPECT_EQ(r.row[kOldY], "to open");
@@ -319,11 +323,12 @@ TEST(Batch, CancelLeavesTheRemainingItemsUntouched) {
   std::vector<BatchItem> items(5, BatchItem{dir / "a.png", dir / "out.jpg"});
   std::atomic<bool> cancel{false};
   std::size_t calls = 0;
-  const auto results = RunBatch(Settings(PrintSize::X6), items, 1,
-                                [&](std::size_t, const ItemResult&) {
-                                  if (++calls == 2) cancel = true;
-                                },
-                                &cancel);
+  const auto results = RunBatch(
+      Settings(PrintSize::X6), items, 1,
+      [&](std::size_t, const ItemResult&) {
+        if (++calls == 2) cancel = true;
+      },
+      &cancel);
   EXPECT_EQ(calls, 2u);
   EXPECT_EQ(results[1].outcome, ItemOutcome::Written);
   EXPECT_EQ(results[2].outcome, ItemOutcome::Skipped);

@@ -70,7 +70,8 @@ double MeanChannelDifference(const Picture& a, const Picture& b) {
   if (a.width != b.width || a.height != b.height) throw std::invalid_argument("sizes differ");
   const std::size_t n = std::size_t{a.width} * a.height * 3;
   double sum = 0;
-  for (std::size_t i = 0; i < n; ++i) sum += std::abs(int{a.pixels.data()[i]} - int{b.pixels.data()[i]});
+  for (std::size_t i = 0; i < n; ++i)
+    sum += std::abs(int{a.pixels.data()[i]} - int{b.pixels.data()[i]});
   return n == 0 ? 0 : sum / static_cast<double>(n);
 }
 
@@ -81,7 +82,8 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void WritePng(const Picture& picture, const std::filesystem::path& path, bool withAlpha,
@@ -102,8 +104,8 @@ void WritePng(const Picture& picture, const std::filesystem::path& path, bool wi
     data.insert(data.end(), picture.pixels.data() + i * 3, picture.pixels.data() + i * 3 + 3);
     if (withAlpha) data.push_back(alpha);
   }
-  const int r = spng_encode_image(ctx.get(), data.data(), data.size(), SPNG_FMT_PNG,
-                                  SPNG_ENCODE_FINALIZE);
+  const int r =
+      spng_encode_image(ctx.get(), data.data(), data.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
   ctx.reset();
   std::fclose(file);
   ASSERT_EQ(r, 0) << spng_strerror(r);
@@ -115,8 +117,8 @@ void WriteGif(const std::vector<Picture>& frames, const std::filesystem::path& p
   ASSERT_NE(gif, nullptr);
   EGifSetGifVersion(gif, true);
   const Picture& first = frames.front();
-  ASSERT_NE(EGifPutScreenDesc(gif, static_cast<int>(first.width), static_cast<int>(first.height),
-                              8, 0, nullptr),
+  ASSERT_NE(EGifPutScreenDesc(gif, static_cast<int>(first.width), static_cast<int>(first.height), 8,
+                              0, nullptr),
             GIF_ERROR);
   for (const Picture& frame : frames) {
     std::map<Color, int> palette;
