@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DVELMORA_TESTS=OFF >/dev/null
-cmake --build build
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target velmora-fit velmora-demo-picture
 
 demo="${TMPDIR:-/tmp}/velmora-demo"
 mkdir -p "$demo"
