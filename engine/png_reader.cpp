@@ -83,6 +83,7 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const ReadLimits& limit
   Picture picture(ihdr.width, ihdr.height);
   if (int r = spng_decode_image(ctx.get(), picture.pixels.data(), bytes, SPNG_FMT_RGB8, 0))
     return PngFailure(r);
+  if (int r = spng_decode_chunks(ctx.get())) return PngFailure(r);
   return std::unique_ptr<RowSource>(
       std::make_unique<PictureRowSource>(std::move(picture), std::move(icc)));
 }

@@ -1,0 +1,260 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velmora::cli {
+namespace {
+
+template <class Row>
+std::string RowName(const testing::TestParamInfo<Row>& info) {
+  return info.param.name;
+}
+
+// --- Print sizes -----------------------------------------------------------
+
+struct SizeCase {
+  const char* name;
+  const char* text;
+  double ratio;     // long side / short side the size must set
+  double longSide;  // inches, as the JPEG density is worked out from it
+};
+
+// Written out as the user types them; the ratios are the sides' quotient.
+const SizeCase kSizes[] = {
+    {"Standard3x5", "3x5", 5.0 / 3.0, 5},
+    {"Standard4x6", "4x6", 6.0 / 4.0, 6},
+    {"Standard5x7", "5x7", 7.0 / 5.0, 7},
+    {"Standard8x10", "8x10", 10.0 / 8.0, 10},
+    {"Standard11x14", "11x14", 14.0 / 11.0, 14},
+    {"Standard12x18", "12x18", 18.0 / 12.0, 18},
+    {"Standard16x20", "16x20", 20.0 / 16.0, 20},
+    {"Standard20x30", "20x30", 30.0 / 20.0, 30},
+    {"Reversed5x3", "5x3", 5.0 / 3.0, 5},
+    {"Reversed6x4", "6x4", 6.0 / 4.0, 6},
+    {"Reversed7x5", "7x5", 7.0 / 5.0, 7},
+    {"Reversed10x8", "10x8", 10.0 / 8.0, 10},
+    {"Reversed14x11", "14x11", 14.0 / 11.0, 14},
+    {"Reversed18x12", "18x12", 18.0 / 12.0, 18},
+    {"Reversed20x16", "20x16", 20.0 / 16.0, 20},
+    {"Reversed30x20", "30x20", 30.0 / 20.0, 30},
+    {"UpperCaseCross", "4X6", 6.0 / 4.0, 6},
+    {"CustomLetter", "8.5x11", 11.0 / 8.5, 11},
+    {"CustomLetterReversed", "11x8.5", 11.0 / 8.5, 11},
+    {"CustomSquare", "10x10", 1.0, 10},
+};
+
+class SizeArgument : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizeArgument, SetsRatioAndLongSide) {
+  const SizeCase& c = GetParam();
+  FitSettings settings;
+  std::string error;
+  ASSERT_TRUE(ParseSize(c.text, settings, error)) << error;
+  EXPECT_DOUBLE_EQ(settings.imageRatio, c.ratio);
+  EXPECT_DOUBLE_EQ(PrintLongSide(settings), c.longSide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeArgument, testing::ValuesIn(kSizes), RowName<SizeCase>);
+
+struct BadSizeCase {
+  const char* name;
+  const char* text;
+};
+
+const BadSizeCase kBadSizes[] = {
+    {"ZeroSide", "0x5"},
+    {"NegativeSide", "-1x5"},
+    {"WordForSide", "abcx5"},
+    {"SecondSideMissing", "4x"},
+    {"FirstSideMissing", "x6"},
+    {"NoCross", "46"},
+    {"Empty", ""},
+    {"TrailingJunk", "4x6in"},
+    {"NotANumber", "nanx5"},
+    {"Infinite", "infx5"},
+};
+
+class BadSizeArgument : public testing::TestWithParam<BadSizeCase> {};
+
+// A refused size explains itself and leaves the size chosen before in place.
+TEST_P(BadSizeArgument, IsRefusedAndKeepsThePreviousSize) {
+  FitSettings settings;
+  SelectSize(settings, PrintSize::X7);
+  std::string error;
+  EXPECT_FALSE(ParseSize(GetParam().text, settings, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_DOUBLE_EQ(settings.imageRatio, 1.4);
+  EXPECT_DOUBLE_EQ(PrintLongSide(settings), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BadSizeArgument, testing::ValuesIn(kBadSizes),
+                         RowName<BadSizeCase>);
+
+// --- Colours -----------------------------------------------------------------
+
+struct ColorCase {
+  const char* name;
+  const char* text;
+  bool accepted;
+  Color color;  // when accepted
+};
+
+const ColorCase kColors[] = {
+    {"WhiteWithHash", "#FFFFFF", true, 0xFFFFFF},
+    {"GreenWithoutHash", "00ff00", true, 0x00FF00},
+    {"MixedCaseChannels", "#12aB9c", true, 0x12AB9C},
+    {"Black", "#000000", true, 0x000000},
+    {"FiveDigits", "#12345", false, 0},
+    {"SevenDigits", "#1234567", false, 0},
+    {"NotHex", "#GGGGGG", false, 0},
+    {"HexPrefix", "0x1234", false, 0},
+    {"TwoHashes", "##12345", false, 0},
+    {"Empty", "", false, 0},
+    {"HashOnly", "#", false, 0},
+};
+
+class ColorArgument : public testing::TestWithParam<ColorCase> {};
+
+TEST_P(ColorArgument, ParsesOnlySixHexDigits) {
+  const ColorCase& c = GetParam();
+  // A value no row expects, to see whether a refusal touched it.
+  constexpr Color kBefore = 0xA5A5A5;
+  Color color = kBefore;
+  EXPECT_EQ(ParseColor(c.text, color), c.accepted);
+  EXPECT_EQ(color, c.accepted ? c.color : kBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colors, ColorArgument, testing::ValuesIn(kColors), RowName<ColorCase>);
+
+// --- Whole command lines -------------------------------------------------------
+
+// What a command line must come to; every field left out is the default.
+struct AcceptedCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::vector<std::string> inputs = {"in.jpg"};
+  std::string output = "out";
+  double ratio = 1.5;
+  double longSide = 6;
+  Color color = 0xFFFFFF;
+  bool autoBorder = false;
+  double threshold = 100;
+  int jobs = 0;
+  bool help = false;
+};
+
+const AcceptedCase kAccepted[] = {
+    {.name = "Defaults", .args = {"in.jpg", "-o", "out"}},
+    {.name = "ShortSize",
+     .args = {"-s", "5x7", "in.jpg", "-o", "out"},
+     .ratio = 1.4,
+     .longSide = 7},
+    {.name = "LongSizeWithEquals",
+     .args = {"--size=5x7", "in.jpg", "-o", "out"},
+     .ratio = 1.4,
+     .longSide = 7},
+    {.name = "LongSizeSeparate",
+     .args = {"--size", "8.5x11", "in.jpg", "-o", "out"},
+     .ratio = 11 / 8.5,
+     .longSide = 11},
+    {.name = "LastSizeWins",
+     .args = {"-s", "5x7", "-s", "8x10", "in.jpg", "-o", "out"},
+     .ratio = 1.25,
+     .longSide = 10},
+    {.name = "BorderColor", .args = {"-b", "00ff00", "in.jpg", "-o", "out"}, .color = 0x00FF00},
+    {.name = "LongBorderColorWithEquals",
+     .args = {"--border-color=#123456", "in.jpg", "-o", "out"},
+     .color = 0x123456},
+    {.name = "AutoBorderAndThreshold",
+     .args = {"-a", "-t", "35", "in.jpg", "-o", "out"},
+     .autoBorder = true,
+     .threshold = 35},
+    {.name = "FractionalThreshold",
+     .args = {"--threshold=12.5", "in.jpg", "-o", "out"},
+     .threshold = 12.5},
+    {.name = "TwoJobs", .args = {"-j", "2", "in.jpg", "-o", "out"}, .jobs = 2},
+    {.name = "LongOutputWithEquals", .args = {"in.jpg", "--output=out"}},
+    {.name = "OutputBeforeInputs",
+     .args = {"-o", "out", "a.png", "b.gif"},
+     .inputs = {"a.png", "b.gif"}},
+    // After "--" every word is a name, even one that looks like an option.
+    {.name = "DoubleDashEndsOptions",
+     .args = {"-o", "out", "--", "-a.jpg", "--size", "in.jpg"},
+     .inputs = {"-a.jpg", "--size", "in.jpg"}},
+    // A lone "-" is a name, not an option.
+    {.name = "DashAloneIsAName", .args = {"-", "-o", "out"}, .inputs = {"-"}},
+    {.name = "HelpNeedsNothingElse", .args = {"-h"}, .inputs = {}, .output = "", .help = true},
+};
+
+class AcceptedCommandLine : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedCommandLine, GivesTheseOptions) {
+  const AcceptedCase& c = GetParam();
+  auto parsed = ParseArguments(c.args);
+  const auto* error = std::get_if<UsageError>(&parsed);
+  ASSERT_EQ(error, nullptr) << error->message;
+  const Options& o = std::get<Options>(parsed);
+  std::vector<std::string> inputs;
+  for (const auto& p : o.inputs) inputs.push_back(p.string());
+  EXPECT_EQ(inputs, c.inputs);
+  EXPECT_EQ(o.output.string(), c.output);
+  EXPECT_DOUBLE_EQ(o.settings.imageRatio, c.ratio);
+  EXPECT_DOUBLE_EQ(PrintLongSide(o.settings), c.longSide);
+  EXPECT_EQ(o.settings.borderColor, c.color);
+  EXPECT_EQ(o.settings.autoBorderColor, c.autoBorder);
+  EXPECT_DOUBLE_EQ(o.settings.autoBorderColorThresholdPercent, c.threshold);
+  EXPECT_EQ(o.jobs, c.jobs);
+  EXPECT_EQ(o.help, c.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, AcceptedCommandLine, testing::ValuesIn(kAccepted),
+                         RowName<AcceptedCase>);
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string mentions;  // what the message must name for the user to find the fault
+};
+
+const RefusedCase kRefused[] = {
+    {"UnknownOption", {"--frobnicate", "in.jpg", "-o", "out"}, "--frobnicate"},
+    {"UnknownShortOption", {"-z", "in.jpg", "-o", "out"}, "-z"},
+    {"MissingOutput", {"in.jpg"}, "-o"},
+    {"EmptyOutput", {"in.jpg", "-o", ""}, "-o"},
+    {"TwoOutputs", {"in.jpg", "-o", "a", "-o", "b"}, "output"},
+    {"NoInput", {"-o", "out"}, "input"},
+    {"NoArgumentsAtAll", {}, "input"},
+    {"SizeZero", {"-s", "0x5", "in.jpg", "-o", "out"}, std::string(kCustomSizeRejected)},
+    {"SizeNegative", {"-s", "-1x5", "in.jpg", "-o", "out"}, std::string(kCustomSizeRejected)},
+    {"SizeWord", {"-s", "abcx5", "in.jpg", "-o", "out"}, "abcx5"},
+    {"SizeHalf", {"--size=4x", "in.jpg", "-o", "out"}, "4x"},
+    {"SizeWithoutValue", {"in.jpg", "-o", "out", "-s"}, "-s"},
+    {"ColorFiveDigits", {"-b", "#12345", "in.jpg", "-o", "out"}, "#12345"},
+    {"ColorNotHex", {"-b", "#GGGGGG", "in.jpg", "-o", "out"}, "#GGGGGG"},
+    {"ThresholdWord", {"-t", "abc", "in.jpg", "-o", "out"}, "abc"},
+    {"ThresholdWithoutValue", {"in.jpg", "-o", "out", "--threshold"}, "--threshold"},
+    {"JobsZero", {"-j", "0", "in.jpg", "-o", "out"}, "jobs"},
+    {"JobsNegative", {"-j", "-3", "in.jpg", "-o", "out"}, "jobs"},
+    {"JobsWord", {"-j", "x", "in.jpg", "-o", "out"}, "jobs"},
+    {"JobsWithTrailingJunk", {"--jobs=2x", "in.jpg", "-o", "out"}, "jobs"},
+};
+
+class RefusedCommandLine : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedCommandLine, NamesTheFault) {
+  const RefusedCase& c = GetParam();
+  auto parsed = ParseArguments(c.args);
+  const auto* error = std::get_if<UsageError>(&parsed);
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(error->message.find(c.mentions), std::string::npos) << error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, RefusedCommandLine, testing::ValuesIn(kRefused),
+                         RowName<RefusedCase>);
+
+}  // namespace
+}  // namespace velmora::cli

@@ -1,0 +1,378 @@
+// Runs the built velmora-fit the way a user does and reads what it prints,
+// its exit status and the files it leaves behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/picture_io.h"
+#include "tests/support/fixtures.h"
+
+extern char** environ;
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+constexpr Color kWhite = 0xFFFFFF;
+
+struct FitRun {
+  int status = -1;  // the exit status, -1 when killed by a signal or the time limit
+  std::string out;
+  std::string err;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs velmora-fit with the arguments and waits at most `limit`. Output goes
+// to files rather than pipes so that a chatty child can never stall on a
+// full pipe while we wait for it.
+FitRun RunFit(const std::vector<std::string>& args,
+              std::chrono::seconds limit = std::chrono::seconds(60)) {
+  TempDir capture;
+  const std::string outPath = capture / "stdout", errPath = capture / "stderr";
+  std::vector<std::string> words = {VELMORA_FIT};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  FitRun run;
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << VELMORA_FIT << ": " << std::strerror(spawned);
+    return run;
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  pid_t done = 0;
+  while ((done = waitpid(pid, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (done == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ADD_FAILURE() << "velmora-fit still running after " << limit.count() << " s; killed";
+  } else if (WIFEXITED(status)) {
+    run.status = WEXITSTATUS(status);
+  } else {
+    ADD_FAILURE() << "velmora-fit ended by signal " << WTERMSIG(status);
+  }
+  run.out = ReadText(outPath);
+  run.err = ReadText(errPath);
+  return run;
+}
+
+// The printed table's lines, each split into its cells. Cells are at least
+// two spaces apart; a cell itself holds at most single spaces ("to open",
+// "100 %"), and empty cells leave nothing.
+using Table = std::vector<std::vector<std::string>>;
+
+Table ParseTable(const std::string& text) {
+  Table table;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+      const std::size_t start = line.find_first_not_of(' ', pos);
+      if (start == std::string::npos) break;
+      std::size_t end = line.find("  ", start);
+      if (end == std::string::npos) end = line.size();
+      cells.push_back(line.substr(start, end - start));
+      pos = end;
+    }
+    table.push_back(cells);
+  }
+  return table;
+}
+
+const std::vector<std::string> kHeadings = {"Original Name", "Old x", "Old y",     "Old ratio",
+                                            "New x",         "New y", "New ratio", "Threshold"};
+
+// The rows under the headings; fails the test when the headings are not there.
+Table Rows(const FitRun& run) {
+  Table table = ParseTable(run.out);
+  if (table.empty() || table.front() != kHeadings) {
+    ADD_FAILURE() << "no heading row in:\n" << run.out;
+    return {};
+  }
+  table.erase(table.begin());
+  return table;
+}
+
+std::vector<std::string> Names(const Table& rows) {
+  std::vector<std::string> names;
+  for (const auto& row : rows) names.push_back(row.empty() ? "" : row.front());
+  return names;
+}
+
+// Every name in the folder, hidden ones included.
+std::set<std::string> Contents(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+TEST(VelmoraFitTable, PrintsHeadingsAndTheFittedSizes) {
+  TempDir in, out;
+  constexpr Color kRed = 0xC03020;
+  test::WritePng(test::SolidPicture(1000, 600, kRed), in / "wide.png");
+
+  const FitRun run = RunFit({"-s", "4x6", in / "wide.png", "-o", out.path()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{"wide.png", "1000", "600", "1.667", "1000", "667", "1.500"}));
+
+  // The picture sits between white bands above and below.
+  Result<Picture> written = TryToOpenPictureFile(out / "wide.jpg");
+  ASSERT_TRUE(written.ok()) << written.failure().detail;
+  ASSERT_EQ(written->width, 1000u);
+  ASSERT_EQ(written->height, 667u);
+  EXPECT_LE(test::ColorDistance(written->Pixel(500, 0), kWhite), 2);
+  EXPECT_LE(test::ColorDistance(written->Pixel(500, 333), kRed), 2);
+  EXPECT_LE(test::ColorDistance(written->Pixel(500, 666), kWhite), 2);
+  EXPECT_TRUE(test::ReadJpegHeader(out / "wide.jpg").allFullResolution);
+}
+
+// A file that is no picture fails its own row only; the rest is written and
+// the exit status tells a script that something failed.
+TEST(VelmoraFitFailures, NonPictureInputsFailTheirRowOnly) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(40, 30, 0x336699), in / "good.png");
+  WriteText(in / "notes.txt", "shopping list\n");
+  WriteText(in / "fake.png", "not a picture at all\n");
+
+  const FitRun run = RunFit({in / "good.png", in / "notes.txt", in / "fake.png", "-o", out.path()});
+  EXPECT_EQ(run.status, 1);
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{"good.png", "40", "30", "1.333", "45", "30", "1.500"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"notes.txt", "Failed", "to open"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"fake.png", "Failed", "to open"}));
+  EXPECT_EQ(Contents(out.path()), std::set<std::string>{"good.jpg"});
+  EXPECT_NE(run.err.find("notes.txt"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("fake.png"), std::string::npos) << run.err;
+}
+
+struct BadUsageCase {
+  const char* name;
+  std::vector<std::string> args;  // the input picture and output folder are added
+  std::string mentions;
+};
+
+const BadUsageCase kBadUsage[] = {
+    {"UnknownOption", {"--frobnicate"}, "--frobnicate"},
+    {"BadSize", {"-s", "abcx5"}, "abcx5"},
+    {"BadColor", {"-b", "#GGGGGG"}, "#GGGGGG"},
+    {"BadJobs", {"-j", "0"}, "jobs"},
+};
+
+class VelmoraFitUsage : public testing::TestWithParam<BadUsageCase> {};
+
+// A command line that cannot be understood stops before any picture is
+// touched, with its own exit status and the usage text.
+TEST_P(VelmoraFitUsage, ExitsWithTwoAndWritesNothing) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(20, 10, 0x808080), in / "a.png");
+  std::vector<std::string> args = GetParam().args;
+  args.insert(args.end(), {in / "a.png", "-o", out.path()});
+
+  const FitRun run = RunFit(args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(GetParam().mentions), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty()) << run.out;
+  EXPECT_TRUE(fs::is_empty(out.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, VelmoraFitUsage, testing::ValuesIn(kBadUsage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A large picture first and small ones after it finish out of order on two
+// threads; the table still follows the names.
+TEST(VelmoraFitFolder, ListsEntriesInNameOrderWithoutHiddenOnes) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(3000, 2000, 0x204060), in / "A big.png");
+  test::WritePng(test::SolidPicture(8, 6, 0x102030), in / "b10.png");
+  test::WritePng(test::SolidPicture(6, 8, 0x102030), in / "b9.png");
+  test::WritePng(test::SolidPicture(5, 5, 0x102030), in / "a.png");
+  test::WritePng(test::SolidPicture(5, 5, 0x102030), in / ".hidden.png");
+  test::WriteGif({test::SolidPicture(7, 3, 0x405060)}, in / "c.gif");
+
+  const FitRun run = RunFit({"-j", "2", in.path(), "-o", out.path()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // Byte order: capitals before small letters, "10" before "9".
+  EXPECT_EQ(Names(Rows(run)),
+            (std::vector<std::string>{"A big.png", "a.png", "b10.png", "b9.png", "c.gif"}));
+  EXPECT_EQ(Contents(out.path()),
+            (std::set<std::string>{"A big.jpg", "a.jpg", "b10.jpg", "b9.jpg", "c.jpg"}));
+}
+
+// A named pipe must not be opened for reading: with no writer that would
+// wait for ever.
+TEST(VelmoraFitFolder, FifoGetsAFailureRowWithoutBlocking) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+  ASSERT_EQ(mkfifo((in / "b.png").c_str(), 0644), 0) << std::strerror(errno);
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "c.png");
+
+  const FitRun run = RunFit({in.path(), "-o", out.path()}, std::chrono::seconds(30));
+  EXPECT_EQ(run.status, 1) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"b.png", "Failed", "to open"}));
+  EXPECT_EQ(Contents(out.path()), (std::set<std::string>{"a.jpg", "c.jpg"}));
+}
+
+// Writing into the folder being read would overwrite its .jpg pictures.
+TEST(VelmoraFitRefusals, OutputFolderThatIsTheInputFolder) {
+  TempDir in, elsewhere;
+  // a.png's output would take the place of a.jpg, a different picture.
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(20, 30, 0x405060), in / "a.jpg"));
+  const std::vector<std::uint8_t> photo = test::ReadBytes(in / "a.jpg");
+  fs::create_directory_symlink(in.path(), elsewhere / "link");
+  const std::set<std::string> before = Contents(in.path());
+
+  // The same folder under three spellings.
+  for (const fs::path& output : {in.path(), in.path() / ".", elsewhere / "link"}) {
+    SCOPED_TRACE(output);
+    const FitRun run = RunFit({in.path(), "-o", output});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("input folder"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_EQ(Contents(in.path()), before);
+    EXPECT_EQ(test::ReadBytes(in / "a.jpg"), photo);
+  }
+}
+
+TEST(VelmoraFitRefusals, MissingInputStopsEverything) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+
+  const FitRun run = RunFit({in / "a.png", in / "missing.png", "-o", out.path()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("missing.png"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("no such"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::is_empty(out.path()));
+}
+
+struct OutputPathCase {
+  const char* name;
+  std::vector<std::string> inputs;  // names in the input folder; "" is the folder itself
+  bool accepted;
+};
+
+// An output that does not exist yet can only be the file for one picture.
+const OutputPathCase kOutputPaths[] = {
+    {"OnePictureToNewFile", {"a.png"}, true},
+    {"TwoPicturesToNewPath", {"a.png", "b.png"}, false},
+    {"FolderToNewPath", {""}, false},
+};
+
+class VelmoraFitNewOutput : public testing::TestWithParam<OutputPathCase> {};
+
+TEST_P(VelmoraFitNewOutput, IsAFileForOnePictureOnly) {
+  const OutputPathCase& c = GetParam();
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "b.png");
+  std::vector<std::string> args;
+  for (const std::string& name : c.inputs) args.push_back(name.empty() ? in.path() : in / name);
+  args.insert(args.end(), {"-o", out / "new.jpg"});
+
+  const FitRun run = RunFit(args);
+  if (c.accepted) {
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Contents(out.path()), std::set<std::string>{"new.jpg"});
+    EXPECT_EQ(test::ReadJpegHeader(out / "new.jpg").width, 30u);
+  } else {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("new.jpg"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(out.path()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, VelmoraFitNewOutput, testing::ValuesIn(kOutputPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AutoBorderCase {
+  const char* name;
+  Picture (*make)();
+  std::string share;  // the Threshold cell
+  Color border;
+};
+
+constexpr Color kTeal = 0x208080;
+
+const AutoBorderCase kAutoBorders[] = {
+    // Every edge sample is the same colour: it becomes the border.
+    {"SolidPicture", [] { return test::SolidPicture(400, 200, kTeal); }, "100 %", kTeal},
+    // No edge colour comes near the threshold: the border stays white.
+    {"NoisePicture", [] { return test::NoisePicture(400, 200); }, "0 %", kWhite},
+};
+
+class VelmoraFitAutoBorder : public testing::TestWithParam<AutoBorderCase> {};
+
+TEST_P(VelmoraFitAutoBorder, ShowsTheShareAndUsesTheColor) {
+  const AutoBorderCase& c = GetParam();
+  TempDir in, out;
+  test::WritePng(c.make(), in / "p.png");
+
+  const FitRun run = RunFit({"-a", in / "p.png", "-o", out.path()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  ASSERT_EQ(rows[0].size(), 8u) << run.out;
+  EXPECT_EQ(rows[0][7], c.share);
+
+  Result<Picture> written = TryToOpenPictureFile(out / "p.jpg");
+  ASSERT_TRUE(written.ok()) << written.failure().detail;
+  ASSERT_EQ(written->height, 267u);
+  EXPECT_LE(test::ColorDistance(written->Pixel(200, 0), c.border), 2);
+  EXPECT_LE(test::ColorDistance(written->Pixel(200, 266), c.border), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Borders, VelmoraFitAutoBorder, testing::ValuesIn(kAutoBorders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora
