@@ -1,0 +1,32 @@
+#pragma once
+
+// Shared body of the reader fuzz targets: open the bytes as a picture with
+// lowered limits (so the fuzzer does not mistake a large allocation for a
+// crash) and read every row.
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "engine/picture_io.h"
+
+namespace velmora::fuzz {
+
+template <class Open>
+int ReadAll(const std::uint8_t* data, std::size_t size, Open open) {
+  std::FILE* file = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
+  if (file == nullptr) return 0;
+  ReadLimits limits;
+  limits.maxPixels = 4'000'000;
+  limits.maxSide = 8192;
+  limits.maxScans = 100;
+  auto source = open(FilePtr(file), limits);
+  if (!source) return 0;
+  RowSource& rows = **source;
+  std::vector<std::uint8_t> row(std::size_t{rows.Width()} * 3);
+  std::uint8_t* pointer = row.data();
+  for (std::uint32_t y = 0; y < rows.Height(); ++y)
+    if (!rows.ReadRows(&pointer, 1).ok()) break;
+  return 0;
+}
+
+}  // namespace velmora::fuzz
