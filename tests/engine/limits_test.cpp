@@ -49,12 +49,7 @@ void WriteJpegClaiming(const std::filesystem::path& path, std::uint16_t w, std::
   FAIL() << "no frame header";
 }
 
-FitSettings FourBySix() {
-  FitSettings s;
-  SelectSize(s, PrintSize::X6);
-  s.borderColor = 0xFFFFFF;
-  return s;
-}
+FitSettings FourBySix() { return test::PrintSettings(PrintSize::X6); }
 
 TEST(SourceLimits, HugeClaimsFailBeforeAnyLargeAllocation) {
   TempDir dir;

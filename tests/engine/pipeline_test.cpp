@@ -15,13 +15,7 @@ constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kPicture = 0xC81E1E;  // far from white in every channel that matters
 constexpr int kJpegTolerance = 24;    // ringing right at the edge of a q100 4:4:4 block
 
-FitSettings Settings(PrintSize size, Color border = kWhite) {
-  FitSettings s;
-  SelectSize(s, size);
-  s.borderColor = border;
-  s.autoBorderColorThresholdPercent = 100;
-  return s;
-}
+using test::PrintSettings;
 
 struct GeometryCase {
   const char* name;
@@ -45,7 +39,7 @@ TEST_P(FitGeometryTest, PadsToTheRatioWithThePictureWhereItBelongs) {
   const auto& c = GetParam();
   TempDir dir;
   test::WritePng(test::SolidPicture(c.w, c.h, kPicture), dir / "in.png");
-  FitSettings s = Settings(PrintSize::X6);
+  FitSettings s = PrintSettings(PrintSize::X6);
   s.imageRatio = c.ratio;
   const ItemResult r = ProcessItem(s, dir / "in.png", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
@@ -119,7 +113,7 @@ TEST(Pipeline, JpegInputStreamsThroughWithItsColours) {
   ASSERT_TRUE(decoded.ok());
   for (Color border : {Color{0xFFFFFF}, Color{0x000000}, Color{0x3366CC}}) {
     const ItemResult r =
-        ProcessItem(Settings(PrintSize::X5, border), dir / "in.jpg", dir / "out.jpg");
+        ProcessItem(PrintSettings(PrintSize::X5, border), dir / "in.jpg", dir / "out.jpg");
     ASSERT_EQ(r.outcome, ItemOutcome::Written);
     const auto out = TryToOpenPictureFile(dir / "out.jpg");
     ASSERT_TRUE(out.ok());
@@ -139,7 +133,7 @@ TEST(Pipeline, FolderOutputIsBaseNamePlusLowerCaseJpg) {
   TempDir dir;
   std::filesystem::create_directory(dir / "out");
   ASSERT_TRUE(WriteJpeg(test::SolidPicture(30, 20, kPicture), dir / "Photo.JPEG").ok());
-  const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "Photo.JPEG", dir / "out");
+  const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "Photo.JPEG", dir / "out");
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
   EXPECT_EQ(r.row[kName], "Photo.JPEG");
   EXPECT_EQ(r.output, dir / "out" / "Photo.jpg");
@@ -153,7 +147,7 @@ TEST(Pipeline, OutputIsBaselineFullChromaWithPrintDensityAndTheSourceProfile) {
   withProfile.iccProfile = profile;
   ASSERT_TRUE(
       WriteJpeg(test::SolidPicture(1500, 1000, kPicture), dir / "in.jpg", withProfile).ok());
-  const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / "in.jpg", dir / "out.jpg");
+  const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "in.jpg", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
   const auto header = test::ReadJpegHeader(dir / "out.jpg");
   EXPECT_EQ(header.components, 3);
@@ -165,7 +159,7 @@ TEST(Pipeline, OutputIsBaselineFullChromaWithPrintDensityAndTheSourceProfile) {
   EXPECT_EQ(header.icc, profile);
 
   // A PNG's profile travels too; a custom size uses its longer side.
-  FitSettings custom = Settings(PrintSize::X6);
+  FitSettings custom = PrintSettings(PrintSize::X6);
   SetCustomSize(custom, 11, 8.5);
   test::WritePng(test::SolidPicture(1100, 850, kPicture), dir / "in.png");
   ASSERT_EQ(ProcessItem(custom, dir / "in.png", dir / "png.jpg").outcome, ItemOutcome::Written);
@@ -178,7 +172,7 @@ TEST(Pipeline, AutomaticColourFillsFromTheEdgeAndReportsTheShare) {
   Picture p = test::SolidPicture(200, 100, 0x204080);
   p.SetPixel(100, 50, kPicture);
   test::WritePng(p, dir / "in.png");
-  FitSettings s = Settings(PrintSize::X6, kWhite);
+  FitSettings s = PrintSettings(PrintSize::X6, kWhite);
   s.autoBorderColor = true;
   s.autoBorderColorThresholdPercent = 90;
   ItemResult r = ProcessItem(s, dir / "in.png", dir / "out.jpg");
@@ -200,10 +194,12 @@ TEST(Pipeline, AutomaticColourFillsFromTheEdgeAndReportsTheShare) {
 TEST(Pipeline, MissingInputOrOutputAddsNoRow) {
   TempDir dir;
   test::WritePng(test::SolidPicture(4, 4, kPicture), dir / "in.png");
-  EXPECT_EQ(ProcessItem(Settings(PrintSize::X6), dir / "none.png", dir / "o.jpg").outcome,
+  EXPECT_EQ(ProcessItem(PrintSettings(PrintSize::X6), dir / "none.png", dir / "o.jpg").outcome,
             ItemOutcome::Skipped);
-  EXPECT_EQ(ProcessItem(Settings(PrintSize::X6), "", dir / "o.jpg").outcome, ItemOutcome::Skipped);
-  EXPECT_EQ(ProcessItem(Settings(PrintSize::X6), dir / "in.png", "").outcome, ItemOutcome::Skipped);
+  EXPECT_EQ(ProcessItem(PrintSettings(PrintSize::X6), "", dir / "o.jpg").outcome,
+            ItemOutcome::Skipped);
+  EXPECT_EQ(ProcessItem(PrintSettings(PrintSize::X6), dir / "in.png", "").outcome,
+            ItemOutcome::Skipped);
 }
 
 TEST(Pipeline, UnreadableInputGetsAFailureRowAndNoFile) {
@@ -212,7 +208,7 @@ TEST(Pipeline, UnreadableInputGetsAFailureRowAndNoFile) {
   std::filesystem::create_directory(dir / "sub");
   std::filesystem::create_symlink(dir / "gone.jpg", dir / "broken.jpg");
   for (const char* name : {"notes.txt", "sub", "broken.jpg"}) {
-    const ItemResult r = ProcessItem(Settings(PrintSize::X6), dir / name, dir / "o.jpg");
+    const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / name, dir / "o.jpg");
     EXPECT_EQ(r.outcome, ItemOutcome::Failed) << name;
     const ResultsRow expected = {name, "Failed", "to open", "", "", "", "", ""};
     EXPECT_EQ(r.row, expected);
@@ -233,7 +229,7 @@ TEST_P(WriteFailure, IsReportedAndLeavesNothingBehind) {
   test::WritePng(test::SolidPicture(100, 60, kPicture), dir / "in.png");
   std::filesystem::create_directories(dir / "out" / "in.jpg");
   const ItemResult r =
-      ProcessItem(Settings(PrintSize::X6), dir / "in.png", dir / GetParam().output);
+      ProcessItem(PrintSettings(PrintSize::X6), dir / "in.png", dir / GetParam().output);
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
   const ResultsRow expected = {"in.png", "100", "60", "1.667", "Failed", "to write", "", ""};
   EXPECT_EQ(r.row, expected);
@@ -264,7 +260,7 @@ TEST(Pipeline, FailureMidwayKeepsTheExistingOutput) {
     ProcessOptions options;
     options.decoding = decoding;
     const ItemResult r =
-        ProcessItem(Settings(PrintSize::X6), dir / "cut.jpg", dir / "out.jpg", options);
+        ProcessItem(PrintSettings(PrintSize::X6), dir / "cut.jpg", dir / "out.jpg", options);
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
     EXPECT_EQ(r.row[kOldX], "Failed");
     EXPECT_EQ(r.row[kOldY], "to open");
@@ -300,7 +296,7 @@ TEST(Batch, ParallelRunGivesTheSameRowsInListingOrder) {
     serial.push_back({e, dir / "serial"});
     parallel.push_back({e, dir / "parallel"});
   }
-  const FitSettings s = Settings(PrintSize::X7);
+  const FitSettings s = PrintSettings(PrintSize::X7);
   const auto one = RunBatch(s, serial, 1);
   const auto four = RunBatch(s, parallel, 4);
   ASSERT_EQ(one.size(), 9u);
@@ -324,7 +320,7 @@ TEST(Batch, CancelLeavesTheRemainingItemsUntouched) {
   std::atomic<bool> cancel{false};
   std::size_t calls = 0;
   const auto results = RunBatch(
-      Settings(PrintSize::X6), items, 1,
+      PrintSettings(PrintSize::X6), items, 1,
       [&](std::size_t, const ItemResult&) {
         if (++calls == 2) cancel = true;
       },

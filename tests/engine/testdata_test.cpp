@@ -194,9 +194,7 @@ INSTANTIATE_TEST_SUITE_P(PngSuite, PngSuiteIdatChecksum,
 
 TEST(PngSuiteBatch, WritesEveryGoodFileAndFailsEveryDamagedOne) {
   TempDir out;
-  FitSettings settings;
-  SelectSize(settings, PrintSize::X6);
-  settings.borderColor = MakeColor(255, 255, 255);
+  const FitSettings settings = test::PrintSettings(PrintSize::X6);
   std::vector<BatchItem> items;
   for (const std::string& name : PngSuiteNames([](const std::string&) { return true; }))
     items.push_back({TestData("pngsuite/" + name), out.path()});
@@ -296,9 +294,7 @@ TEST_P(DamagedFile, DecodesOnlyWhenNothingIsLost) {
 TEST_P(DamagedFile, FailsItsRowAndLeavesNoFile) {
   const DamagedCase& c = GetParam();
   TempDir out;
-  FitSettings settings;
-  SelectSize(settings, PrintSize::X6);
-  settings.borderColor = MakeColor(255, 255, 255);
+  const FitSettings settings = test::PrintSettings(PrintSize::X6);
   const ItemResult r = ProcessItem(settings, TestData(std::string("bad/") + c.file), out.path());
   if (c.width == 0) {
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
@@ -383,9 +379,7 @@ TEST_P(OrientedPhoto, DecodesUpright) {
 TEST_P(OrientedPhoto, FitsUpright) {
   const OrientationCase& c = GetParam();
   TempDir out;
-  FitSettings settings;
-  SelectSize(settings, PrintSize::X6);
-  settings.borderColor = MakeColor(255, 255, 255);
+  const FitSettings settings = test::PrintSettings(PrintSize::X6);
   const ItemResult r = ProcessItem(settings, OrientationFile(c.series, c.orientation), out.path());
   ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
 

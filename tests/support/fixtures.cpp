@@ -32,6 +32,14 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+FitSettings PrintSettings(PrintSize size, Color border) {
+  FitSettings s;
+  SelectSize(s, size);
+  s.borderColor = border;
+  s.autoBorderColorThresholdPercent = 100;
+  return s;
+}
+
 std::filesystem::path TestData(const std::string& relative) {
   return std::filesystem::path(VELMORA_TESTDATA) / relative;
 }

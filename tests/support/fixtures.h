@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fit_settings.h"
 #include "engine/picture.h"
 
 namespace velmora::test {
@@ -22,6 +23,10 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Settings for a standard print size with a fixed border colour (white
+// unless told) and a threshold of 100.
+FitSettings PrintSettings(PrintSize size, Color border = 0xFFFFFF);
 
 // A file of the team's shared test data.
 std::filesystem::path TestData(const std::string& relative);
