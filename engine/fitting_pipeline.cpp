@@ -20,7 +20,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::uint32_t kRowsPerBatch = 16;
 constexpr int kBatchesInFlight = 4;
 
 std::string Whole(double v) { return FormatNumber(v, "0"); }

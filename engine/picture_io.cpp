@@ -20,7 +20,6 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kReadBuffer = std::size_t{256} << 10;
-constexpr std::uint32_t kRowsPerBatch = 16;
 
 // The last n characters of the name (the whole name when shorter), lower-cased.
 std::string LowerTail(std::string_view name, std::size_t n) {

@@ -29,6 +29,10 @@ std::string BaseName(std::string_view fileName);
 enum class PixelLayout { Rgb, YCbCr };
 enum class LayoutChoice { RgbOnly, Native };
 
+// How many rows pass at a time between a decoder and the encoder: enough to
+// keep the codecs' per-call overhead small, few enough to stay in cache.
+inline constexpr std::uint32_t kRowsPerBatch = 16;
+
 struct ReadLimits {
   std::uint64_t maxPixels = 100'000'000;
   std::uint32_t maxSide = 65'500;
