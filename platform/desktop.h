@@ -1,0 +1,130 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/picture.h"
+
+// What the program asks of the desktop: dialogs, the clipboard, the web
+// browser, well-known folders and long-running work. The window and the
+// workflows receive these interfaces; tests hand in scripted fakes.
+namespace velmora::platform {
+
+// A kind of file a dialog offers.
+struct FileType {
+  std::string name;                     // "image/jpeg"
+  std::string macType;                  // four characters, "JPEG"
+  std::string macCreator;               // four characters, "prvw"
+  std::vector<std::string> extensions;  // without dots: {"jpg", "jpeg"}
+};
+
+struct OpenFileRequest {
+  std::string title;
+  std::string prompt;
+  std::vector<FileType> filter;  // offered together, in this order
+  std::filesystem::path initialFolder;  // empty: the platform's default
+};
+
+struct SaveFileRequest {
+  std::string title;
+  std::string prompt;  // may be empty
+  std::filesystem::path initialFolder;
+  std::string suggestedName;
+  std::vector<FileType> filter;
+};
+
+struct FolderRequest {
+  std::string title;
+  std::string prompt;
+  std::string actionCaption;
+};
+
+struct ColorRequest {
+  std::string prompt;
+  Color initial = 0;
+};
+
+// A yes-or-cancel question with a longer explanation below the message.
+struct Question {
+  std::string message;
+  std::string explanation;
+  std::string actionCaption;  // the default button; the other is the platform's Cancel
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Each returns nothing when the user cancels.
+  virtual std::optional<std::filesystem::path> ChooseFileToOpen(const OpenFileRequest& request) = 0;
+  virtual std::optional<std::filesystem::path> ChooseFileToSave(const SaveFileRequest& request) = 0;
+  virtual std::optional<std::filesystem::path> ChooseFolder(const FolderRequest& request) = 0;
+  virtual std::optional<Color> ChooseColor(const ColorRequest& request) = 0;
+  // True when the action button was pressed.
+  virtual bool Ask(const Question& question) = 0;
+  // A modal message with an OK button.
+  virtual void ShowMessage(const std::string& message, const std::string& explanation = {}) = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual bool HasPicture() const = 0;
+  virtual std::optional<Picture> GetPicture() const = 0;
+  virtual void SetPicture(const Picture& picture) = 0;
+};
+
+class Browser {
+ public:
+  virtual ~Browser() = default;
+  virtual void Open(const std::string& address) = 0;
+};
+
+class Folders {
+ public:
+  virtual ~Folders() = default;
+  virtual std::filesystem::path Desktop() const = 0;
+  // A folder of this run's own, readable and writable by the user alone.
+  virtual std::filesystem::path PrivateTemporary() = 0;
+};
+
+// What a long job tells the person waiting for it. Report and the cancel
+// flag may be used from any thread.
+class ProgressReport {
+ public:
+  virtual ~ProgressReport() = default;
+  // `done` of the job's items are finished; `name` is the one finished last.
+  virtual void Report(std::size_t done, const std::string& name) = 0;
+  virtual const std::atomic<bool>& CancelFlag() const = 0;
+};
+
+struct LongJob {
+  std::size_t total = 0;
+  // Runs on a worker thread.
+  std::function<void(ProgressReport&)> work;
+  // Runs on the calling thread after reports have arrived, and once more
+  // after `work` has returned.
+  std::function<void()> collect;
+};
+
+class JobRunner {
+ public:
+  virtual ~JobRunner() = default;
+  // Runs the job and returns when it is over. The caller's thread keeps
+  // serving its events meanwhile; the user sees the progress and may cancel.
+  virtual void Run(const LongJob& job) = 0;
+};
+
+struct Desktop {
+  Dialogs& dialogs;
+  Clipboard& clipboard;
+  Browser& browser;
+  Folders& folders;
+  JobRunner& jobs;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,260 @@
+#include "platform/qt_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "platform/qt_picture.h"
+
+namespace velmora::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+fs::path PathOf(const QString& file) { return fs::path(file.toStdU16String()); }
+
+QString QPath(const fs::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+// How long a job may run before its progress is shown. Until then the
+// window still repaints, but clicks and keys wait for the job to end.
+constexpr int kQuietMilliseconds = 400;
+
+}  // namespace
+
+QString NameFilter(const std::vector<FileType>& types) {
+  QStringList names, patterns;
+  for (const FileType& type : types) {
+    // "image/jpeg" reads as "JPEG".
+    const std::string& mime = type.name;
+    names << Q(mime.substr(mime.find('/') + 1)).toUpper();
+    for (const std::string& extension : type.extensions) patterns << "*." + Q(extension);
+  }
+  return names.join(", ") + " (" + patterns.join(' ') + ")";
+}
+
+std::optional<fs::path> QtDialogs::ChooseFileToOpen(const OpenFileRequest& request) {
+  QFileDialog dialog(parent_, Q(request.title));
+  dialog.setObjectName("OpenDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(NameFilter(request.filter));
+  if (!request.initialFolder.empty()) dialog.setDirectory(QPath(request.initialFolder));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PathOf(dialog.selectedFiles().first());
+}
+
+std::optional<fs::path> QtDialogs::ChooseFileToSave(const SaveFileRequest& request) {
+  QFileDialog dialog(parent_, Q(request.title));
+  dialog.setObjectName("SaveAsDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(NameFilter(request.filter));
+  // A name typed without an ending gets the first ending of the filter.
+  if (!request.filter.empty() && !request.filter.front().extensions.empty())
+    dialog.setDefaultSuffix(Q(request.filter.front().extensions.front()));
+  if (!request.initialFolder.empty()) dialog.setDirectory(QPath(request.initialFolder));
+  dialog.selectFile(Q(request.suggestedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PathOf(dialog.selectedFiles().first());
+}
+
+std::optional<fs::path> QtDialogs::ChooseFolder(const FolderRequest& request) {
+  QFileDialog dialog(parent_, Q(request.title));
+  dialog.setObjectName("SelectFolderDialog");
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setLabelText(QFileDialog::Accept, Q(request.actionCaption));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PathOf(dialog.selectedFiles().first());
+}
+
+std::optional<Color> QtDialogs::ChooseColor(const ColorRequest& request) {
+  const QColor initial(static_cast<int>(Red(request.initial)), static_cast<int>(Green(request.initial)),
+                       static_cast<int>(Blue(request.initial)));
+  const QColor chosen = QColorDialog::getColor(initial, parent_, Q(request.prompt));
+  if (!chosen.isValid()) return std::nullopt;
+  const QColor rgb = chosen.toRgb();
+  return MakeColor(static_cast<unsigned>(rgb.red()), static_cast<unsigned>(rgb.green()),
+                   static_cast<unsigned>(rgb.blue()));
+}
+
+bool QtDialogs::Ask(const Question& question) {
+  QMessageBox box(parent_);
+  box.setIcon(QMessageBox::Information);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(Q(question.message));
+  box.setInformativeText(Q(question.explanation));
+  QPushButton* yes = box.addButton(Q(question.actionCaption), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(yes);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void QtDialogs::ShowMessage(const std::string& message, const std::string& explanation) {
+  QMessageBox box(parent_);
+  box.setIcon(QMessageBox::Warning);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(Q(message));
+  box.setInformativeText(Q(explanation));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+bool QtClipboard::HasPicture() const {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasImage();
+}
+
+std::optional<Picture> QtClipboard::GetPicture() const {
+  if (!HasPicture()) return std::nullopt;
+  const QImage image = QGuiApplication::clipboard()->image();
+  if (image.isNull()) return std::nullopt;
+  return FromQImage(image);
+}
+
+void QtClipboard::SetPicture(const Picture& picture) {
+  // A deep copy: the clipboard may outlive the picture.
+  QImage image = ToQImage(std::make_shared<const Picture>(picture)).copy();
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+void QtBrowser::Open(const std::string& address) {
+  QDesktopServices::openUrl(QUrl(Q(address), QUrl::StrictMode));
+}
+
+fs::path QtFolders::Desktop() const {
+  return PathOf(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+fs::path QtFolders::PrivateTemporary() {
+  // QTemporaryDir makes a folder with a unique name that only its owner
+  // may enter.
+  if (!temporary_ || !temporary_->isValid())
+    temporary_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/velmora-XXXXXX");
+  return PathOf(temporary_->path());
+}
+
+namespace {
+
+class Progress final : public ProgressReport {
+ public:
+  explicit Progress(std::function<void()> wake) : wake_(std::move(wake)) {}
+
+  void Report(std::size_t done, const std::string& name) override {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = done;
+      name_ = name;
+    }
+    // One wake-up at a time is enough: it reads the latest state.
+    if (!wakePending_.exchange(true)) wake_();
+  }
+  const std::atomic<bool>& CancelFlag() const override { return cancel_; }
+
+  void Cancel() { cancel_ = true; }
+  std::pair<std::size_t, QString> Latest() {
+    wakePending_ = false;
+    std::lock_guard lock(mutex_);
+    return {done_, QString::fromStdString(name_)};
+  }
+
+ private:
+  std::function<void()> wake_;
+  std::atomic<bool> cancel_{false};
+  std::atomic<bool> wakePending_{false};
+  std::mutex mutex_;
+  std::size_t done_ = 0;
+  std::string name_;
+};
+
+}  // namespace
+
+void QtJobRunner::Run(const LongJob& job) {
+  // Queued calls to `context` are dropped once it is gone, so nothing from
+  // the worker reaches this function's locals after it has returned.
+  QObject context;
+  QEventLoop loop;
+  QProgressDialog* dialog = nullptr;
+  const int total = static_cast<int>(std::min<std::size_t>(job.total, INT32_MAX));
+
+  std::unique_ptr<Progress> progress;
+  progress = std::make_unique<Progress>([&] {
+    QMetaObject::invokeMethod(
+        &context,
+        [&] {
+          const auto [done, name] = progress->Latest();
+          if (job.collect) job.collect();
+          if (dialog != nullptr && !progress->CancelFlag().load()) {
+            dialog->setValue(static_cast<int>(done));
+            dialog->setLabelText(QObject::tr("%1 of %2").arg(done).arg(total) + "\n" + name);
+          }
+        },
+        Qt::QueuedConnection);
+  });
+
+  std::atomic<bool> finished{false};
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      job.work(*progress);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    finished = true;
+    QMetaObject::invokeMethod(&context, [&] { loop.quit(); }, Qt::QueuedConnection);
+  });
+
+  QTimer::singleShot(kQuietMilliseconds, &context, [&] { loop.quit(); });
+  if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!finished) {
+    QProgressDialog box(parent_);
+    box.setObjectName("ProgressDialog");
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setAutoClose(false);
+    box.setAutoReset(false);
+    box.setMinimumDuration(0);
+    box.setRange(0, total);
+    box.setMinimumWidth(360);
+    box.setLabelText(QObject::tr("%1 of %2").arg(progress->Latest().first).arg(total));
+    // The dialog stays up after Cancel until the pictures already under way
+    // are written, so that nothing else starts meanwhile.
+    QObject::disconnect(&box, &QProgressDialog::canceled, &box, &QProgressDialog::cancel);
+    auto cancel = [&] {
+      progress->Cancel();
+      box.setLabelText(QObject::tr("Cancelling…"));
+      if (!finished && !box.isVisible()) QTimer::singleShot(0, &box, [&] { box.show(); });
+    };
+    QObject::connect(&box, &QProgressDialog::canceled, &context, cancel);
+    QObject::connect(&box, &QDialog::rejected, &context, cancel);
+    dialog = &box;
+    box.show();
+    while (!finished) loop.exec();
+    dialog = nullptr;
+  }
+  worker.join();
+  if (job.collect) job.collect();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+#include "engine/picture.h"
+
+namespace velmora {
+
+// A patch filled with one colour.
+class ColorSwatch final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void SetColor(Color color);
+  Color color() const { return color_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Color color_ = 0;
+};
+
+// A label that reacts to a press of the mouse, like a link.
+class LinkLabel final : public QLabel {
+ public:
+  LinkLabel(const QString& text, std::function<void()> pressed, QWidget* parent = nullptr);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  std::function<void()> pressed_;
+};
+
+}  // namespace velmora

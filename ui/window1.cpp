@@ -1,0 +1,267 @@
+#include "ui/window1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <utility>
+
+#include "platform/qt_picture.h"
+#include "ui/anchored_area.h"
+#include "ui/controls.h"
+#include "ui/main_menu_bar.h"
+#include "ui/preview_canvas.h"
+#include "ui/print_service.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr QSize kContentSize(938, 716);
+constexpr Color kWhite = MakeColor(255, 255, 255);
+
+constexpr Edges kBottomLeft = Edge::Left | Edge::Bottom;
+
+struct Heading {
+  const char* text;
+  int width;  // 0: whatever the others leave
+};
+constexpr Heading kHeadings[8] = {{"Original Name", 0}, {"Old x", 65},     {"Old y", 65},
+                                  {"Old ratio", 75},    {"New x", 65},     {"New y", 65},
+                                  {"New ratio", 75},    {"Threshold", 100}};
+
+template <class W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, QWidget* parent)
+    : QMainWindow(parent), desktop_(desktop), menuBar_(menuBar), session_(desktop, *this) {
+  setObjectName("Window1");
+  setWindowTitle("Velmora");
+  menuBar_.Install(this);
+  BuildControls();
+  AddMenuHandlers();
+
+  timer1_ = Named(new QTimer(this), "Timer1");
+  timer1_->setTimerType(Qt::CoarseTimer);
+  timer1_->setInterval(1000);
+  connect(timer1_, &QTimer::timeout, this, &Window1::UpdateReDoButton);
+  timer1_->start();
+
+  // The content area has the designed size; the menu bar comes on top.
+  resize(kContentSize + QSize(0, QMainWindow::menuBar()->sizeHint().height()));
+}
+
+Window1::~Window1() = default;
+
+void Window1::BuildControls() {
+  area_ = new AnchoredArea(kContentSize);
+  area_->setMinimumSize(64, 64);
+  area_->setMaximumSize(32000, 32000);
+  setCentralWidget(area_);
+  auto place = [this](QWidget* w, int x, int y, int width, int height, Edges anchors) {
+    area_->Place(w, QRect(x, y, width, height), anchors);
+  };
+
+  canvas1_ = Named(new PreviewCanvas, "Canvas1");
+  place(canvas1_, 20, 14, 898, 410, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+
+  place(Named(new QLabel("Click this link to go to Amazon to upload your resized images:"),
+              "Label6"),
+        20, 436, 492, 20, kBottomLeft);
+
+  const QString link = QString::fromStdString(PrintServiceLink());
+  label5_ = Named(new LinkLabel(link, [this] { desktop_.browser.Open(label5_->text().toStdString()); }),
+                  "Label5");
+  label5_->setTextFormat(Qt::PlainText);
+  QFont linkFont = label5_->font();
+  linkFont.setBold(true);
+  linkFont.setUnderline(true);
+  label5_->setFont(linkFont);
+  QPalette linkPalette = label5_->palette();
+  linkPalette.setColor(QPalette::WindowText, QColor(0x0E, 0x78, 0xFF));
+  label5_->setPalette(linkPalette);
+  place(label5_, 20, 451, 770, 20, kBottomLeft);
+
+  // The extra border width travels between the preferences and the
+  // settings in this field; it is never shown.
+  auto* label1 = Named(new QLabel("Border:"), "Label1");
+  textFieldBorder_ = Named(new QLineEdit("0"), "TextFieldBorder");
+  auto* label2 = Named(new QLabel("inches"), "Label2");
+  place(label1, 20, 479, 51, 25, kBottomLeft);
+  place(textFieldBorder_, 67, 481, 40, 22, kBottomLeft);
+  place(label2, 119, 479, 42, 26, kBottomLeft);
+  for (QWidget* w : {static_cast<QWidget*>(label1), static_cast<QWidget*>(textFieldBorder_),
+                     static_cast<QWidget*>(label2)})
+    w->hide();
+
+  setBorderColorPushButton_ = Named(new QPushButton("Set Border Color:"), "SetBorderColorPushButton");
+  place(setBorderColorPushButton_, 173, 483, 140, 20, kBottomLeft);
+  connect(setBorderColorPushButton_, &QPushButton::clicked, this, &Window1::ChooseBorderColor);
+
+  borderColorCanvas_ = Named(new ColorSwatch, "BorderColorCanvas");
+  borderColorCanvas_->SetColor(session_.settings().borderColor);
+  place(borderColorCanvas_, 325, 479, 68, 29, kBottomLeft);
+
+  automaticBorderColorCheckBox_ =
+      Named(new QCheckBox("Automatic Border Color"), "automaticBorderColorCheckBox");
+  place(automaticBorderColorCheckBox_, 405, 479, 168, 26, kBottomLeft);
+
+  place(Named(new QLabel("Threshold:"), "Label3"), 585, 479, 65, 25, kBottomLeft);
+  automaticBorderColorthresholdTextField_ =
+      Named(new QLineEdit, "automaticBorderColorthresholdTextField");
+  place(automaticBorderColorthresholdTextField_, 662, 480, 40, 22, kBottomLeft);
+  place(Named(new QLabel("%"), "Label4"), 714, 479, 25, 26, kBottomLeft);
+
+  reDoPushButton_ = Named(new QPushButton("Re-Do"), "ReDoPushButton");
+  place(reDoPushButton_, 744, 481, 80, 20, kBottomLeft);
+  connect(reDoPushButton_, &QPushButton::clicked, this, [this] { session_.ReDo(); });
+
+  listbox1_ = Named(new QTreeWidget, "Listbox1");
+  listbox1_->setColumnCount(8);
+  listbox1_->setHeaderLabels(QStringList(8, QString()));
+  listbox1_->setRootIsDecorated(false);
+  listbox1_->setItemsExpandable(false);
+  listbox1_->setUniformRowHeights(true);
+  listbox1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  listbox1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  listbox1_->setSortingEnabled(false);
+  listbox1_->setDragEnabled(false);
+  listbox1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  listbox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listbox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  QHeaderView* header = listbox1_->header();
+  // Pressing a heading neither sorts nor marks it.
+  header->setSectionsClickable(false);
+  header->setSortIndicatorShown(false);
+  header->setSectionsMovable(false);
+  header->setStretchLastSection(false);
+  for (int c = 0; c < 8; ++c) {
+    if (kHeadings[c].width == 0) {
+      header->setSectionResizeMode(c, QHeaderView::Stretch);
+    } else {
+      header->setSectionResizeMode(c, QHeaderView::Fixed);
+      header->resizeSection(c, kHeadings[c].width);
+    }
+  }
+  place(listbox1_, 20, 520, 898, 169, Edge::Left | Edge::Right | Edge::Bottom);
+  connect(listbox1_, &QTreeWidget::itemDoubleClicked, this, &Window1::ShowSelectedRowOutput);
+
+  setTabOrder(listbox1_, setBorderColorPushButton_);
+  setTabOrder(setBorderColorPushButton_, automaticBorderColorCheckBox_);
+  setTabOrder(automaticBorderColorCheckBox_, automaticBorderColorthresholdTextField_);
+  setTabOrder(automaticBorderColorthresholdTextField_, reDoPushButton_);
+}
+
+void Window1::AddMenuHandlers() {
+  const std::vector<std::pair<const char*, std::function<void()>>> handlers = {
+      {"FileProcessFile", [this] { session_.ProcessFile(); }},
+      {"FileProcessDirectory", [this] { session_.ProcessDirectory(); }},
+      {"EditCopyResizedImage", [this] { session_.CopyResizedImage(); }},
+      {"EditNewImageFromClipboard", [this] { session_.NewImageFromClipboard(); }},
+      {"Sizex5", [this] { SizeX5(); }},
+      {"Sizex6", [this] { SizeX6(); }},
+      {"Sizex7", [this] { SizeX7(); }},
+      {"Sizex10", [this] { SizeX10(); }},
+      {"Sizex14", [this] { SizeX14(); }},
+      {"Sizex18", [this] { SizeX18(); }},
+      {"Sizex20", [this] { SizeX20(); }},
+      {"Sizex30", [this] { SizeX30(); }},
+  };
+  for (const auto& [name, handler] : handlers)
+    connect(menuBar_.Item(name), &QAction::triggered, this, handler);
+  // Commands this window has no handler for are shown unavailable.
+  for (const char* name : {"AppleAboutVelmora", "SizeCustom", "HelpShowHelp"})
+    menuBar_.Item(name)->setEnabled(false);
+  connect(&menuBar_, &MainMenuBar::EnableMenuItems, this, &Window1::EnableMenuItems);
+}
+
+void Window1::Open() {
+  SizeX6();
+  ReadPrefs();
+  // A stored size whose long side is a standard one selects that size; any
+  // other keeps 4x6 in force.
+  if (const std::optional<PrintSize> stored = StandardSizeWithLongSide(session_.settings().size1))
+    SelectStandardSize(*stored);
+  QStringList headings;
+  for (const Heading& h : kHeadings) headings << h.text;
+  listbox1_->setHeaderLabels(headings);
+  session_.settings().customX = 9;
+  session_.settings().customY = 5;
+  EnableMenuItems();
+}
+
+void Window1::ReadPrefs() {
+  // The values of a first start, when there are no stored settings.
+  textFieldBorder_->setText("0");
+  automaticBorderColorCheckBox_->setChecked(false);
+  automaticBorderColorthresholdTextField_->setText("100");
+  session_.settings().borderColor = kWhite;
+  borderColorCanvas_->SetColor(kWhite);
+}
+
+void Window1::SelectStandardSize(PrintSize size) {
+  UncheckAllSizes();
+  SelectSize(session_.settings(), size);
+  menuBar_.Item(InfoFor(size).menuItemName)->setChecked(true);
+}
+
+void Window1::UncheckAllSizes() {
+  for (const PrintSizeInfo& info : kPrintSizes) menuBar_.Item(info.menuItemName)->setChecked(false);
+  menuBar_.Item("SizeCustom")->setChecked(false);
+}
+
+void Window1::EnableMenuItems() {
+  menuBar_.Item("EditCopyResizedImage")->setEnabled(session_.visiblePicture() != nullptr);
+  menuBar_.Item("EditNewImageFromClipboard")->setEnabled(desktop_.clipboard.HasPicture());
+}
+
+void Window1::DisplayAmazonDialog() {
+  if (desktop_.dialogs.Ask(PrintServiceQuestion())) desktop_.browser.Open(PrintServiceLink());
+}
+
+void Window1::UpdateReDoButton() { reDoPushButton_->setVisible(session_.ReDoAvailable()); }
+
+void Window1::ChooseBorderColor() {
+  const std::optional<Color> chosen =
+      desktop_.dialogs.ChooseColor({"Select border color", session_.settings().borderColor});
+  if (!chosen) return;
+  session_.settings().borderColor = *chosen;
+  borderColorCanvas_->SetColor(*chosen);
+}
+
+void Window1::ShowSelectedRowOutput() {
+  const QList<QTreeWidgetItem*> selected = listbox1_->selectedItems();
+  if (selected.isEmpty()) return;
+  session_.ShowRowOutput(listbox1_->indexOfTopLevelItem(selected.front()));
+}
+
+SessionView::ControlValues Window1::Controls() const {
+  return {textFieldBorder_->text().toStdString(), automaticBorderColorCheckBox_->isChecked(),
+          automaticBorderColorthresholdTextField_->text().toStdString()};
+}
+
+void Window1::RowsCleared() { listbox1_->clear(); }
+
+void Window1::RowAdded(const ResultsRow& row) {
+  QStringList cells;
+  for (const std::string& cell : row) cells << QString::fromStdString(cell);
+  listbox1_->addTopLevelItem(new QTreeWidgetItem(cells));
+}
+
+void Window1::PreviewChanged() {
+  canvas1_->SetPicture(platform::ToQImage(session_.visiblePicture()));
+  EnableMenuItems();
+}
+
+}  // namespace velmora

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/fit_settings.h"
+#include "engine/fitting_pipeline.h"
+#include "engine/picture.h"
+#include "platform/desktop.h"
+
+namespace velmora {
+
+// What the session needs of the window that shows it.
+class SessionView {
+ public:
+  struct ControlValues {
+    std::string borderText;
+    bool autoBorderColor = false;
+    std::string thresholdText;
+  };
+
+  virtual ~SessionView() = default;
+  virtual ControlValues Controls() const = 0;
+  virtual void RowsCleared() = 0;
+  virtual void RowAdded(const ResultsRow& row) = 0;
+  virtual void PreviewChanged() = 0;
+  // The print-service prompt that follows every job the user started.
+  virtual void DisplayAmazonDialog() = 0;
+};
+
+// What Re-Do repeats.
+struct JobMemory {
+  bool singleImageMode = false;
+  std::filesystem::path singleImageInputFile;  // empty: none
+  std::filesystem::path singleImageOutputFile;
+  bool directoryMode = false;
+  std::filesystem::path directoryImageInputFile;
+  std::filesystem::path directoryImageOutputFile;
+};
+
+// The dialog texts and file types of the jobs.
+namespace job_text {
+inline constexpr const char* kOpenImage = "Select an image file to resize";
+inline constexpr const char* kSaveImage = "Save resized image as";
+inline constexpr const char* kSuggestedName = "Untitled.jpg";
+inline constexpr const char* kSourceFolder = "Select directory with source images to resize";
+inline constexpr const char* kDestinationFolder = "Select destination directory for resized images";
+inline constexpr const char* kSelect = "Select";
+inline constexpr const char* kSameFolder = "The destination folder is the source folder.";
+inline constexpr const char* kSameFolderExplanation =
+    "The resized pictures would be written among the originals, and pictures whose names end in "
+    "\".jpg\" would be replaced. Choose another destination folder.";
+platform::FileType JpegType();
+platform::FileType PngType();
+platform::FileType GifType();
+}  // namespace job_text
+
+// The jobs a user starts from the window (one picture, a folder, the
+// clipboard picture), Re-Do, and the results they leave: the rows, the
+// output file of each row, and the picture in the preview.
+class ResizeSession {
+ public:
+  ResizeSession(platform::Desktop desktop, SessionView& view);
+
+  FitSettings& settings() { return settings_; }
+  const FitSettings& settings() const { return settings_; }
+  const JobMemory& memory() const { return memory_; }
+  const std::vector<ResultsRow>& rows() const { return rows_; }
+  // Entry i is the output of row i; empty for a row that has none.
+  const std::vector<std::filesystem::path>& files() const { return files_; }
+  // Shared so that the view can paint it without a copy.
+  std::shared_ptr<const Picture> visiblePicture() const { return visiblePicture_; }
+
+  // How many pictures a folder job works on at once (0: one per core).
+  void SetJobs(unsigned jobs) { jobs_ = jobs; }
+
+  void ProcessFile();
+  void ProcessDirectory();
+  void NewImageFromClipboard();
+  void CopyResizedImage();
+  void ReDo();
+  bool ReDoAvailable() const;
+  // Shows row `row`'s output, read again from its file, in the preview.
+  void ShowRowOutput(int row);
+
+ private:
+  void UpdateFromControls();
+  void ClearResults();
+  void AddRow(const ItemResult& result);
+  void ProcessSingle(const std::filesystem::path& input, const std::filesystem::path& output);
+  enum class Completion { Finished, Cancelled, Failed };
+  Completion ProcessFolder(const std::filesystem::path& source,
+                           const std::filesystem::path& destination);
+  void SetPreview(std::shared_ptr<const Picture> picture);
+
+  platform::Desktop desktop_;
+  SessionView& view_;
+  FitSettings settings_;
+  JobMemory memory_;
+  std::vector<ResultsRow> rows_;
+  std::vector<std::filesystem::path> files_;
+  std::shared_ptr<const Picture> visiblePicture_;
+  unsigned jobs_ = 0;
+};
+
+}  // namespace velmora
