@@ -104,6 +104,8 @@ class ProgressReport {
 
 struct LongJob {
   std::size_t total = 0;
+  // Whether the user may stop the job between its items.
+  bool cancellable = true;
   // Runs on a worker thread.
   std::function<void(ProgressReport&)> work;
   // Runs on the calling thread after reports have arrived, and once more

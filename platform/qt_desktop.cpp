@@ -241,10 +241,13 @@ void QtJobRunner::Run(const LongJob& job) {
     // are written, so that nothing else starts meanwhile.
     QObject::disconnect(&box, &QProgressDialog::canceled, &box, &QProgressDialog::cancel);
     auto cancel = [&] {
-      progress->Cancel();
-      box.setLabelText(QObject::tr("Cancelling…"));
+      if (job.cancellable) {
+        progress->Cancel();
+        box.setLabelText(QObject::tr("Cancelling…"));
+      }
       if (!finished && !box.isVisible()) QTimer::singleShot(0, &box, [&] { box.show(); });
     };
+    if (!job.cancellable) box.setCancelButton(nullptr);
     QObject::connect(&box, &QProgressDialog::canceled, &context, cancel);
     QObject::connect(&box, &QDialog::rejected, &context, cancel);
     dialog = &box;

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libjpeg62-turbo-dev libspng-dev libgif-dev
   libgtest-dev
+  qt6-base-dev fonts-dejavu-core
 )
 
 missing=()

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and shows the program at work: a demo photograph padded
-# to a 4x6 print.
+# Builds Velmora and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target velmora-fit velmora-demo-picture
-
-demo="${TMPDIR:-/tmp}/velmora-demo"
-mkdir -p "$demo"
-build/tools/velmora-demo-picture "$demo/demo.jpg"
-build/cli/velmora-fit -s 4x6 "$demo/demo.jpg" -o "$demo/demo-4x6.jpg"
-echo
-echo "The padded picture is $demo/demo-4x6.jpg"
+cmake --build build --target velmora velmora-fit
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display to show the window on (DISPLAY is not set)." >&2
+  echo "The application is build/ui/velmora; the command-line tool is build/cli/velmora-fit." >&2
+  exit 1
+fi
+exec build/ui/velmora "$@"

@@ -122,9 +122,11 @@ MainMenuBar::MainMenuBar() {
     menu->setObjectName(QString::fromLatin1(spec.name));
     menus_.push_back(menu);
     for (const ItemSpec& item : spec.items) {
-      QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+      // A separator's caption "-" would show as a section title in some styles.
+      QAction* action = item.kind == Kind::Separator
+                            ? menu->addSeparator()
+                            : menu->addAction(QString::fromLatin1(item.caption));
       action->setObjectName(QString::fromLatin1(item.name));
-      if (item.kind == Kind::Separator) action->setSeparator(true);
       if (*item.shortcut != '\0') action->setShortcut(Shortcut(item.shortcut));
       // On platforms with an application menu these two move there.
       if (item.kind == Kind::Quit) action->setMenuRole(QAction::QuitRole);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "platform/qt_picture.h"
@@ -120,6 +121,8 @@ void Window1::BuildControls() {
   place(Named(new QLabel("Threshold:"), "Label3"), 585, 479, 65, 25, kBottomLeft);
   automaticBorderColorthresholdTextField_ =
       Named(new QLineEdit, "automaticBorderColorthresholdTextField");
+  for (QLineEdit* field : {textFieldBorder_, automaticBorderColorthresholdTextField_})
+    field->setMaxLength(std::numeric_limits<int>::max());
   place(automaticBorderColorthresholdTextField_, 662, 480, 40, 22, kBottomLeft);
   place(Named(new QLabel("%"), "Label4"), 714, 479, 25, 26, kBottomLeft);
 

@@ -56,7 +56,25 @@ void ResizeSession::SetPreview(std::shared_ptr<const Picture> picture) {
 }
 
 void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output) {
-  ItemResult result = velmora::ProcessItem(settings_, input, output);
+  // A large picture takes a moment; it is made, and read back for the
+  // preview, while the window stays responsive.
+  ItemResult result;
+  std::shared_ptr<const Picture> written;
+  platform::LongJob job;
+  job.total = 1;
+  job.cancellable = false;
+  job.work = [&](platform::ProgressReport& report) {
+    result = velmora::ProcessItem(settings_, input, output);
+    if (result.outcome == ItemOutcome::Written) {
+      // The file as stored, not the picture as composed.
+      if (Result<Picture> back = TryToOpenPictureFile(result.output))
+        written = std::make_shared<const Picture>(std::move(*back));
+    }
+    report.Report(1, input.filename().string());
+  };
+  job.collect = [] {};
+  desktop_.jobs.Run(job);
+
   if (result.outcome == ItemOutcome::Skipped) return;  // the input is gone
   ClearResults();
   AddRow(result);
@@ -64,11 +82,7 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
     memory_.singleImageInputFile = input;
     memory_.singleImageOutputFile = OutputFileFor(input, output);
   }
-  if (result.outcome == ItemOutcome::Written) {
-    // The file as stored, not the picture as composed.
-    Result<Picture> written = TryToOpenPictureFile(result.output);
-    SetPreview(written ? std::make_shared<const Picture>(std::move(*written)) : nullptr);
-  }
+  if (result.outcome == ItemOutcome::Written) SetPreview(std::move(written));
 }
 
 void ResizeSession::ProcessFile() {

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+
+// Scripted stand-ins for the desktop: each dialog takes its answer from a
+// queue the test fills, and every request is recorded. A dialog nobody
+// scripted counts as cancelled and is noted in `unexpected`.
+namespace velmora::testing {
+
+class FakeDialogs final : public platform::Dialogs {
+ public:
+  std::deque<std::optional<std::filesystem::path>> openAnswers, saveAnswers, folderAnswers;
+  std::deque<std::optional<Color>> colorAnswers;
+  std::deque<bool> askAnswers;
+
+  std::vector<platform::OpenFileRequest> openRequests;
+  std::vector<platform::SaveFileRequest> saveRequests;
+  std::vector<platform::FolderRequest> folderRequests;
+  std::vector<platform::ColorRequest> colorRequests;
+  std::vector<platform::Question> questions;
+  std::vector<std::pair<std::string, std::string>> messages;
+  std::vector<std::string> unexpected;
+
+  std::optional<std::filesystem::path> ChooseFileToOpen(const platform::OpenFileRequest& r) override {
+    openRequests.push_back(r);
+    return Next(openAnswers, "open");
+  }
+  std::optional<std::filesystem::path> ChooseFileToSave(const platform::SaveFileRequest& r) override {
+    saveRequests.push_back(r);
+    return Next(saveAnswers, "save");
+  }
+  std::optional<std::filesystem::path> ChooseFolder(const platform::FolderRequest& r) override {
+    folderRequests.push_back(r);
+    return Next(folderAnswers, "folder");
+  }
+  std::optional<Color> ChooseColor(const platform::ColorRequest& r) override {
+    colorRequests.push_back(r);
+    return Next(colorAnswers, "colour");
+  }
+  bool Ask(const platform::Question& q) override {
+    questions.push_back(q);
+    if (askAnswers.empty()) {
+      unexpected.push_back("question: " + q.message);
+      return false;
+    }
+    const bool yes = askAnswers.front();
+    askAnswers.pop_front();
+    return yes;
+  }
+  void ShowMessage(const std::string& message, const std::string& explanation) override {
+    messages.emplace_back(message, explanation);
+  }
+
+ private:
+  template <class T>
+  std::optional<T> Next(std::deque<std::optional<T>>& answers, const char* what) {
+    if (answers.empty()) {
+      unexpected.push_back(what);
+      return std::nullopt;
+    }
+    std::optional<T> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+class FakeClipboard final : public platform::Clipboard {
+ public:
+  std::optional<Picture> picture;
+  bool HasPicture() const override { return picture.has_value(); }
+  std::optional<Picture> GetPicture() const override { return picture; }
+  void SetPicture(const Picture& p) override { picture = p; }
+};
+
+class FakeBrowser final : public platform::Browser {
+ public:
+  std::vector<std::string> opened;
+  void Open(const std::string& address) override { opened.push_back(address); }
+};
+
+class FakeFolders final : public platform::Folders {
+ public:
+  std::filesystem::path desktop, temporary;
+  std::filesystem::path Desktop() const override { return desktop; }
+  std::filesystem::path PrivateTemporary() override { return temporary; }
+};
+
+// Runs the job on the calling thread's behalf and can press Cancel once a
+// number of items have been reported.
+class FakeJobRunner final : public platform::JobRunner {
+ public:
+  std::optional<std::size_t> cancelAfter;
+  std::vector<std::size_t> totals;
+  std::vector<std::string> reportedNames;
+
+  void Run(const platform::LongJob& job) override {
+    totals.push_back(job.total);
+    Progress progress(*this);
+    job.work(progress);
+    job.collect();
+  }
+
+ private:
+  class Progress final : public platform::ProgressReport {
+   public:
+    explicit Progress(FakeJobRunner& runner) : runner_(runner) {}
+    void Report(std::size_t done, const std::string& name) override {
+      runner_.reportedNames.push_back(name);
+      if (runner_.cancelAfter && done >= *runner_.cancelAfter) cancel_ = true;
+    }
+    const std::atomic<bool>& CancelFlag() const override { return cancel_; }
+
+   private:
+    FakeJobRunner& runner_;
+    std::atomic<bool> cancel_{false};
+  };
+};
+
+}  // namespace velmora::testing

@@ -1,0 +1,684 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/picture_io.h"
+#include "tests/ui/fake_desktop.h"
+#include "ui/main_menu_bar.h"
+#include "ui/preview_canvas.h"
+#include "ui/print_service.h"
+#include "ui/window1.h"
+
+namespace fs = std::filesystem;
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kRed = 0xFF0000;
+constexpr Color kGreen = 0x00A000;
+
+int Distance(Color a, Color b) {
+  return std::max({std::abs(int(Red(a)) - int(Red(b))), std::abs(int(Green(a)) - int(Green(b))),
+                   std::abs(int(Blue(a)) - int(Blue(b)))});
+}
+
+// A w x h picture of one colour with a differently coloured middle, so the
+// place of the picture inside its border can be seen.
+Picture Framed(std::uint32_t w, std::uint32_t h, Color edge, Color middle) {
+  Picture p(w, h);
+  for (std::uint32_t y = 0; y < h; ++y)
+    for (std::uint32_t x = 0; x < w; ++x) {
+      const bool inner = x >= w / 4 && x < w - w / 4 && y >= h / 4 && y < h - h / 4;
+      p.SetPixel(x, y, inner ? middle : edge);
+    }
+  return p;
+}
+
+void WriteJpegFile(const fs::path& path, std::uint32_t w, std::uint32_t h, Color edge = 0x2040C0) {
+  QVERIFY(WriteJpeg(Framed(w, h, edge, 0x808080), path).ok());
+}
+
+// PNG keeps colours exact, which the automatic border colour needs.
+void WritePngFile(const fs::path& path, std::uint32_t w, std::uint32_t h, Color edge) {
+  QImage image(int(w), int(h), QImage::Format_RGB32);
+  image.fill(QColor::fromRgb(edge));
+  QVERIFY(image.save(QString::fromStdString(path.string()), "PNG"));
+}
+
+Picture ReadBack(const fs::path& path) {
+  Result<Picture> picture = TryToOpenPictureFile(path);
+  if (!picture) {
+    qWarning("cannot read %s", path.c_str());
+    return {};
+  }
+  return std::move(*picture);
+}
+
+QStringList Cells(QTreeWidget* list, int row) {
+  QStringList cells;
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  for (int c = 0; c < 8; ++c) cells << (item ? item->text(c) : QString("<no row>"));
+  return cells;
+}
+
+QStringList Row(std::initializer_list<const char*> cells) {
+  QStringList row;
+  for (const char* c : cells) row << c;
+  while (row.size() < 8) row << QString();
+  return row;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  fs::path root_;
+  FakeDialogs dialogs_;
+  FakeClipboard clipboard_;
+  FakeBrowser browser_;
+  FakeFolders folders_;
+  FakeJobRunner jobs_;
+  std::unique_ptr<MainMenuBar> menuBar_;
+  std::unique_ptr<Window1> window_;
+
+  template <class W>
+  W* Control(const char* name) {
+    W* w = window_->findChild<W*>(name);
+    if (w == nullptr) qFatal("no control %s", name);
+    return w;
+  }
+  QTreeWidget* List() { return Control<QTreeWidget>("Listbox1"); }
+  PreviewCanvas* Canvas() { return Control<PreviewCanvas>("Canvas1"); }
+  QAction* Item(const char* name) { return menuBar_->Item(name); }
+  fs::path Make(const std::string& relative) {
+    fs::create_directories((root_ / relative).parent_path());
+    return root_ / relative;
+  }
+  // Runs "Resize Image..." with the dialogs answering `input` and `output`.
+  void ResizeImage(const fs::path& input, const fs::path& output, bool yes = false) {
+    dialogs_.openAnswers.push_back(input);
+    dialogs_.saveAnswers.push_back(output);
+    dialogs_.askAnswers.push_back(yes);
+    Item("FileProcessFile")->trigger();
+  }
+  void ResizeFolder(const fs::path& source, const fs::path& destination) {
+    dialogs_.folderAnswers.push_back(source);
+    dialogs_.folderAnswers.push_back(destination);
+    dialogs_.askAnswers.push_back(false);
+    Item("FileProcessDirectory")->trigger();
+  }
+  void Tick() { QTRY_COMPARE_WITH_TIMEOUT(Control<QPushButton>("ReDoPushButton")->isVisible(),
+                                          window_->session().ReDoAvailable(), 3000); }
+  void DoubleClickRow(int row) {
+    QTreeWidget* list = List();
+    const QRect r = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    root_ = fs::path(dir_->path().toStdString());
+    dialogs_ = FakeDialogs();
+    clipboard_ = FakeClipboard();
+    browser_ = FakeBrowser();
+    jobs_ = FakeJobRunner();
+    folders_.desktop = Make("Desktop/x").parent_path();
+    folders_.temporary = Make("private/x").parent_path();
+    fs::create_directories(folders_.desktop);
+    fs::create_directories(folders_.temporary);
+    menuBar_ = std::make_unique<MainMenuBar>();
+    window_ = std::make_unique<Window1>(
+        platform::Desktop{dialogs_, clipboard_, browser_, folders_, jobs_}, *menuBar_);
+    window_->Open();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    if (!dialogs_.unexpected.empty())
+      QFAIL(("unscripted dialog: " + dialogs_.unexpected.front()).c_str());
+    window_.reset();
+    menuBar_.reset();
+    dir_.reset();
+  }
+
+  void startUp() {
+    QCOMPARE(window_->windowTitle(), QString("Velmora"));
+    QCOMPARE(window_->centralWidget()->size(), QSize(938, 716));
+    QCOMPARE(window_->centralWidget()->minimumSize(), QSize(64, 64));
+    for (const PrintSizeInfo& info : kPrintSizes)
+      QCOMPARE(Item(info.menuItemName)->isChecked(), info.size == PrintSize::X6);
+    QCOMPARE(window_->settings().imageRatio, 1.5);
+    QCOMPARE(window_->settings().customX, 9.0);
+    QCOMPARE(window_->settings().customY, 5.0);
+    QCOMPARE(window_->settings().borderColor, kWhite);
+    QStringList headings;
+    for (int c = 0; c < 8; ++c) headings << List()->headerItem()->text(c);
+    QCOMPARE(headings, QStringList({"Original Name", "Old x", "Old y", "Old ratio", "New x",
+                                    "New y", "New ratio", "Threshold"}));
+    // Fixed widths; the name column takes what the others leave.
+    QHeaderView* header = List()->header();
+    QList<int> widths;
+    for (int c = 1; c < 8; ++c) widths << header->sectionSize(c);
+    QCOMPARE(widths, QList<int>({65, 65, 75, 65, 65, 75, 100}));
+    QCOMPARE(header->sectionSize(0), List()->viewport()->width() - 510);
+    QCOMPARE(header->sectionResizeMode(1), QHeaderView::Fixed);
+    QCOMPARE(List()->topLevelItemCount(), 0);
+    QVERIFY(Canvas()->picture().isNull());
+    QCOMPARE(Control<QLineEdit>("automaticBorderColorthresholdTextField")->text(), QString("100"));
+    QCOMPARE(Control<QLineEdit>("TextFieldBorder")->text(), QString("0"));
+    QVERIFY(!Control<QCheckBox>("automaticBorderColorCheckBox")->isChecked());
+    QVERIFY(!Item("EditCopyResizedImage")->isEnabled());
+    QVERIFY(!Item("EditNewImageFromClipboard")->isEnabled());
+    // The swatch shows the border colour.
+    const QImage swatch = Control<QWidget>("BorderColorCanvas")->grab().toImage();
+    QCOMPARE(swatch.pixelColor(10, 10), QColor(Qt::white));
+    // Re-Do shows until the first tick finds nothing to repeat.
+    QTRY_VERIFY_WITH_TIMEOUT(!Control<QPushButton>("ReDoPushButton")->isVisible(), 3000);
+  }
+
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char* name, QRect r, bool visible, const char* text) {
+      QTest::newRow(name) << QString(name) << r << visible << QString(text);
+    };
+    row("Canvas1", {20, 14, 898, 410}, true, "");
+    row("Label6", {20, 436, 492, 20}, true,
+        "Click this link to go to Amazon to upload your resized images:");
+    row("Label5", {20, 451, 770, 20}, true, "");
+    row("Label1", {20, 479, 51, 25}, false, "Border:");
+    row("TextFieldBorder", {67, 481, 40, 22}, false, "0");
+    row("Label2", {119, 479, 42, 26}, false, "inches");
+    row("SetBorderColorPushButton", {173, 483, 140, 20}, true, "Set Border Color:");
+    row("BorderColorCanvas", {325, 479, 68, 29}, true, "");
+    row("automaticBorderColorCheckBox", {405, 479, 168, 26}, true, "Automatic Border Color");
+    row("Label3", {585, 479, 65, 25}, true, "Threshold:");
+    row("automaticBorderColorthresholdTextField", {662, 480, 40, 22}, true, "100");
+    row("Label4", {714, 479, 25, 26}, true, "%");
+    row("Listbox1", {20, 520, 898, 169}, true, "");
+  }
+
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(bool, visible);
+    QFETCH(QString, text);
+    QWidget* w = Control<QWidget>(name.toLatin1().constData());
+    QCOMPARE(w->geometry(), place);
+    QCOMPARE(w->isVisible(), visible);
+    if (text.isEmpty()) return;
+    if (auto* label = qobject_cast<QLabel*>(w)) QCOMPARE(label->text(), text);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) QCOMPARE(edit->text(), text);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) QCOMPARE(button->text(), text);
+  }
+
+  void link() {
+    auto* label = Control<QLabel>("Label5");
+    const QString link = QString::fromStdString(PrintServiceLink());
+    QCOMPARE(label->text(), link);
+    QVERIFY(link.startsWith("https://"));
+    QVERIFY(link.endsWith("/b/ref=as_li_ss_tl?node=14866317011&linkCode=sl2&tag="));
+    QVERIFY(label->font().bold() && label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x0E, 0x78, 0xFF));
+    // A click opens it at once, without asking.
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(browser_.opened, std::vector<std::string>{link.toStdString()});
+    QVERIFY(dialogs_.questions.empty());
+  }
+
+  void resizing() {
+    const QSize content = window_->centralWidget()->size();
+    window_->resize(window_->size() + QSize(100, 100));
+    QTRY_COMPARE(window_->centralWidget()->size(), content + QSize(100, 100));
+    QCOMPARE(Canvas()->geometry(), QRect(20, 14, 998, 510));
+    QCOMPARE(List()->geometry(), QRect(20, 620, 998, 169));
+    QCOMPARE(window_->centralWidget()->height() - List()->geometry().bottom() - 1, 27);
+    QCOMPARE(Control<QWidget>("SetBorderColorPushButton")->geometry(), QRect(173, 583, 140, 20));
+    QCOMPARE(Control<QWidget>("automaticBorderColorthresholdTextField")->geometry(),
+             QRect(662, 580, 40, 22));
+    QCOMPARE(Control<QWidget>("Label5")->geometry(), QRect(20, 551, 770, 20));
+    QCOMPARE(Control<QWidget>("Label6")->geometry(), QRect(20, 536, 492, 20));
+  }
+
+  void sizeMenu_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(kPrintSizes.size()); ++i)
+      QTest::newRow(kPrintSizes[std::size_t(i)].menuItemName) << i;
+  }
+
+  void sizeMenu() {
+    QFETCH(int, index);
+    const PrintSizeInfo& chosen = kPrintSizes[std::size_t(index)];
+    // From every other size, so the check mark really moves.
+    for (const PrintSizeInfo& from : kPrintSizes) {
+      Item(from.menuItemName)->trigger();
+      Item(chosen.menuItemName)->trigger();
+      for (const PrintSizeInfo& info : kPrintSizes)
+        QCOMPARE(Item(info.menuItemName)->isChecked(), info.size == chosen.size);
+      QVERIFY(!Item("SizeCustom")->isChecked());
+      QCOMPARE(window_->settings().imageRatio, chosen.ratio);
+      QCOMPARE(window_->settings().size1, double(chosen.longSide));
+      QCOMPARE(window_->settings().size2, double(chosen.shortSide));
+    }
+  }
+
+  void menus() {
+    QStringList titles;
+    for (QMenu* menu : menuBar_->menus()) titles << menu->objectName() + "=" + menu->title();
+    QCOMPARE(titles, QStringList({"FileMenu=&File", "EditMenu=&Edit", "SizeMenu=Size",
+                                  "HelpMenu=Help"}));
+    QStringList edit;
+    for (QAction* a : menuBar_->Menu("EditMenu")->actions())
+      edit << a->objectName() + "=" + (a->isSeparator() ? "-" : a->text()) + "=" +
+                  a->shortcut().toString(QKeySequence::PortableText);
+    QCOMPARE(edit, QStringList({"EditUndo=&Undo=Ctrl+Z", "EditSeparator1=-=", "EditCut=Cu&t=Ctrl+X",
+                                "EditCopy=&Copy=Ctrl+C", "EditPaste=&Paste=Ctrl+V",
+                                "EditClear=&Delete=", "EditSeparator2=-=",
+                                "EditSelectAll=Select &All=Ctrl+A",
+                                "AppleAboutVelmora=About Velmora...=",
+                                "EditCopyResizedImage=Copy Resized Image=",
+                                "EditNewImageFromClipboard=New Image From Clipboard="}));
+    QCOMPARE(Item("FileProcessFile")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(Item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(Item("FileQuit")->text(), QString("&Quit"));
+    QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
+    // Typing the shortcut starts the same job as the menu.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    dialogs_.openAnswers.push_back(std::nullopt);
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs_.openRequests.size(), std::size_t{1});
+  }
+
+  void singleImage_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+  }
+
+  void singleImage() {
+    QFETCH(bool, yes);
+    const fs::path input = Make("in/Photo.JPEG");
+    WriteJpegFile(input, 1000, 600);
+    const fs::path output = Make("out/result.jpg");
+    ResizeImage(input, output, yes);
+
+    QCOMPARE(dialogs_.openRequests.size(), std::size_t{1});
+    const platform::OpenFileRequest& open = dialogs_.openRequests[0];
+    QCOMPARE(open.title, std::string("Select an image file to resize"));
+    QCOMPARE(open.prompt, open.title);
+    QVERIFY(open.initialFolder.empty());
+    QCOMPARE(open.filter.size(), std::size_t{3});
+    QCOMPARE(open.filter[0].name, std::string("image/jpeg"));
+    QCOMPARE(open.filter[0].macType, std::string("JPEG"));
+    QCOMPARE(open.filter[0].macCreator, std::string("prvw"));
+    QCOMPARE(open.filter[0].extensions, (std::vector<std::string>{"jpg", "jpeg"}));
+    QCOMPARE(open.filter[1].name, std::string("image/png"));
+    QCOMPARE(open.filter[1].macType, std::string("PNG "));
+    QCOMPARE(open.filter[1].macCreator, std::string("ogle"));
+    QCOMPARE(open.filter[2].name, std::string("image/gif"));
+    QCOMPARE(open.filter[2].macType, std::string("GIF "));
+    QCOMPARE(open.filter[2].extensions, std::vector<std::string>{"gif"});
+    const platform::SaveFileRequest& save = dialogs_.saveRequests.at(0);
+    QCOMPARE(save.title, std::string("Save resized image as"));
+    QCOMPARE(save.prompt, save.title);
+    QCOMPARE(save.initialFolder, folders_.desktop);
+    QCOMPARE(save.suggestedName, std::string("Untitled.jpg"));
+    QCOMPARE(save.filter.size(), std::size_t{1});
+    QCOMPARE(save.filter[0].name, std::string("image/jpeg"));
+
+    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(Cells(List(), 0),
+             Row({"Photo.JPEG", "1000", "600", "1.667", "1000", "667", "1.500", ""}));
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{output});
+    const JobMemory& memory = window_->session().memory();
+    QVERIFY(memory.singleImageMode && !memory.directoryMode);
+    QCOMPARE(memory.singleImageInputFile, input);
+    QCOMPARE(memory.singleImageOutputFile, output);
+    QVERIFY(memory.directoryImageInputFile.empty() && memory.directoryImageOutputFile.empty());
+
+    // The preview shows the file as written: border above and below.
+    QCOMPARE(Canvas()->picture().size(), QSize(1000, 667));
+    QCOMPARE(Canvas()->PictureRect(), QRect(0, 0, 615, 410));
+    const QImage shown = Canvas()->grab().toImage();
+    QVERIFY(Distance(shown.pixel(300, 5) & 0xFFFFFF, kWhite) <= 8);
+    QVERIFY(Distance(shown.pixel(300, 205) & 0xFFFFFF, 0x808080) <= 8);
+    QCOMPARE(shown.pixelColor(800, 200), Canvas()->palette().color(QPalette::Window));
+    const Picture written = ReadBack(output);
+    QCOMPARE(written.width, 1000u);
+    QCOMPARE(written.height, 667u);
+    QVERIFY(Distance(written.Pixel(500, 32), kWhite) <= 2);
+    QVERIFY(Distance(written.Pixel(500, 34), 0x2040C0) <= 4);
+
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+    QCOMPARE(dialogs_.questions[0].message,
+             std::string("Your image(s) have been resized. Do you want to go to Amazon Prints?"));
+    QCOMPARE(dialogs_.questions[0].explanation,
+             std::string("You'll be taken to Amazon Prints via your web browser so you can upload "
+                         "your resized images.  "));
+    QCOMPARE(dialogs_.questions[0].actionCaption, std::string("Yes"));
+    QCOMPARE(browser_.opened.size(), std::size_t(yes ? 1 : 0));
+    if (yes) QCOMPARE(browser_.opened[0], PrintServiceLink());
+    QVERIFY(Item("EditCopyResizedImage")->isEnabled());
+    Tick();
+    QVERIFY(Control<QPushButton>("ReDoPushButton")->isVisible());
+  }
+
+  void cancelledDialogs() {
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 300, 200);
+    dialogs_.openAnswers.push_back(std::nullopt);
+    Item("FileProcessFile")->trigger();
+    dialogs_.openAnswers.push_back(input);
+    dialogs_.saveAnswers.push_back(std::nullopt);
+    Item("FileProcessFile")->trigger();
+    dialogs_.folderAnswers = {root_ / "in", std::nullopt};
+    Item("FileProcessDirectory")->trigger();
+    QCOMPARE(dialogs_.folderRequests.size(), std::size_t{2});
+    QCOMPARE(List()->topLevelItemCount(), 0);
+    QVERIFY(dialogs_.questions.empty());
+    QVERIFY(!window_->session().ReDoAvailable());
+    QCOMPARE(fs::directory_iterator(root_ / "in") == fs::directory_iterator(), false);
+    QVERIFY(!fs::exists(root_ / "in/a.jpg.jpg"));
+  }
+
+  void unreadableAndUnwritable() {
+    const fs::path first = Make("in/first.jpg");
+    WriteJpegFile(first, 300, 200);
+    const fs::path output = Make("out/first-out.jpg");
+    ResizeImage(first, output);
+    const QImage before = Canvas()->picture();
+
+    // A file that is no picture: a failure row, the preview and Re-Do stay.
+    const fs::path text = Make("in/notes.jpg");
+    std::ofstream(text) << "not a picture";
+    ResizeImage(text, Make("out/notes-out.jpg"));
+    QCOMPARE(Cells(List(), 0), Row({"notes.jpg", "Failed", "to open"}));
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{fs::path()});
+    QCOMPARE(Canvas()->picture().cacheKey(), before.cacheKey());
+    QCOMPARE(window_->session().memory().singleImageInputFile, first);
+    QVERIFY(!fs::exists(root_ / "out/notes-out.jpg"));
+
+    // An output folder that does not exist: the row says so.
+    ResizeImage(first, root_ / "missing/out.jpg");
+    QCOMPARE(Cells(List(), 0), Row({"first.jpg", "300", "200", "1.500", "Failed", "to write"}));
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{fs::path()});
+    QCOMPARE(dialogs_.questions.size(), std::size_t{3});
+  }
+
+  void reDoUsesCurrentSettings() {
+    const fs::path input = Make("in/green.png");
+    WritePngFile(input, 400, 400, kGreen);
+    const fs::path output = Make("out/green-out.jpg");
+    ResizeImage(input, output);
+    QCOMPARE(Cells(List(), 0),
+             Row({"green.png", "400", "400", "1.000", "400", "600", "1.500", ""}));
+    QVERIFY(Distance(ReadBack(output).Pixel(200, 10), kWhite) <= 2);
+
+    // A new fixed colour and print size.
+    dialogs_.colorAnswers.push_back(kRed);
+    QTest::mouseClick(Control<QPushButton>("SetBorderColorPushButton"), Qt::LeftButton);
+    QCOMPARE(dialogs_.colorRequests.at(0).prompt, std::string("Select border color"));
+    QCOMPARE(dialogs_.colorRequests.at(0).initial, kWhite);
+    QCOMPARE(Control<QWidget>("BorderColorCanvas")->grab().toImage().pixelColor(5, 5),
+             QColor(Qt::red));
+    Item("Sizex7")->trigger();
+    Tick();
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(Cells(List(), 0),
+             Row({"green.png", "400", "400", "1.000", "400", "560", "1.400", ""}));
+    Picture again = ReadBack(output);
+    QCOMPARE(again.height, 560u);
+    QVERIFY(Distance(again.Pixel(200, 10), kRed) <= 2);
+    QCOMPARE(Canvas()->picture().size(), QSize(400, 560));
+
+    // The automatic colour with a typed threshold: the edge is all green.
+    Control<QCheckBox>("automaticBorderColorCheckBox")->setChecked(true);
+    QTest::keyClicks(Control<QLineEdit>("automaticBorderColorthresholdTextField"), "");
+    Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText("60");
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QCOMPARE(Cells(List(), 0)[7], QString("100 %"));
+    QCOMPARE(window_->settings().autoBorderColorThresholdPercent, 60.0);
+    QVERIFY(Distance(ReadBack(output).Pixel(200, 10), kGreen) <= 2);
+    // The swatch keeps the fixed colour.
+    QCOMPARE(window_->settings().borderColor, kRed);
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{output});
+    // Re-Do asks nothing.
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+    QVERIFY(dialogs_.saveRequests.size() == 1 && dialogs_.openRequests.size() == 1);
+  }
+
+  void folderJob() {
+    const fs::path source = Make("src/x").parent_path();
+    const fs::path destination = Make("dst/x").parent_path();
+    fs::create_directories(source);
+    fs::create_directories(destination);
+    WriteJpegFile(source / "a.jpg", 300, 200);
+    WritePngFile(source / "b.png", 200, 200, kGreen);
+    std::ofstream(source / "notes.txt") << "hello";
+    fs::create_directories(source / "sub");
+    WriteJpegFile(source / ".hidden.jpg", 100, 100);
+    ResizeFolder(source, destination);
+
+    QCOMPARE(dialogs_.folderRequests.size(), std::size_t{2});
+    QCOMPARE(dialogs_.folderRequests[0].title,
+             std::string("Select directory with source images to resize"));
+    QCOMPARE(dialogs_.folderRequests[0].prompt, dialogs_.folderRequests[0].title);
+    QCOMPARE(dialogs_.folderRequests[1].title,
+             std::string("Select destination directory for resized images"));
+    QCOMPARE(dialogs_.folderRequests[1].actionCaption, std::string("Select"));
+    QCOMPARE(List()->topLevelItemCount(), 4);
+    QCOMPARE(Cells(List(), 0), Row({"a.jpg", "300", "200", "1.500", "300", "200", "1.500", ""}));
+    QCOMPARE(Cells(List(), 1), Row({"b.png", "200", "200", "1.000", "200", "300", "1.500", ""}));
+    QCOMPARE(Cells(List(), 2), Row({"notes.txt", "Failed", "to open"}));
+    QCOMPARE(Cells(List(), 3), Row({"sub", "Failed", "to open"}));
+    QCOMPARE(window_->session().files(),
+             (std::vector<fs::path>{destination / "a.jpg", destination / "b.jpg", {}, {}}));
+    QCOMPARE(ReadBack(destination / "b.jpg").height, 300u);
+    QCOMPARE(jobs_.totals, std::vector<std::size_t>{4});
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+    QVERIFY(Canvas()->picture().isNull());
+    const JobMemory& memory = window_->session().memory();
+    QVERIFY(!memory.singleImageMode && memory.directoryMode);
+    QCOMPARE(memory.directoryImageInputFile, source);
+    QCOMPARE(memory.directoryImageOutputFile, destination);
+
+    // Re-Do lists the folder again.
+    WriteJpegFile(source / "c.jpg", 200, 300);
+    fs::remove(source / "notes.txt");
+    Tick();
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QStringList names;
+    for (int r = 0; r < List()->topLevelItemCount(); ++r) names << Cells(List(), r)[0];
+    QCOMPARE(names, QStringList({"a.jpg", "b.png", "c.jpg", "sub"}));
+    QCOMPARE(Cells(List(), 2), Row({"c.jpg", "200", "300", "1.500", "200", "300", "1.500", ""}));
+    QCOMPARE(window_->session().files().size(), std::size_t{4});
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+
+    // Cancelling the dialogs of a new folder job forgets the folders.
+    dialogs_.folderAnswers.push_back(std::nullopt);
+    Item("FileProcessDirectory")->trigger();
+    QVERIFY(!window_->session().ReDoAvailable());
+    Tick();
+    QVERIFY(!Control<QPushButton>("ReDoPushButton")->isVisible());
+  }
+
+  void folderCancel() {
+    const fs::path source = Make("src/x").parent_path();
+    const fs::path destination = Make("dst/x").parent_path();
+    fs::create_directories(source);
+    fs::create_directories(destination);
+    for (char c = 'a'; c <= 'e'; ++c) WriteJpegFile(source / (std::string(1, c) + ".jpg"), 90, 60);
+    window_->session().SetJobs(1);
+    jobs_.cancelAfter = 2;
+    dialogs_.folderAnswers = {source, destination};
+    Item("FileProcessDirectory")->trigger();
+    QCOMPARE(List()->topLevelItemCount(), 2);
+    QCOMPARE(Cells(List(), 1)[0], QString("b.jpg"));
+    QVERIFY(!fs::exists(destination / "c.jpg"));
+    QVERIFY(dialogs_.questions.empty());  // no prompt after Cancel
+
+    // Re-Do repeats the whole folder.
+    jobs_.cancelAfter.reset();
+    Tick();
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QCOMPARE(List()->topLevelItemCount(), 5);
+    QVERIFY(fs::exists(destination / "e.jpg"));
+    QVERIFY(dialogs_.questions.empty());
+  }
+
+  void folderIntoItself() {
+    const fs::path source = Make("src/x").parent_path();
+    fs::create_directories(source);
+    WriteJpegFile(source / "a.jpg", 90, 60);
+    const auto before = ReadBack(source / "a.jpg");
+    dialogs_.folderAnswers = {source, source / "." };
+    Item("FileProcessDirectory")->trigger();
+    QCOMPARE(dialogs_.messages.size(), std::size_t{1});
+    QCOMPARE(dialogs_.messages[0].first,
+             std::string("The destination folder is the source folder."));
+    QCOMPARE(List()->topLevelItemCount(), 0);
+    QCOMPARE(ReadBack(source / "a.jpg").width, before.width);
+    QCOMPARE(ReadBack(source / "a.jpg").height, 60u);
+    QVERIFY(dialogs_.questions.empty());
+    QVERIFY(!window_->session().ReDoAvailable());
+  }
+
+  void availability() {
+    QMenu* edit = menuBar_->Menu("EditMenu");
+    QVERIFY(!Item("EditCopyResizedImage")->isEnabled());
+    QVERIFY(!Item("EditNewImageFromClipboard")->isEnabled());
+    clipboard_.picture = Picture(4, 4);
+    emit edit->aboutToShow();
+    QVERIFY(Item("EditNewImageFromClipboard")->isEnabled());
+    clipboard_.picture.reset();
+    emit edit->aboutToShow();
+    QVERIFY(!Item("EditNewImageFromClipboard")->isEnabled());
+
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 90, 60);
+    ResizeImage(input, Make("out/a.jpg"));
+    emit edit->aboutToShow();
+    QVERIFY(Item("EditCopyResizedImage")->isEnabled());
+    // The copy is the picture as read back from its file.
+    Item("EditCopyResizedImage")->trigger();
+    QVERIFY(clipboard_.picture.has_value());
+    QCOMPARE(clipboard_.picture->width, 90u);
+    QCOMPARE(clipboard_.picture->height, 60u);
+    QCOMPARE(clipboard_.picture->Pixel(45, 30), ReadBack(root_ / "out/a.jpg").Pixel(45, 30));
+    // Nothing of the program's own is offered that it cannot do yet.
+    for (const char* name : {"AppleAboutVelmora", "SizeCustom", "HelpShowHelp"})
+      QVERIFY2(!Item(name)->isEnabled(), name);
+  }
+
+  void clipboardJob() {
+    clipboard_.picture = Framed(300, 200, 0x204080, 0xC0C0C0);
+    dialogs_.saveAnswers.push_back(root_ / "clip.jpg");
+    dialogs_.askAnswers.push_back(false);
+    emit menuBar_->Menu("EditMenu")->aboutToShow();
+    Item("EditNewImageFromClipboard")->trigger();
+    QCOMPARE(dialogs_.saveRequests.size(), std::size_t{1});
+    QCOMPARE(dialogs_.saveRequests[0].prompt, std::string());
+    QCOMPARE(Cells(List(), 0), Row({"temp.jpg", "300", "200", "1.500", "300", "200", "1.500", ""}));
+    QCOMPARE(window_->session().memory().singleImageInputFile, folders_.temporary / "temp.jpg");
+    QVERIFY(fs::exists(root_ / "clip.jpg"));
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+  }
+
+  void doubleClick() {
+    const fs::path source = Make("src/x").parent_path();
+    const fs::path destination = Make("dst/x").parent_path();
+    fs::create_directories(source);
+    fs::create_directories(destination);
+    WriteJpegFile(source / "a.jpg", 300, 200);
+    std::ofstream(source / "b.txt") << "text";
+    WriteJpegFile(source / "c.jpg", 200, 100);
+    ResizeFolder(source, destination);
+    QVERIFY(Canvas()->picture().isNull());
+
+    DoubleClickRow(0);
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
+    DoubleClickRow(1);  // failed row: nothing changes
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
+    fs::remove(destination / "c.jpg");
+    DoubleClickRow(2);  // its output is gone: the preview clears
+    QVERIFY(Canvas()->picture().isNull());
+    emit menuBar_->Menu("EditMenu")->aboutToShow();
+    QVERIFY(!Item("EditCopyResizedImage")->isEnabled());
+  }
+
+  void headingsDoNotSort() {
+    const fs::path source = Make("src/x").parent_path();
+    const fs::path destination = Make("dst/x").parent_path();
+    fs::create_directories(source);
+    fs::create_directories(destination);
+    WriteJpegFile(source / "b.jpg", 300, 200);
+    WriteJpegFile(source / "a.jpg", 100, 300);
+    WriteJpegFile(source / "c.jpg", 200, 200);
+    ResizeFolder(source, destination);
+    auto order = [this] {
+      QStringList names;
+      for (int r = 0; r < List()->topLevelItemCount(); ++r)
+        names << Cells(List(), r)[0] + Cells(List(), r)[1];
+      return names;
+    };
+    const QStringList before = order();
+    QHeaderView* header = List()->header();
+    for (int c = 0; c < 8; ++c) {
+      const QPoint at(header->sectionViewportPosition(c) + 5, header->height() / 2);
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+      QCOMPARE(order(), before);
+      QVERIFY(!header->isSortIndicatorShown());
+    }
+    QVERIFY(!List()->isSortingEnabled());
+  }
+
+  void previewScale_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("drawn");
+    QTest::newRow("reduced to half the width") << QSize(1796, 1640) << QSize(449, 410);
+    QTest::newRow("enlarged to fill") << QSize(449, 205) << QSize(898, 410);
+    QTest::newRow("tall") << QSize(100, 1000) << QSize(41, 410);
+  }
+
+  void previewScale() {
+    QFETCH(QSize, picture);
+    QFETCH(QSize, drawn);
+    QCOMPARE(FittedSize(picture, QSize(898, 410)), drawn);
+    // Painted top-left, the rest of the canvas clear.
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    Canvas()->SetPicture(image);
+    const QImage shown = Canvas()->grab().toImage();
+    QCOMPARE(shown.pixelColor(drawn.width() - 2, drawn.height() - 2), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::red));
+    if (drawn.width() < 898)
+      QCOMPARE(shown.pixelColor(drawn.width() + 2, 5), Canvas()->palette().color(QPalette::Window));
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
