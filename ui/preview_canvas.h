@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace velmora {
 
@@ -20,12 +21,20 @@ class PreviewCanvas final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const QImage& LevelFor(QSize pixels);
+
   QImage picture_;
-  // The picture smoothly scaled to the last size painted: resampling a
-  // photograph takes far longer than painting it, and a paint comes with
-  // every exposure.
+  // The picture halved again and again, made on first use: a size is
+  // resampled from the smallest of them that is still large enough, which
+  // keeps resizing the window smooth even for photographs of 50 megapixels.
+  std::vector<QImage> levels_;
+  // The picture smoothly scaled to the last size painted; a paint comes
+  // with every exposure.
   QImage scaled_;
 };
+
+// Half the size in each direction, each pixel the mean of a 2 x 2 block.
+QImage HalveImage(const QImage& image);
 
 // The smaller of the two scales that fit a w x h picture into W x H, and
 // the size it gives, rounded to whole points.

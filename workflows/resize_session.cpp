@@ -229,10 +229,21 @@ bool ResizeSession::ReDoAvailable() const {
 
 void ResizeSession::ShowRowOutput(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= files_.size()) return;
-  const fs::path& output = files_[static_cast<std::size_t>(row)];
+  const fs::path output = files_[static_cast<std::size_t>(row)];
   if (output.empty()) return;
-  Result<Picture> picture = TryToOpenPictureFile(output);
-  SetPreview(picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr);
+  std::shared_ptr<const Picture> picture;
+  platform::LongJob job;
+  job.total = 1;
+  job.cancellable = false;
+  job.work = [&](platform::ProgressReport& report) {
+    if (Result<Picture> read = TryToOpenPictureFile(output))
+      picture = std::make_shared<const Picture>(std::move(*read));
+    report.Report(1, output.filename().string());
+  };
+  job.collect = [] {};
+  desktop_.jobs.Run(job);
+  // A file that is gone or damaged clears the preview.
+  SetPreview(std::move(picture));
 }
 
 }  // namespace velmora

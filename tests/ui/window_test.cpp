@@ -678,6 +678,33 @@ class WindowTest : public QObject {
     if (drawn.width() < 898)
       QCOMPARE(shown.pixelColor(drawn.width() + 2, 5), Canvas()->palette().color(QPalette::Window));
   }
+
+  void previewOfALargePhoto() {
+    // Halving averages each 2 x 2 block; an odd last row or column is left out.
+    QImage tiny(3, 3, QImage::Format_RGB888);
+    tiny.fill(Qt::black);
+    tiny.setPixelColor(0, 0, QColor(200, 100, 0));
+    tiny.setPixelColor(1, 1, QColor(0, 100, 201));
+    tiny.setPixelColor(2, 2, Qt::white);
+    const QImage half = HalveImage(tiny);
+    QCOMPARE(half.size(), QSize(1, 1));
+    QCOMPARE(half.pixelColor(0, 0), QColor(50, 50, 50));
+
+    // A 4000 x 2000 photo, red on the left and blue on the right, comes out
+    // sharp-edged and true in colour at 820 x 410.
+    QImage photo(4000, 2000, QImage::Format_RGB888);
+    photo.fill(Qt::blue);
+    for (int y = 0; y < 2000; ++y) std::fill_n(photo.scanLine(y), 2000 * 3, uchar(0));
+    for (int y = 0; y < 2000; ++y)
+      for (int x = 0; x < 2000; ++x) photo.scanLine(y)[3 * x] = 255;
+    Canvas()->SetPicture(photo);
+    const QImage shown = Canvas()->grab().toImage();
+    QCOMPARE(Canvas()->PictureRect(), QRect(0, 0, 820, 410));
+    QCOMPARE(shown.pixelColor(200, 200), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(620, 200), QColor(Qt::blue));
+    QCOMPARE(shown.pixelColor(406, 200), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(414, 200), QColor(Qt::blue));
+  }
 };
 
 QTEST_MAIN(WindowTest)
