@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -480,6 +482,9 @@ class WindowTest : public QObject {
     std::ofstream(source / "notes.txt") << "hello";
     fs::create_directories(source / "sub");
     WriteJpegFile(source / ".hidden.jpg", 100, 100);
+    // Entries that are no files must neither block nor vanish.
+    QCOMPARE(mkfifo((source / "pipe.jpg").c_str(), 0600), 0);
+    fs::create_symlink(source / "gone.jpg", source / "link.jpg");
     ResizeFolder(source, destination);
 
     QCOMPARE(dialogs_.folderRequests.size(), std::size_t{2});
@@ -489,15 +494,17 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_.folderRequests[1].title,
              std::string("Select destination directory for resized images"));
     QCOMPARE(dialogs_.folderRequests[1].actionCaption, std::string("Select"));
-    QCOMPARE(List()->topLevelItemCount(), 4);
+    QCOMPARE(List()->topLevelItemCount(), 6);
     QCOMPARE(Cells(List(), 0), Row({"a.jpg", "300", "200", "1.500", "300", "200", "1.500", ""}));
     QCOMPARE(Cells(List(), 1), Row({"b.png", "200", "200", "1.000", "200", "300", "1.500", ""}));
-    QCOMPARE(Cells(List(), 2), Row({"notes.txt", "Failed", "to open"}));
-    QCOMPARE(Cells(List(), 3), Row({"sub", "Failed", "to open"}));
+    QCOMPARE(Cells(List(), 2), Row({"link.jpg", "Failed", "to open"}));
+    QCOMPARE(Cells(List(), 3), Row({"notes.txt", "Failed", "to open"}));
+    QCOMPARE(Cells(List(), 4), Row({"pipe.jpg", "Failed", "to open"}));
+    QCOMPARE(Cells(List(), 5), Row({"sub", "Failed", "to open"}));
     QCOMPARE(window_->session().files(),
-             (std::vector<fs::path>{destination / "a.jpg", destination / "b.jpg", {}, {}}));
+             (std::vector<fs::path>{destination / "a.jpg", destination / "b.jpg", {}, {}, {}, {}}));
     QCOMPARE(ReadBack(destination / "b.jpg").height, 300u);
-    QCOMPARE(jobs_.totals, std::vector<std::size_t>{4});
+    QCOMPARE(jobs_.totals, std::vector<std::size_t>{6});
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
     QVERIFY(Canvas()->picture().isNull());
     const JobMemory& memory = window_->session().memory();
@@ -507,7 +514,7 @@ class WindowTest : public QObject {
 
     // Re-Do lists the folder again.
     WriteJpegFile(source / "c.jpg", 200, 300);
-    fs::remove(source / "notes.txt");
+    for (const char* name : {"notes.txt", "pipe.jpg", "link.jpg"}) fs::remove(source / name);
     Tick();
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QStringList names;
