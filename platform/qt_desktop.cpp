@@ -49,30 +49,36 @@ QString NameFilter(const std::vector<FileType>& types) {
   return names.join(", ") + " (" + patterns.join(' ') + ")";
 }
 
+namespace {
+
+// Shows the dialog and returns its choice, or nothing when it is cancelled.
+std::optional<fs::path> Choice(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PathOf(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
 std::optional<fs::path> QtDialogs::ChooseFileToOpen(const OpenFileRequest& request) {
   QFileDialog dialog(parent_, Q(request.title));
   dialog.setObjectName("OpenDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(NameFilter(request.filter));
   if (!request.initialFolder.empty()) dialog.setDirectory(QPath(request.initialFolder));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return PathOf(dialog.selectedFiles().first());
+  return Choice(dialog);
 }
 
 std::optional<fs::path> QtDialogs::ChooseFileToSave(const SaveFileRequest& request) {
   QFileDialog dialog(parent_, Q(request.title));
   dialog.setObjectName("SaveAsDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(NameFilter(request.filter));
   // A name typed without an ending gets the first ending of the filter.
   if (!request.filter.empty() && !request.filter.front().extensions.empty())
     dialog.setDefaultSuffix(Q(request.filter.front().extensions.front()));
   if (!request.initialFolder.empty()) dialog.setDirectory(QPath(request.initialFolder));
   dialog.selectFile(Q(request.suggestedName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return PathOf(dialog.selectedFiles().first());
+  return Choice(dialog);
 }
 
 std::optional<fs::path> QtDialogs::ChooseFolder(const FolderRequest& request) {
@@ -81,8 +87,7 @@ std::optional<fs::path> QtDialogs::ChooseFolder(const FolderRequest& request) {
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setLabelText(QFileDialog::Accept, Q(request.actionCaption));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return PathOf(dialog.selectedFiles().first());
+  return Choice(dialog);
 }
 
 std::optional<Color> QtDialogs::ChooseColor(const ColorRequest& request) {

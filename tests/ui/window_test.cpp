@@ -111,6 +111,10 @@ class WindowTest : public QObject {
     fs::create_directories((root_ / relative).parent_path());
     return root_ / relative;
   }
+  fs::path Folder(const std::string& name) {
+    fs::create_directories(root_ / name);
+    return root_ / name;
+  }
   // Runs "Resize Image..." with the dialogs answering `input` and `output`.
   void ResizeImage(const fs::path& input, const fs::path& output, bool yes = false) {
     dialogs_.openAnswers.push_back(input);
@@ -142,10 +146,8 @@ class WindowTest : public QObject {
     clipboard_ = FakeClipboard();
     browser_ = FakeBrowser();
     jobs_ = FakeJobRunner();
-    folders_.desktop = Make("Desktop/x").parent_path();
-    folders_.temporary = Make("private/x").parent_path();
-    fs::create_directories(folders_.desktop);
-    fs::create_directories(folders_.temporary);
+    folders_.desktop = Folder("Desktop");
+    folders_.temporary = Folder("private");
     menuBar_ = std::make_unique<MainMenuBar>();
     window_ = std::make_unique<Window1>(
         platform::Desktop{dialogs_, clipboard_, browser_, folders_, jobs_}, *menuBar_);
@@ -473,10 +475,8 @@ class WindowTest : public QObject {
   }
 
   void folderJob() {
-    const fs::path source = Make("src/x").parent_path();
-    const fs::path destination = Make("dst/x").parent_path();
-    fs::create_directories(source);
-    fs::create_directories(destination);
+    const fs::path source = Folder("src");
+    const fs::path destination = Folder("dst");
     WriteJpegFile(source / "a.jpg", 300, 200);
     WritePngFile(source / "b.png", 200, 200, kGreen);
     std::ofstream(source / "notes.txt") << "hello";
@@ -533,10 +533,8 @@ class WindowTest : public QObject {
   }
 
   void folderCancel() {
-    const fs::path source = Make("src/x").parent_path();
-    const fs::path destination = Make("dst/x").parent_path();
-    fs::create_directories(source);
-    fs::create_directories(destination);
+    const fs::path source = Folder("src");
+    const fs::path destination = Folder("dst");
     for (char c = 'a'; c <= 'e'; ++c) WriteJpegFile(source / (std::string(1, c) + ".jpg"), 90, 60);
     window_->session().SetJobs(1);
     jobs_.cancelAfter = 2;
@@ -557,8 +555,7 @@ class WindowTest : public QObject {
   }
 
   void folderIntoItself() {
-    const fs::path source = Make("src/x").parent_path();
-    fs::create_directories(source);
+    const fs::path source = Folder("src");
     WriteJpegFile(source / "a.jpg", 90, 60);
     const auto before = ReadBack(source / "a.jpg");
     dialogs_.folderAnswers = {source, source / "." };
@@ -615,10 +612,8 @@ class WindowTest : public QObject {
   }
 
   void doubleClick() {
-    const fs::path source = Make("src/x").parent_path();
-    const fs::path destination = Make("dst/x").parent_path();
-    fs::create_directories(source);
-    fs::create_directories(destination);
+    const fs::path source = Folder("src");
+    const fs::path destination = Folder("dst");
     WriteJpegFile(source / "a.jpg", 300, 200);
     std::ofstream(source / "b.txt") << "text";
     WriteJpegFile(source / "c.jpg", 200, 100);
@@ -637,10 +632,8 @@ class WindowTest : public QObject {
   }
 
   void headingsDoNotSort() {
-    const fs::path source = Make("src/x").parent_path();
-    const fs::path destination = Make("dst/x").parent_path();
-    fs::create_directories(source);
-    fs::create_directories(destination);
+    const fs::path source = Folder("src");
+    const fs::path destination = Folder("dst");
     WriteJpegFile(source / "b.jpg", 300, 200);
     WriteJpegFile(source / "a.jpg", 100, 300);
     WriteJpegFile(source / "c.jpg", 200, 200);
