@@ -1,6 +1,7 @@
 #include "workflows/resize_session.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -25,6 +26,12 @@ namespace {
 bool InputWasRead(const ItemResult& result) {
   return result.outcome == ItemOutcome::Written ||
          (result.outcome == ItemOutcome::Failed && !result.row[kOldRatio].empty());
+}
+
+// The picture in a file, or nothing when it cannot be read.
+std::shared_ptr<const Picture> ReadForPreview(const fs::path& file) {
+  Result<Picture> picture = TryToOpenPictureFile(file);
+  return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 
 }  // namespace
@@ -55,28 +62,36 @@ void ResizeSession::SetPreview(std::shared_ptr<const Picture> picture) {
   view_.PreviewChanged();
 }
 
-void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output) {
-  // A large picture takes a moment; it is made, and read back for the
-  // preview, while the window stays responsive.
-  ItemResult result;
-  std::shared_ptr<const Picture> written;
+void ResizeSession::RunOne(const std::string& name, const std::function<void()>& work) {
   platform::LongJob job;
   job.total = 1;
   job.cancellable = false;
   job.work = [&](platform::ProgressReport& report) {
-    result = velmora::ProcessItem(settings_, input, output);
-    if (result.outcome == ItemOutcome::Written) {
-      // The file as stored, not the picture as composed.
-      if (Result<Picture> back = TryToOpenPictureFile(result.output))
-        written = std::make_shared<const Picture>(std::move(*back));
-    }
-    report.Report(1, input.filename().string());
+    work();
+    report.Report(1, name);
   };
   job.collect = [] {};
   desktop_.jobs.Run(job);
+}
 
-  if (result.outcome == ItemOutcome::Skipped) return;  // the input is gone
+void ResizeSession::StartSingleJob() {
+  UpdateFromControls();
+  memory_.singleImageMode = true;
+  memory_.directoryMode = false;
   ClearResults();
+}
+
+void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output) {
+  // A large picture takes a moment; it is made, and read back for the
+  // preview (the file as stored, not the picture as composed), while the
+  // window stays responsive.
+  ItemResult result;
+  std::shared_ptr<const Picture> written;
+  RunOne(input.filename().string(), [&] {
+    result = velmora::ProcessItem(settings_, input, output);
+    if (result.outcome == ItemOutcome::Written) written = ReadForPreview(result.output);
+  });
+  if (result.outcome == ItemOutcome::Skipped) return;  // the input is gone
   AddRow(result);
   if (InputWasRead(result)) {
     memory_.singleImageInputFile = input;
@@ -94,10 +109,7 @@ void ResizeSession::ProcessFile() {
   const std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, kSaveImage, desktop_.folders.Desktop(), kSuggestedName, {jpeg}});
   if (!output) return;
-  UpdateFromControls();
-  memory_.singleImageMode = true;
-  memory_.directoryMode = false;
-  ClearResults();
+  StartSingleJob();
   ProcessSingle(*input, *output);
   memory_.directoryImageInputFile.clear();
   memory_.directoryImageOutputFile.clear();
@@ -118,10 +130,7 @@ void ResizeSession::NewImageFromClipboard() {
   const std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, {}, desktop_.folders.Desktop(), kSuggestedName, {JpegType()}});
   if (!output) return;
-  UpdateFromControls();
-  memory_.singleImageMode = true;
-  memory_.directoryMode = false;
-  ClearResults();
+  StartSingleJob();
   ProcessSingle(input, *output);
   view_.DisplayAmazonDialog();
 }
@@ -232,16 +241,7 @@ void ResizeSession::ShowRowOutput(int row) {
   const fs::path output = files_[static_cast<std::size_t>(row)];
   if (output.empty()) return;
   std::shared_ptr<const Picture> picture;
-  platform::LongJob job;
-  job.total = 1;
-  job.cancellable = false;
-  job.work = [&](platform::ProgressReport& report) {
-    if (Result<Picture> read = TryToOpenPictureFile(output))
-      picture = std::make_shared<const Picture>(std::move(*read));
-    report.Report(1, output.filename().string());
-  };
-  job.collect = [] {};
-  desktop_.jobs.Run(job);
+  RunOne(output.filename().string(), [&] { picture = ReadForPreview(output); });
   // A file that is gone or damaged clears the preview.
   SetPreview(std::move(picture));
 }

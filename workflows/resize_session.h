@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,10 @@ class ResizeSession {
   void UpdateFromControls();
   void ClearResults();
   void AddRow(const ItemResult& result);
+  // Runs `work` off this thread as a job of one item that cannot be cancelled.
+  void RunOne(const std::string& name, const std::function<void()>& work);
+  // Takes the settings from the controls and starts a one-picture job.
+  void StartSingleJob();
   void ProcessSingle(const std::filesystem::path& input, const std::filesystem::path& output);
   enum class Completion { Finished, Cancelled, Failed };
   Completion ProcessFolder(const std::filesystem::path& source,
