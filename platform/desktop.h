@@ -26,7 +26,7 @@ struct FileType {
 struct OpenFileRequest {
   std::string title;
   std::string prompt;
-  std::vector<FileType> filter;  // offered together, in this order
+  std::vector<FileType> filter;         // offered together, in this order
   std::filesystem::path initialFolder;  // empty: the platform's default
 };
 
@@ -66,8 +66,10 @@ class Dialogs {
   virtual std::optional<Color> ChooseColor(const ColorRequest& request) = 0;
   // True when the action button was pressed.
   virtual bool Ask(const Question& question) = 0;
-  // A modal message with an OK button.
+  // A modal warning with an OK button.
   virtual void ShowMessage(const std::string& message, const std::string& explanation = {}) = 0;
+  // A modal piece of information with an OK button.
+  virtual void ShowNotice(const std::string& message) = 0;
 };
 
 class Clipboard {
@@ -90,6 +92,8 @@ class Folders {
   virtual std::filesystem::path Desktop() const = 0;
   // A folder of this run's own, readable and writable by the user alone.
   virtual std::filesystem::path PrivateTemporary() = 0;
+  // The user's folder for the settings of programs; empty when unknown.
+  virtual std::filesystem::path Preferences() const = 0;
 };
 
 // What a long job tells the person waiting for it. Report and the cancel

@@ -91,7 +91,8 @@ std::optional<fs::path> QtDialogs::ChooseFolder(const FolderRequest& request) {
 }
 
 std::optional<Color> QtDialogs::ChooseColor(const ColorRequest& request) {
-  const QColor initial(static_cast<int>(Red(request.initial)), static_cast<int>(Green(request.initial)),
+  const QColor initial(static_cast<int>(Red(request.initial)),
+                       static_cast<int>(Green(request.initial)),
                        static_cast<int>(Blue(request.initial)));
   const QColor chosen = QColorDialog::getColor(initial, parent_, Q(request.prompt));
   if (!chosen.isValid()) return std::nullopt;
@@ -121,6 +122,16 @@ void QtDialogs::ShowMessage(const std::string& message, const std::string& expla
   box.setTextFormat(Qt::PlainText);
   box.setText(Q(message));
   box.setInformativeText(Q(explanation));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+void QtDialogs::ShowNotice(const std::string& message) {
+  QMessageBox box(parent_);
+  box.setIcon(QMessageBox::Information);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(Q(message));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }
@@ -157,6 +168,11 @@ fs::path QtFolders::PrivateTemporary() {
   if (!temporary_ || !temporary_->isValid())
     temporary_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/velmora-XXXXXX");
   return PathOf(temporary_->path());
+}
+
+fs::path QtFolders::Preferences() const {
+  // $XDG_CONFIG_HOME, or ~/.config when it is not set.
+  return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 namespace {
@@ -226,7 +242,8 @@ void QtJobRunner::Run(const LongJob& job) {
       failure = std::current_exception();
     }
     finished = true;
-    QMetaObject::invokeMethod(&context, [&] { loop.quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &context, [&] { loop.quit(); }, Qt::QueuedConnection);
   });
 
   QTimer::singleShot(kQuietMilliseconds, &context, [&] { loop.quit(); });

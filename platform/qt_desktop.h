@@ -20,6 +20,7 @@ class QtDialogs final : public Dialogs {
   std::optional<Color> ChooseColor(const ColorRequest& request) override;
   bool Ask(const Question& question) override;
   void ShowMessage(const std::string& message, const std::string& explanation) override;
+  void ShowNotice(const std::string& message) override;
 
  private:
   QPointer<QWidget> parent_;
@@ -41,6 +42,7 @@ class QtFolders final : public Folders {
  public:
   std::filesystem::path Desktop() const override;
   std::filesystem::path PrivateTemporary() override;
+  std::filesystem::path Preferences() const override;
 
  private:
   std::unique_ptr<QTemporaryDir> temporary_;  // removed with everything in it at exit

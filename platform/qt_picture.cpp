@@ -15,7 +15,8 @@ QImage ToQImage(std::shared_ptr<const Picture> picture) {
 
 Picture FromQImage(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  Picture picture(static_cast<std::uint32_t>(rgb.width()), static_cast<std::uint32_t>(rgb.height()));
+  Picture picture(static_cast<std::uint32_t>(rgb.width()),
+                  static_cast<std::uint32_t>(rgb.height()));
   for (std::uint32_t y = 0; y < picture.height; ++y)
     std::memcpy(picture.Row(y), rgb.constScanLine(static_cast<int>(y)), picture.RowBytes());
   return picture;

@@ -18,12 +18,16 @@ void AnchoredArea::Arrange(QWidget* child, QRect r, Edges anchors) const {
   const int dy = height() - designSize_.height();
   int x = r.x(), y = r.y(), w = r.width(), h = r.height();
   if (anchors.testFlag(Edge::Right)) {
-    if (anchors.testFlag(Edge::Left)) w += dx;
-    else x += dx;
+    if (anchors.testFlag(Edge::Left))
+      w += dx;
+    else
+      x += dx;
   }
   if (anchors.testFlag(Edge::Bottom)) {
-    if (anchors.testFlag(Edge::Top)) h += dy;
-    else y += dy;
+    if (anchors.testFlag(Edge::Top))
+      h += dy;
+    else
+      y += dy;
   }
   child->setGeometry(x, y, std::max(0, w), std::max(0, h));
 }

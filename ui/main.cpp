@@ -1,22 +1,25 @@
 #include <QApplication>
 
 #include "platform/qt_desktop.h"
+#include "ui/application.h"
 #include "ui/main_menu_bar.h"
 #include "ui/window1.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   QApplication::setApplicationDisplayName("Velmora");
-  QApplication::setApplicationVersion(VELMORA_VERSION);
+  QApplication::setApplicationVersion(velmora::kVersionText);
 
   velmora::platform::QtDialogs dialogs;
   velmora::platform::QtClipboard clipboard;
   velmora::platform::QtBrowser browser;
   velmora::platform::QtFolders folders;
   velmora::platform::QtJobRunner jobs;
+  velmora::Application application;
   velmora::MainMenuBar menuBar;
-  velmora::Window1 window({dialogs, clipboard, browser, folders, jobs}, menuBar);
+  velmora::Window1 window({dialogs, clipboard, browser, folders, jobs}, menuBar, application);
   dialogs.SetParent(&window);
   jobs.SetParent(&window);
   window.Open();

@@ -1,6 +1,7 @@
 #include "ui/main_menu_bar.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace velmora {
 
@@ -80,7 +82,8 @@ QKeySequence Shortcut(const char* text) {
 // commands act on it.
 QWidget* FocusedTextControl() {
   QWidget* w = QApplication::focusWidget();
-  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+      qobject_cast<QPlainTextEdit*>(w))
     return w;
   return nullptr;
 }
@@ -89,11 +92,16 @@ template <class Edit>
 bool Forward(QWidget* w, std::string_view command) {
   auto* e = qobject_cast<Edit*>(w);
   if (e == nullptr) return false;
-  if (command == "EditUndo") e->undo();
-  else if (command == "EditCut") e->cut();
-  else if (command == "EditCopy") e->copy();
-  else if (command == "EditPaste") e->paste();
-  else if (command == "EditSelectAll") e->selectAll();
+  if (command == "EditUndo")
+    e->undo();
+  else if (command == "EditCut")
+    e->cut();
+  else if (command == "EditCopy")
+    e->copy();
+  else if (command == "EditPaste")
+    e->paste();
+  else if (command == "EditSelectAll")
+    e->selectAll();
   return true;
 }
 
@@ -101,9 +109,12 @@ void ForwardEditing(std::string_view command) {
   QWidget* w = FocusedTextControl();
   if (w == nullptr) return;
   if (command == "EditClear") {
-    if (auto* line = qobject_cast<QLineEdit*>(w)) line->del();
-    else if (auto* text = qobject_cast<QTextEdit*>(w)) text->textCursor().removeSelectedText();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->textCursor().removeSelectedText();
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+      line->del();
+    else if (auto* text = qobject_cast<QTextEdit*>(w))
+      text->textCursor().removeSelectedText();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+      plain->textCursor().removeSelectedText();
     return;
   }
   Forward<QLineEdit>(w, command) || Forward<QTextEdit>(w, command) ||
@@ -112,6 +123,12 @@ void ForwardEditing(std::string_view command) {
 
 constexpr const char* kStandardEditing[] = {"EditUndo",  "EditCut",   "EditCopy",
                                             "EditPaste", "EditClear", "EditSelectAll"};
+
+bool IsStandardEditing(std::string_view name) {
+  for (const char* standard : kStandardEditing)
+    if (name == standard) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -129,15 +146,21 @@ MainMenuBar::MainMenuBar() {
       action->setObjectName(QString::fromLatin1(item.name));
       if (*item.shortcut != '\0') action->setShortcut(Shortcut(item.shortcut));
       // On platforms with an application menu these two move there.
-      if (item.kind == Kind::Quit) action->setMenuRole(QAction::QuitRole);
-      else if (item.kind == Kind::About) action->setMenuRole(QAction::AboutRole);
-      else action->setMenuRole(QAction::NoRole);
+      if (item.kind == Kind::Quit)
+        action->setMenuRole(QAction::QuitRole);
+      else if (item.kind == Kind::About)
+        action->setMenuRole(QAction::AboutRole);
+      else
+        action->setMenuRole(QAction::NoRole);
       if (item.kind == Kind::Checkable) action->setCheckable(true);
+      if (item.kind != Kind::Separator && item.kind != Kind::Quit &&
+          !IsStandardEditing(item.name)) {
+        commands_.emplace_back(item.name);
+        connect(action, &QAction::triggered, this,
+                [this, command = std::string(item.name)] { Dispatch(command); });
+      }
     }
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-      UpdateStandardEditing();
-      emit EnableMenuItems();
-    });
+    connect(menu, &QMenu::aboutToShow, this, &MainMenuBar::UpdateAvailability);
   }
   connect(Item("FileQuit"), &QAction::triggered, qApp, &QApplication::closeAllWindows,
           Qt::QueuedConnection);
@@ -168,6 +191,62 @@ void MainMenuBar::Install(QMainWindow* window) {
   for (QMenu* menu : menus_) bar->addMenu(menu);
   // Shortcuts work wherever the bar is shown.
   for (QMenu* menu : menus_) window->addActions(menu->actions());
+  windows_.insert(windows_.begin(), WindowBindings{window, {}, {}});
+  window->installEventFilter(this);
+  connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+    std::erase_if(windows_, [gone](const WindowBindings& w) { return w.window == gone; });
+  });
+}
+
+MainMenuBar::WindowBindings* MainMenuBar::BindingsOf(QWidget* window) {
+  for (WindowBindings& w : windows_)
+    if (w.window == window) return &w;
+  return nullptr;
+}
+
+void MainMenuBar::Bind(QWidget* window, std::string_view command, Handler handler) {
+  if (WindowBindings* w = BindingsOf(window))
+    w->handlers.insert_or_assign(std::string(command), std::move(handler));
+}
+
+void MainMenuBar::SetEnableMenuItems(QWidget* window, Handler enableMenuItems) {
+  if (WindowBindings* w = BindingsOf(window)) w->enableMenuItems = std::move(enableMenuItems);
+}
+
+QWidget* MainMenuBar::frontWindow() const {
+  return windows_.empty() ? nullptr : windows_.back().window;
+}
+
+bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    const auto it =
+        std::find_if(windows_.begin(), windows_.end(),
+                     [watched](const WindowBindings& w) { return w.window == watched; });
+    if (it != windows_.end() && it + 1 != windows_.end()) {
+      std::rotate(it, it + 1, windows_.end());
+    }
+    // Shortcuts of items made unavailable for another window work again.
+    UpdateAvailability();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void MainMenuBar::Dispatch(std::string_view command) {
+  if (windows_.empty()) return;
+  const WindowBindings& front = windows_.back();
+  const auto handler = front.handlers.find(command);
+  if (handler == front.handlers.end()) return;
+  // The handler may open windows that change the bindings; run a copy.
+  const Handler run = handler->second;
+  run();
+}
+
+void MainMenuBar::UpdateAvailability() {
+  UpdateStandardEditing();
+  const WindowBindings* front = windows_.empty() ? nullptr : &windows_.back();
+  for (const std::string& command : commands_)
+    Item(command)->setEnabled(front != nullptr && front->handlers.contains(command));
+  if (front != nullptr && front->enableMenuItems) front->enableMenuItems();
 }
 
 void MainMenuBar::AddStandardEditing() {

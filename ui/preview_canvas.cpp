@@ -27,7 +27,8 @@ QImage HalveImage(const QImage& image) {
     for (int x = 0; x < w * 3; x += 3) {
       const int i = 2 * x;
       for (int c = 0; c < 3; ++c)
-        out[x + c] = static_cast<uchar>((a[i + c] + a[i + 3 + c] + b[i + c] + b[i + 3 + c] + 2) / 4);
+        out[x + c] =
+            static_cast<uchar>((a[i + c] + a[i + 3 + c] + b[i + c] + b[i + 3 + c] + 2) / 4);
     }
   }
   return half;

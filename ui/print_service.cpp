@@ -6,7 +6,8 @@ namespace velmora {
 
 std::string PrintServiceLink() {
   // The identifier comes from the build; encoding it keeps it one value.
-  return "https://" VELMORA_PRINT_SERVICE_HOST "/b/ref=as_li_ss_tl?node=14866317011&linkCode=sl2&tag=" +
+  return "https://" VELMORA_PRINT_SERVICE_HOST
+         "/b/ref=as_li_ss_tl?node=14866317011&linkCode=sl2&tag=" +
          QUrl::toPercentEncoding(VELMORA_ASSOCIATE_TAG).toStdString();
 }
 

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -13,9 +13,15 @@
 #include <limits>
 #include <utility>
 
+#include "engine/number_text.h"
 #include "platform/qt_picture.h"
+#include "prefs/prefs_file.h"
 #include "ui/anchored_area.h"
+#include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/custom_size_window.h"
+#include "ui/help_document.h"
+#include "ui/help_window.h"
 #include "ui/main_menu_bar.h"
 #include "ui/preview_canvas.h"
 #include "ui/print_service.h"
@@ -45,8 +51,13 @@ W* Named(W* widget, const char* name) {
 
 }  // namespace
 
-Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, QWidget* parent)
-    : QMainWindow(parent), desktop_(desktop), menuBar_(menuBar), session_(desktop, *this) {
+Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& application,
+                 QWidget* parent)
+    : QMainWindow(parent),
+      desktop_(desktop),
+      menuBar_(menuBar),
+      application_(application),
+      session_(desktop, *this) {
   setObjectName("Window1");
   setWindowTitle("Velmora");
   menuBar_.Install(this);
@@ -63,7 +74,9 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, QWidget* paren
   resize(kContentSize + QSize(0, QMainWindow::menuBar()->sizeHint().height()));
 }
 
-Window1::~Window1() = default;
+// The help window is a window of its own, not a child, so that it can go
+// behind this one; it goes when this one does.
+Window1::~Window1() { delete helpWindow_; }
 
 void Window1::BuildControls() {
   area_ = new AnchoredArea(kContentSize);
@@ -77,13 +90,14 @@ void Window1::BuildControls() {
   canvas1_ = Named(new PreviewCanvas, "Canvas1");
   place(canvas1_, 20, 14, 898, 410, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
-  place(Named(new QLabel("Click this link to go to Amazon to upload your resized images:"),
-              "Label6"),
-        20, 436, 492, 20, kBottomLeft);
+  place(
+      Named(new QLabel("Click this link to go to Amazon to upload your resized images:"), "Label6"),
+      20, 436, 492, 20, kBottomLeft);
 
   const QString link = QString::fromStdString(PrintServiceLink());
-  label5_ = Named(new LinkLabel(link, [this] { desktop_.browser.Open(label5_->text().toStdString()); }),
-                  "Label5");
+  label5_ =
+      Named(new LinkLabel(link, [this] { desktop_.browser.Open(label5_->text().toStdString()); }),
+            "Label5");
   label5_->setTextFormat(Qt::PlainText);
   QFont linkFont = label5_->font();
   linkFont.setBold(true);
@@ -106,7 +120,8 @@ void Window1::BuildControls() {
                      static_cast<QWidget*>(label2)})
     w->hide();
 
-  setBorderColorPushButton_ = Named(new QPushButton("Set Border Color:"), "SetBorderColorPushButton");
+  setBorderColorPushButton_ =
+      Named(new QPushButton("Set Border Color:"), "SetBorderColorPushButton");
   place(setBorderColorPushButton_, 173, 483, 140, 20, kBottomLeft);
   connect(setBorderColorPushButton_, &QPushButton::clicked, this, &Window1::ChooseBorderColor);
 
@@ -180,13 +195,12 @@ void Window1::AddMenuHandlers() {
       {"Sizex18", [this] { SizeX18(); }},
       {"Sizex20", [this] { SizeX20(); }},
       {"Sizex30", [this] { SizeX30(); }},
+      {"SizeCustom", [this] { OpenCustomSizeWindow(); }},
+      {"AppleAboutVelmora", [this] { ShowAbout(); }},
+      {"HelpShowHelp", [this] { ShowHelp(); }},
   };
-  for (const auto& [name, handler] : handlers)
-    connect(menuBar_.Item(name), &QAction::triggered, this, handler);
-  // Commands this window has no handler for are shown unavailable.
-  for (const char* name : {"AppleAboutVelmora", "SizeCustom", "HelpShowHelp"})
-    menuBar_.Item(name)->setEnabled(false);
-  connect(&menuBar_, &MainMenuBar::EnableMenuItems, this, &Window1::EnableMenuItems);
+  for (const auto& [name, handler] : handlers) menuBar_.Bind(this, name, handler);
+  menuBar_.SetEnableMenuItems(this, [this] { EnableMenuItems(); });
 }
 
 void Window1::Open() {
@@ -201,16 +215,57 @@ void Window1::Open() {
   listbox1_->setHeaderLabels(headings);
   session_.settings().customX = 9;
   session_.settings().customY = 5;
-  EnableMenuItems();
+  menuBar_.UpdateAvailability();
 }
 
 void Window1::ReadPrefs() {
-  // The values of a first start, when there are no stored settings.
-  textFieldBorder_->setText("0");
-  automaticBorderColorCheckBox_->setChecked(false);
-  automaticBorderColorthresholdTextField_->setText("100");
-  session_.settings().borderColor = kWhite;
-  borderColorCanvas_->SetColor(kWhite);
+  FitSettings& settings = session_.settings();
+  const std::optional<StoredPrefs> stored = LoadPrefs(desktop_.folders.Preferences());
+  if (!stored) {
+    // A first start (or a file that cannot be read): the controls get their
+    // defaults and the settings follow them at the next job.
+    textFieldBorder_->setText("0");
+    automaticBorderColorCheckBox_->setChecked(false);
+    automaticBorderColorthresholdTextField_->setText("100");
+    settings.borderColor = kWhite;
+    borderColorCanvas_->SetColor(kWhite);
+    return;
+  }
+  settings.autoBorderColor = stored->autoBorderColor;
+  settings.autoBorderColorThresholdPercent = stored->autoBorderColorThresholdPercent;
+  settings.borderColor = stored->borderColor;
+  settings.borderWidth = stored->borderWidth;
+  ShowPrefs();
+  application_.SetLastUpdateCheckVersion(stored->lastUpdateCheckVersion);
+  settings.size1 = stored->size1;
+  settings.size2 = stored->size2;
+}
+
+void Window1::ShowPrefs() {
+  const FitSettings& settings = session_.settings();
+  textFieldBorder_->setText(QString::fromStdString(FormatGeneral(settings.borderWidth)));
+  automaticBorderColorCheckBox_->setChecked(settings.autoBorderColor);
+  automaticBorderColorthresholdTextField_->setText(
+      QString::fromStdString(FormatGeneral(settings.autoBorderColorThresholdPercent)));
+  borderColorCanvas_->SetColor(settings.borderColor);
+}
+
+void Window1::WritePrefs() {
+  FitSettings& settings = session_.settings();
+  const ControlValues controls = Controls();
+  UpdateFromControls(settings, controls.borderText, controls.autoBorderColor,
+                     controls.thresholdText);
+  // A file that cannot be written costs the settings of this run only; the
+  // window closes all the same.
+  (void)SavePrefs(desktop_.folders.Preferences(),
+                  {settings.autoBorderColor, settings.autoBorderColorThresholdPercent,
+                   settings.borderColor, settings.borderWidth,
+                   application_.lastUpdateCheckVersion(), settings.size1, settings.size2});
+}
+
+void Window1::closeEvent(QCloseEvent* event) {
+  WritePrefs();
+  event->accept();
 }
 
 void Window1::SelectStandardSize(PrintSize size) {
@@ -222,6 +277,42 @@ void Window1::SelectStandardSize(PrintSize size) {
 void Window1::UncheckAllSizes() {
   for (const PrintSizeInfo& info : kPrintSizes) menuBar_.Item(info.menuItemName)->setChecked(false);
   menuBar_.Item("SizeCustom")->setChecked(false);
+}
+
+void Window1::SetCustomSize(double side1, double side2) {
+  const std::optional<std::string> caption =
+      velmora::SetCustomSize(session_.settings(), side1, side2);
+  if (!caption) {
+    desktop_.dialogs.ShowMessage(std::string(kCustomSizeRejected));
+    return;
+  }
+  UncheckAllSizes();
+  QAction* custom = menuBar_.Item("SizeCustom");
+  custom->setText(QString::fromStdString(*caption));
+  custom->setChecked(true);
+}
+
+CustomSizeWindow* Window1::customSizeWindow() const { return customSizeWindow_; }
+HelpWindow* Window1::helpWindow() const { return helpWindow_; }
+
+void Window1::OpenCustomSizeWindow() {
+  UncheckAllSizes();
+  if (!customSizeWindow_) {
+    customSizeWindow_ = new CustomSizeWindow(
+        [this](double side1, double side2) { SetCustomSize(side1, side2); }, this);
+    customSizeWindow_->show();
+  }
+  customSizeWindow_->SetInitialValues(session_.settings().customX, session_.settings().customY);
+}
+
+void Window1::ShowHelp() {
+  if (!helpWindow_) helpWindow_ = new HelpWindow(menuBar_);
+  helpWindow_->Show();
+}
+
+void Window1::ShowAbout() {
+  desktop_.dialogs.ShowNotice("Velmora " + Application::ShortVersion().toStdString() + " " +
+                              kCopyrightNotice);
 }
 
 void Window1::EnableMenuItems() {
@@ -264,7 +355,7 @@ void Window1::RowAdded(const ResultsRow& row) {
 
 void Window1::PreviewChanged() {
   canvas1_->SetPicture(platform::ToQImage(session_.visiblePicture()));
-  EnableMenuItems();
+  menuBar_.UpdateAvailability();
 }
 
 }  // namespace velmora

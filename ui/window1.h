@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "engine/fit_settings.h"
 #include "platform/desktop.h"
@@ -16,7 +17,10 @@ class QTreeWidget;
 namespace velmora {
 
 class AnchoredArea;
+class Application;
 class ColorSwatch;
+class CustomSizeWindow;
+class HelpWindow;
 class MainMenuBar;
 class PreviewCanvas;
 
@@ -27,7 +31,8 @@ class Window1 final : public QMainWindow, private SessionView {
   Q_OBJECT
 
  public:
-  Window1(platform::Desktop desktop, MainMenuBar& menuBar, QWidget* parent = nullptr);
+  Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& application,
+          QWidget* parent = nullptr);
   ~Window1() override;
 
   // The start-up sequence, run once the window exists.
@@ -47,6 +52,13 @@ class Window1 final : public QMainWindow, private SessionView {
   void SizeX30() { SelectStandardSize(PrintSize::X30); }
   void SelectStandardSize(PrintSize size);
   void UncheckAllSizes();
+  // Accepts a custom print size and checks the custom item under its new
+  // caption, or tells the user why the sides are refused.
+  void SetCustomSize(double side1, double side2);
+
+  // The open custom size dialog and help window, if any.
+  CustomSizeWindow* customSizeWindow() const;
+  HelpWindow* helpWindow() const;
 
   // Brings the availability of the items that depend on the window's state
   // up to date.
@@ -54,10 +66,19 @@ class Window1 final : public QMainWindow, private SessionView {
 
   void DisplayAmazonDialog() override;
 
+ protected:
+  // Closing the window, which quitting does too, stores the settings.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildControls();
   void AddMenuHandlers();
   void ReadPrefs();
+  void WritePrefs();
+  void ShowPrefs();
+  void OpenCustomSizeWindow();
+  void ShowHelp();
+  void ShowAbout();
   void UpdateReDoButton();
   void ChooseBorderColor();
   void ShowSelectedRowOutput();
@@ -70,7 +91,10 @@ class Window1 final : public QMainWindow, private SessionView {
 
   platform::Desktop desktop_;
   MainMenuBar& menuBar_;
+  Application& application_;
   ResizeSession session_;
+  QPointer<CustomSizeWindow> customSizeWindow_;
+  QPointer<HelpWindow> helpWindow_;
 
   AnchoredArea* area_ = nullptr;
   PreviewCanvas* canvas1_ = nullptr;

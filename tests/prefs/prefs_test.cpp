@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,20 +34,18 @@ std::vector<std::byte> Cat(std::vector<std::byte> a, const std::vector<std::byte
 
 // The example of a user who closes with 8x10, border 0.25 in, automatic
 // colour on at 35 % and colour (10, 20, 30), written out byte by byte.
-StoredPrefs Example() {
-  return {true, 35.0, MakeColor(10, 20, 30), 0.25, 1002003, 10, 8};
-}
+StoredPrefs Example() { return {true, 35.0, MakeColor(10, 20, 30), 0.25, 1002003, 10, 8}; }
 std::vector<std::byte> ExampleBytes() {
   return Cat(Zeros(4000), Bytes({
                               0x01,                                            // automatic colour
                               0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x41, 0x40,  // 35.0
-                              10, 0, 0, 0,                                     // red
-                              20, 0, 0, 0,                                     // green
-                              30, 0, 0, 0,                                     // blue
+                              10,   0,    0,    0,                             // red
+                              20,   0,    0,    0,                             // green
+                              30,   0,    0,    0,                             // blue
                               0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xD0, 0x3F,  // 0.25
                               0x13, 0x4A, 0x0F, 0x00,                          // 1002003
-                              10, 0, 0, 0,                                     // size1
-                              8, 0, 0, 0,                                      // size2
+                              10,   0,    0,    0,                             // size1
+                              8,    0,    0,    0,                             // size2
                           }));
 }
 
@@ -80,8 +78,15 @@ TEST(PrefsFormat, SidesAreStoredWhole) {
     std::uint32_t stored;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{4, 4},        {9, 9},   {4.5, 5},  {8.4, 8},           {0.4, 0},
-                        {0, 0},        {-3, 0},  {nan, 0},  {4294967295.0, 4294967295u},
+  const Case cases[] = {{4, 4},
+                        {9, 9},
+                        {4.5, 5},
+                        {8.4, 8},
+                        {0.4, 0},
+                        {0, 0},
+                        {-3, 0},
+                        {nan, 0},
+                        {4294967295.0, 4294967295u},
                         {1e20, 4294967295u}};
   for (const Case& c : cases) {
     EXPECT_EQ(WholeSide(c.side), c.stored) << c.side;
@@ -122,12 +127,12 @@ TEST(PrefsFormat, ShortFilesReadAsZerosAndFalse) {
   };
   // Cut inside the threshold: its low bytes are there, its high bytes (the
   // exponent) are not, so it reads as 0.
-  const Case cases[] = {{"empty", 0, false, 0, 0},
-                        {"reserved block only", 4000, false, 0, 0},
-                        {"inside the threshold", 4005, true, 0, 0},
-                        {"up to the green channel", 4013, true, 35, MakeColor(10, 0, 0)},
-                        {"all but the last byte", kPrefsFileSize - 1, true, 35,
-                         MakeColor(10, 20, 30)}};
+  const Case cases[] = {
+      {"empty", 0, false, 0, 0},
+      {"reserved block only", 4000, false, 0, 0},
+      {"inside the threshold", 4005, true, 0, 0},
+      {"up to the green channel", 4013, true, 35, MakeColor(10, 0, 0)},
+      {"all but the last byte", kPrefsFileSize - 1, true, 35, MakeColor(10, 20, 30)}};
   const std::vector<std::byte> whole = ExampleBytes();
   for (const Case& c : cases) {
     const StoredPrefs prefs = DecodePrefs(std::span(whole).first(c.length));

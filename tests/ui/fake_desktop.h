@@ -26,13 +26,16 @@ class FakeDialogs final : public platform::Dialogs {
   std::vector<platform::ColorRequest> colorRequests;
   std::vector<platform::Question> questions;
   std::vector<std::pair<std::string, std::string>> messages;
+  std::vector<std::string> notices;
   std::vector<std::string> unexpected;
 
-  std::optional<std::filesystem::path> ChooseFileToOpen(const platform::OpenFileRequest& r) override {
+  std::optional<std::filesystem::path> ChooseFileToOpen(
+      const platform::OpenFileRequest& r) override {
     openRequests.push_back(r);
     return Next(openAnswers, "open");
   }
-  std::optional<std::filesystem::path> ChooseFileToSave(const platform::SaveFileRequest& r) override {
+  std::optional<std::filesystem::path> ChooseFileToSave(
+      const platform::SaveFileRequest& r) override {
     saveRequests.push_back(r);
     return Next(saveAnswers, "save");
   }
@@ -57,6 +60,7 @@ class FakeDialogs final : public platform::Dialogs {
   void ShowMessage(const std::string& message, const std::string& explanation) override {
     messages.emplace_back(message, explanation);
   }
+  void ShowNotice(const std::string& message) override { notices.push_back(message); }
 
  private:
   template <class T>
@@ -87,9 +91,10 @@ class FakeBrowser final : public platform::Browser {
 
 class FakeFolders final : public platform::Folders {
  public:
-  std::filesystem::path desktop, temporary;
+  std::filesystem::path desktop, temporary, preferences;
   std::filesystem::path Desktop() const override { return desktop; }
   std::filesystem::path PrivateTemporary() override { return temporary; }
+  std::filesystem::path Preferences() const override { return preferences; }
 };
 
 // Runs the job on the calling thread's behalf and can press Cancel once a

@@ -1,168 +1,21 @@
 #include <sys/stat.h>
 
-#include <QAction>
-#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTreeWidget>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 
-#include "engine/picture_io.h"
-#include "tests/ui/fake_desktop.h"
-#include "ui/main_menu_bar.h"
-#include "ui/preview_canvas.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/print_service.h"
-#include "ui/window1.h"
 
-namespace fs = std::filesystem;
 using namespace velmora;
 using namespace velmora::testing;
 
-namespace {
-
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRed = 0xFF0000;
-constexpr Color kGreen = 0x00A000;
-
-int Distance(Color a, Color b) {
-  return std::max({std::abs(int(Red(a)) - int(Red(b))), std::abs(int(Green(a)) - int(Green(b))),
-                   std::abs(int(Blue(a)) - int(Blue(b)))});
-}
-
-// A w x h picture of one colour with a differently coloured middle, so the
-// place of the picture inside its border can be seen.
-Picture Framed(std::uint32_t w, std::uint32_t h, Color edge, Color middle) {
-  Picture p(w, h);
-  for (std::uint32_t y = 0; y < h; ++y)
-    for (std::uint32_t x = 0; x < w; ++x) {
-      const bool inner = x >= w / 4 && x < w - w / 4 && y >= h / 4 && y < h - h / 4;
-      p.SetPixel(x, y, inner ? middle : edge);
-    }
-  return p;
-}
-
-void WriteJpegFile(const fs::path& path, std::uint32_t w, std::uint32_t h, Color edge = 0x2040C0) {
-  QVERIFY(WriteJpeg(Framed(w, h, edge, 0x808080), path).ok());
-}
-
-// PNG keeps colours exact, which the automatic border colour needs.
-void WritePngFile(const fs::path& path, std::uint32_t w, std::uint32_t h, Color edge) {
-  QImage image(int(w), int(h), QImage::Format_RGB32);
-  image.fill(QColor::fromRgb(edge));
-  QVERIFY(image.save(QString::fromStdString(path.string()), "PNG"));
-}
-
-Picture ReadBack(const fs::path& path) {
-  Result<Picture> picture = TryToOpenPictureFile(path);
-  if (!picture) {
-    qWarning("cannot read %s", path.c_str());
-    return {};
-  }
-  return std::move(*picture);
-}
-
-QStringList Cells(QTreeWidget* list, int row) {
-  QStringList cells;
-  QTreeWidgetItem* item = list->topLevelItem(row);
-  for (int c = 0; c < 8; ++c) cells << (item ? item->text(c) : QString("<no row>"));
-  return cells;
-}
-
-QStringList Row(std::initializer_list<const char*> cells) {
-  QStringList row;
-  for (const char* c : cells) row << c;
-  while (row.size() < 8) row << QString();
-  return row;
-}
-
-}  // namespace
-
-class WindowTest : public QObject {
+class WindowTest : public WindowFixture {
   Q_OBJECT
 
- private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  fs::path root_;
-  FakeDialogs dialogs_;
-  FakeClipboard clipboard_;
-  FakeBrowser browser_;
-  FakeFolders folders_;
-  FakeJobRunner jobs_;
-  std::unique_ptr<MainMenuBar> menuBar_;
-  std::unique_ptr<Window1> window_;
-
-  template <class W>
-  W* Control(const char* name) {
-    W* w = window_->findChild<W*>(name);
-    if (w == nullptr) qFatal("no control %s", name);
-    return w;
-  }
-  QTreeWidget* List() { return Control<QTreeWidget>("Listbox1"); }
-  PreviewCanvas* Canvas() { return Control<PreviewCanvas>("Canvas1"); }
-  QAction* Item(const char* name) { return menuBar_->Item(name); }
-  fs::path Make(const std::string& relative) {
-    fs::create_directories((root_ / relative).parent_path());
-    return root_ / relative;
-  }
-  fs::path Folder(const std::string& name) {
-    fs::create_directories(root_ / name);
-    return root_ / name;
-  }
-  // Runs "Resize Image..." with the dialogs answering `input` and `output`.
-  void ResizeImage(const fs::path& input, const fs::path& output, bool yes = false) {
-    dialogs_.openAnswers.push_back(input);
-    dialogs_.saveAnswers.push_back(output);
-    dialogs_.askAnswers.push_back(yes);
-    Item("FileProcessFile")->trigger();
-  }
-  void ResizeFolder(const fs::path& source, const fs::path& destination) {
-    dialogs_.folderAnswers.push_back(source);
-    dialogs_.folderAnswers.push_back(destination);
-    dialogs_.askAnswers.push_back(false);
-    Item("FileProcessDirectory")->trigger();
-  }
-  void Tick() { QTRY_COMPARE_WITH_TIMEOUT(Control<QPushButton>("ReDoPushButton")->isVisible(),
-                                          window_->session().ReDoAvailable(), 3000); }
-  void DoubleClickRow(int row) {
-    QTreeWidget* list = List();
-    const QRect r = list->visualItemRect(list->topLevelItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-  }
-
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    root_ = fs::path(dir_->path().toStdString());
-    dialogs_ = FakeDialogs();
-    clipboard_ = FakeClipboard();
-    browser_ = FakeBrowser();
-    jobs_ = FakeJobRunner();
-    folders_.desktop = Folder("Desktop");
-    folders_.temporary = Folder("private");
-    menuBar_ = std::make_unique<MainMenuBar>();
-    window_ = std::make_unique<Window1>(
-        platform::Desktop{dialogs_, clipboard_, browser_, folders_, jobs_}, *menuBar_);
-    window_->Open();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-
-  void cleanup() {
-    if (!dialogs_.unexpected.empty())
-      QFAIL(("unscripted dialog: " + dialogs_.unexpected.front()).c_str());
-    window_.reset();
-    menuBar_.reset();
-    dir_.reset();
-  }
+  void init() { SetUp(); }
+  void cleanup() { TearDown(); }
 
   void startUp() {
     QCOMPARE(window_->windowTitle(), QString("Velmora"));
@@ -290,19 +143,19 @@ class WindowTest : public QObject {
   void menus() {
     QStringList titles;
     for (QMenu* menu : menuBar_->menus()) titles << menu->objectName() + "=" + menu->title();
-    QCOMPARE(titles, QStringList({"FileMenu=&File", "EditMenu=&Edit", "SizeMenu=Size",
-                                  "HelpMenu=Help"}));
+    QCOMPARE(titles,
+             QStringList({"FileMenu=&File", "EditMenu=&Edit", "SizeMenu=Size", "HelpMenu=Help"}));
     QStringList edit;
     for (QAction* a : menuBar_->Menu("EditMenu")->actions())
       edit << a->objectName() + "=" + (a->isSeparator() ? "-" : a->text()) + "=" +
                   a->shortcut().toString(QKeySequence::PortableText);
-    QCOMPARE(edit, QStringList({"EditUndo=&Undo=Ctrl+Z", "EditSeparator1=-=", "EditCut=Cu&t=Ctrl+X",
-                                "EditCopy=&Copy=Ctrl+C", "EditPaste=&Paste=Ctrl+V",
-                                "EditClear=&Delete=", "EditSeparator2=-=",
-                                "EditSelectAll=Select &All=Ctrl+A",
-                                "AppleAboutVelmora=About Velmora...=",
-                                "EditCopyResizedImage=Copy Resized Image=",
-                                "EditNewImageFromClipboard=New Image From Clipboard="}));
+    QCOMPARE(edit,
+             QStringList(
+                 {"EditUndo=&Undo=Ctrl+Z", "EditSeparator1=-=", "EditCut=Cu&t=Ctrl+X",
+                  "EditCopy=&Copy=Ctrl+C", "EditPaste=&Paste=Ctrl+V",
+                  "EditClear=&Delete=", "EditSeparator2=-=", "EditSelectAll=Select &All=Ctrl+A",
+                  "AppleAboutVelmora=About Velmora...=", "EditCopyResizedImage=Copy Resized Image=",
+                  "EditNewImageFromClipboard=New Image From Clipboard="}));
     QCOMPARE(Item("FileProcessFile")->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(Item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
     QCOMPARE(Item("FileQuit")->text(), QString("&Quit"));
@@ -558,7 +411,7 @@ class WindowTest : public QObject {
     const fs::path source = Folder("src");
     WriteJpegFile(source / "a.jpg", 90, 60);
     const auto before = ReadBack(source / "a.jpg");
-    dialogs_.folderAnswers = {source, source / "." };
+    dialogs_.folderAnswers = {source, source / "."};
     Item("FileProcessDirectory")->trigger();
     QCOMPARE(dialogs_.messages.size(), std::size_t{1});
     QCOMPARE(dialogs_.messages[0].first,
@@ -592,9 +445,10 @@ class WindowTest : public QObject {
     QCOMPARE(clipboard_.picture->width, 90u);
     QCOMPARE(clipboard_.picture->height, 60u);
     QCOMPARE(clipboard_.picture->Pixel(45, 30), ReadBack(root_ / "out/a.jpg").Pixel(45, 30));
-    // Nothing of the program's own is offered that it cannot do yet.
-    for (const char* name : {"AppleAboutVelmora", "SizeCustom", "HelpShowHelp"})
-      QVERIFY2(!Item(name)->isEnabled(), name);
+    // Every command of the main window is offered while it is in front.
+    for (const char* name : {"FileProcessFile", "FileProcessDirectory", "AppleAboutVelmora",
+                             "Sizex5", "SizeCustom", "HelpShowHelp"})
+      QVERIFY2(Item(name)->isEnabled(), name);
   }
 
   void clipboardJob() {

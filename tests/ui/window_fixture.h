@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "engine/picture_io.h"
+#include "tests/ui/fake_desktop.h"
+#include "ui/application.h"
+#include "ui/main_menu_bar.h"
+#include "ui/preview_canvas.h"
+#include "ui/window1.h"
+
+namespace velmora::testing {
+
+namespace fs = std::filesystem;
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kRed = 0xFF0000;
+constexpr Color kGreen = 0x00A000;
+
+inline int Distance(Color a, Color b) {
+  return std::max({std::abs(int(Red(a)) - int(Red(b))), std::abs(int(Green(a)) - int(Green(b))),
+                   std::abs(int(Blue(a)) - int(Blue(b)))});
+}
+
+// A w x h picture of one colour with a differently coloured middle, so the
+// place of the picture inside its border can be seen.
+inline Picture Framed(std::uint32_t w, std::uint32_t h, Color edge, Color middle) {
+  Picture p(w, h);
+  for (std::uint32_t y = 0; y < h; ++y)
+    for (std::uint32_t x = 0; x < w; ++x) {
+      const bool inner = x >= w / 4 && x < w - w / 4 && y >= h / 4 && y < h - h / 4;
+      p.SetPixel(x, y, inner ? middle : edge);
+    }
+  return p;
+}
+
+inline void WriteJpegFile(const fs::path& path, std::uint32_t w, std::uint32_t h,
+                          Color edge = 0x2040C0) {
+  QVERIFY(WriteJpeg(Framed(w, h, edge, 0x808080), path).ok());
+}
+
+// PNG keeps colours exact, which the automatic border colour needs.
+inline void WritePngFile(const fs::path& path, std::uint32_t w, std::uint32_t h, Color edge) {
+  QImage image(int(w), int(h), QImage::Format_RGB32);
+  image.fill(QColor::fromRgb(edge));
+  QVERIFY(image.save(QString::fromStdString(path.string()), "PNG"));
+}
+
+inline Picture ReadBack(const fs::path& path) {
+  Result<Picture> picture = TryToOpenPictureFile(path);
+  if (!picture) {
+    qWarning("cannot read %s", path.c_str());
+    return {};
+  }
+  return std::move(*picture);
+}
+
+inline QStringList Cells(QTreeWidget* list, int row) {
+  QStringList cells;
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  for (int c = 0; c < 8; ++c) cells << (item ? item->text(c) : QString("<no row>"));
+  return cells;
+}
+
+inline QStringList Row(std::initializer_list<const char*> cells) {
+  QStringList row;
+  for (const char* c : cells) row << c;
+  while (row.size() < 8) row << QString();
+  return row;
+}
+
+// The main window, shown offscreen with the desktop replaced by scripted
+// fakes. Every test starts from a fresh window in an empty folder of its
+// own, with no stored settings.
+class WindowFixture : public QObject {
+ protected:
+  std::unique_ptr<QTemporaryDir> dir_;
+  fs::path root_;
+  FakeDialogs dialogs_;
+  FakeClipboard clipboard_;
+  FakeBrowser browser_;
+  FakeFolders folders_;
+  FakeJobRunner jobs_;
+  std::unique_ptr<Application> application_;
+  std::unique_ptr<MainMenuBar> menuBar_;
+  std::unique_ptr<Window1> window_;
+
+  template <class W>
+  W* Control(const char* name) {
+    W* w = window_->findChild<W*>(name);
+    if (w == nullptr) qFatal("no control %s", name);
+    return w;
+  }
+  QTreeWidget* List() { return Control<QTreeWidget>("Listbox1"); }
+  PreviewCanvas* Canvas() { return Control<PreviewCanvas>("Canvas1"); }
+  QAction* Item(const char* name) { return menuBar_->Item(name); }
+  fs::path Make(const std::string& relative) {
+    fs::create_directories((root_ / relative).parent_path());
+    return root_ / relative;
+  }
+  fs::path Folder(const std::string& name) {
+    fs::create_directories(root_ / name);
+    return root_ / name;
+  }
+  // Runs "Resize Image..." with the dialogs answering `input` and `output`.
+  void ResizeImage(const fs::path& input, const fs::path& output, bool yes = false) {
+    dialogs_.openAnswers.push_back(input);
+    dialogs_.saveAnswers.push_back(output);
+    dialogs_.askAnswers.push_back(yes);
+    Item("FileProcessFile")->trigger();
+  }
+  void ResizeFolder(const fs::path& source, const fs::path& destination) {
+    dialogs_.folderAnswers.push_back(source);
+    dialogs_.folderAnswers.push_back(destination);
+    dialogs_.askAnswers.push_back(false);
+    Item("FileProcessDirectory")->trigger();
+  }
+  void Tick() {
+    QTRY_COMPARE_WITH_TIMEOUT(Control<QPushButton>("ReDoPushButton")->isVisible(),
+                              window_->session().ReDoAvailable(), 3000);
+  }
+  void DoubleClickRow(int row) {
+    QTreeWidget* list = List();
+    const QRect r = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  }
+
+  void SetUp() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    root_ = fs::path(dir_->path().toStdString());
+    dialogs_ = FakeDialogs();
+    clipboard_ = FakeClipboard();
+    browser_ = FakeBrowser();
+    jobs_ = FakeJobRunner();
+    folders_.desktop = Folder("Desktop");
+    folders_.temporary = Folder("private");
+    folders_.preferences = root_ / "config";
+    Start();
+  }
+
+  // Opens a new window, as a new run of the program would.
+  void Start() {
+    application_ = std::make_unique<Application>();
+    menuBar_ = std::make_unique<MainMenuBar>();
+    window_ = std::make_unique<Window1>(
+        platform::Desktop{dialogs_, clipboard_, browser_, folders_, jobs_}, *menuBar_,
+        *application_);
+    window_->Open();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  // Closes the window, which stores the settings, and starts again.
+  void Restart() {
+    QVERIFY(window_->close());
+    window_.reset();
+    menuBar_.reset();
+    Start();
+  }
+
+  void TearDown() {
+    if (!dialogs_.unexpected.empty())
+      QFAIL(("unscripted dialog: " + dialogs_.unexpected.front()).c_str());
+    window_.reset();
+    menuBar_.reset();
+    dir_.reset();
+  }
+
+  fs::path PrefsFile() const { return folders_.preferences / "Velmora Prefs"; }
+};
+
+}  // namespace velmora::testing
