@@ -162,11 +162,14 @@ class WindowFixture : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
-  // Closes the window, which stores the settings, and starts again.
-  void Restart() {
+  // Closes the window, which stores the settings, as quitting would.
+  void Stop() {
     QVERIFY(window_->close());
     window_.reset();
     menuBar_.reset();
+  }
+  void Restart() {
+    Stop();
     Start();
   }
 

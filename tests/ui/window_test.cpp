@@ -452,17 +452,56 @@ class WindowTest : public WindowFixture {
   }
 
   void clipboardJob() {
+    // Nothing on the clipboard: the command does nothing at all.
+    window_->session().NewImageFromClipboard();
+    QVERIFY(dialogs_.saveRequests.empty());
+    QVERIFY(!fs::exists(folders_.temporary / "temp.jpg"));
+
     clipboard_.picture = Framed(300, 200, 0x204080, 0xC0C0C0);
     dialogs_.saveAnswers.push_back(root_ / "clip.jpg");
     dialogs_.askAnswers.push_back(false);
     emit menuBar_->Menu("EditMenu")->aboutToShow();
     Item("EditNewImageFromClipboard")->trigger();
     QCOMPARE(dialogs_.saveRequests.size(), std::size_t{1});
-    QCOMPARE(dialogs_.saveRequests[0].prompt, std::string());
+    const platform::SaveFileRequest& save = dialogs_.saveRequests[0];
+    QCOMPARE(save.title, std::string("Save resized image as"));
+    QCOMPARE(save.prompt, std::string());
+    QCOMPARE(save.suggestedName, std::string("Untitled.jpg"));
+    QCOMPARE(save.initialFolder, folders_.desktop);
     QCOMPARE(Cells(List(), 0), Row({"temp.jpg", "300", "200", "1.500", "300", "200", "1.500", ""}));
-    QCOMPARE(window_->session().memory().singleImageInputFile, folders_.temporary / "temp.jpg");
-    QVERIFY(fs::exists(root_ / "clip.jpg"));
+    // The clipboard picture went through a JPEG file of its own first.
+    const fs::path temp = folders_.temporary / "temp.jpg";
+    QCOMPARE(window_->session().memory().singleImageInputFile, temp);
+    QCOMPARE(window_->session().memory().singleImageOutputFile, root_ / "clip.jpg");
+    QCOMPARE(ReadBack(temp).width, 300u);
+    QVERIFY(Distance(ReadBack(root_ / "clip.jpg").Pixel(150, 100), 0xC0C0C0) <= 4);
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+
+    // Copy gives back the output as read from its file.
+    emit menuBar_->Menu("EditMenu")->aboutToShow();
+    Item("EditCopyResizedImage")->trigger();
+    QCOMPARE(clipboard_.picture->Pixel(150, 100), ReadBack(root_ / "clip.jpg").Pixel(150, 100));
+
+    // Re-Do repeats the job from the temporary file, whatever the
+    // clipboard holds by then, and asks nothing.
+    clipboard_.picture = Framed(40, 40, 0xFF0000, 0x00FF00);
+    Item("Sizex7")->trigger();
+    Tick();
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(Cells(List(), 0).mid(0, 4), Row({"temp.jpg", "300", "200", "1.500"}).mid(0, 4));
+    QCOMPARE(Cells(List(), 0)[6], QString("1.400"));
+    QCOMPARE(ReadBack(root_ / "clip.jpg").height, 214u);
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+
+    // A cancelled save dialog leaves the new temporary file and the job
+    // memory as they are.
+    dialogs_.saveAnswers.push_back(std::nullopt);
+    emit menuBar_->Menu("EditMenu")->aboutToShow();
+    Item("EditNewImageFromClipboard")->trigger();
+    QCOMPARE(ReadBack(temp).width, 40u);
+    QCOMPARE(window_->session().memory().singleImageOutputFile, root_ / "clip.jpg");
+    QCOMPARE(List()->topLevelItemCount(), 1);
   }
 
   void doubleClick() {

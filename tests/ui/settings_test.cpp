@@ -1,0 +1,352 @@
+#include <QLabel>
+#include <fstream>
+#include <iterator>
+
+#include "prefs/prefs_format.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/custom_size_window.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+std::vector<std::byte> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> chars((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::byte> bytes(chars.size());
+  std::transform(chars.begin(), chars.end(), bytes.begin(), [](char c) { return std::byte(c); });
+  return bytes;
+}
+
+void WriteBytes(const fs::path& path, const std::vector<std::byte>& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+enum class Finish { Return, ClickOk, Escape, ClickCancel };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Finish)
+
+// The settings kept between runs, and the custom size dialog.
+class SettingsTest : public WindowFixture {
+  Q_OBJECT
+
+  QString CheckedSizes() {
+    QStringList checked;
+    for (QAction* a : menuBar_->Menu("SizeMenu")->actions())
+      if (a->isChecked()) checked << a->objectName();
+    return checked.join(',');
+  }
+  QString ControlTexts() {
+    return Control<QLineEdit>("TextFieldBorder")->text() + "|" +
+           (Control<QCheckBox>("automaticBorderColorCheckBox")->isChecked() ? "on" : "off") + "|" +
+           Control<QLineEdit>("automaticBorderColorthresholdTextField")->text();
+  }
+  QColor Swatch() {
+    return Control<QWidget>("BorderColorCanvas")->grab().toImage().pixelColor(10, 10);
+  }
+
+  CustomSizeWindow* OpenCustomSize() {
+    Item("SizeCustom")->trigger();
+    return window_->customSizeWindow();
+  }
+  static QLineEdit* Field(CustomSizeWindow* dialog, const char* name) {
+    return dialog->findChild<QLineEdit*>(name);
+  }
+  // Types the two sides as a user would, replacing what the fields hold.
+  void EnterSides(CustomSizeWindow* dialog, const QString& side1, const QString& side2,
+                  Finish finish) {
+    QLineEdit* first = Field(dialog, "TextField1");
+    QLineEdit* second = Field(dialog, "TextField2");
+    for (auto [field, text] : {std::pair{first, side1}, std::pair{second, side2}}) {
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_Backspace);
+      QTest::keyClicks(field, text);
+    }
+    switch (finish) {
+      case Finish::Return: QTest::keyClick(second, Qt::Key_Return); break;
+      case Finish::Escape: QTest::keyClick(second, Qt::Key_Escape); break;
+      case Finish::ClickOk:
+        QTest::mouseClick(dialog->findChild<QPushButton*>("PushButton1"), Qt::LeftButton);
+        break;
+      case Finish::ClickCancel:
+        QTest::mouseClick(dialog->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        break;
+    }
+  }
+
+ private slots:
+  void init() { SetUp(); }
+  void cleanup() { TearDown(); }
+
+  void firstStart() {
+    QVERIFY(!fs::exists(PrefsFile()));
+    QCOMPARE(ControlTexts(), QString("0|off|100"));
+    QCOMPARE(Swatch(), QColor(Qt::white));
+    QCOMPARE(CheckedSizes(), QString("Sizex6"));
+    QCOMPARE(application_->lastUpdateCheckVersion(), 0);
+    // Closing stores what the window shows, the folder being made for it.
+    QVERIFY(window_->close());
+    QCOMPARE(FileBytes(PrefsFile()),
+             EncodePrefs({false, 100, MakeColor(255, 255, 255), 0, 0, 6, 4}));
+  }
+
+  void settingsComeBack() {
+    Item("Sizex10")->trigger();
+    Control<QLineEdit>("TextFieldBorder")->setText("0.25");
+    Control<QCheckBox>("automaticBorderColorCheckBox")->setChecked(true);
+    Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText("35");
+    dialogs_.colorAnswers.push_back(MakeColor(10, 20, 30));
+    QTest::mouseClick(Control<QPushButton>("SetBorderColorPushButton"), Qt::LeftButton);
+    application_->SetLastUpdateCheckVersion(1002003);
+
+    Restart();
+    QCOMPARE(FileBytes(PrefsFile()),
+             EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 1002003, 10, 8}));
+    QCOMPARE(ControlTexts(), QString("0.25|on|35"));
+    QCOMPARE(Swatch(), QColor(10, 20, 30));
+    QCOMPARE(window_->settings().borderColor, MakeColor(10, 20, 30));
+    QCOMPARE(CheckedSizes(), QString("Sizex10"));
+    QCOMPARE(window_->settings().imageRatio, 1.25);
+    QCOMPARE(application_->lastUpdateCheckVersion(), 1002003);
+    // The custom sides are never kept.
+    QCOMPARE(window_->settings().customX, 9.0);
+    QCOMPARE(window_->settings().customY, 5.0);
+  }
+
+  void quitStoresSettings() {
+    Item("Sizex7")->trigger();
+    Item("FileQuit")->trigger();
+    QTRY_VERIFY(!window_->isVisible());
+    QCOMPARE(DecodePrefs(FileBytes(PrefsFile())).size1, 7.0);
+  }
+
+  void storedSizes_data() {
+    QTest::addColumn<QString>("side1");
+    QTest::addColumn<QString>("side2");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("size1");
+    QTest::addColumn<double>("size2");
+    // Only a first side equal to a standard long side brings a size back.
+    QTest::newRow("custom 4 x 9: 4x6 with the stored sides") << "4"
+                                                             << "9"
+                                                             << "Sizex6" << 1.5 << 4.0 << 9.0;
+    QTest::newRow("custom 10 x 8: the standard 8x10") << "10"
+                                                      << "8"
+                                                      << "Sizex10" << 1.25 << 10.0 << 8.0;
+    QTest::newRow("custom 4.5 x 7: stored as 5 and 7, which is 3x5")
+        << "4.5"
+        << "7"
+        << "Sizex5" << 5.0 / 3.0 << 5.0 << 3.0;
+  }
+
+  void storedSizes() {
+    QFETCH(QString, side1);
+    QFETCH(QString, side2);
+    QFETCH(QString, checked);
+    QFETCH(double, ratio);
+    QFETCH(double, size1);
+    QFETCH(double, size2);
+    CustomSizeWindow* dialog = OpenCustomSize();
+    QVERIFY(dialog);
+    EnterSides(dialog, side1, side2, Finish::Return);
+    QVERIFY(Item("SizeCustom")->isChecked());
+    Restart();
+    QCOMPARE(CheckedSizes(), checked);
+    QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
+    QCOMPARE(window_->settings().imageRatio, ratio);
+    QCOMPARE(window_->settings().size1, size1);
+    QCOMPARE(window_->settings().size2, size2);
+  }
+
+  void thresholdThatIsNoNumber() {
+    Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText("abc");
+    Restart();
+    QCOMPARE(DecodePrefs(FileBytes(PrefsFile())).autoBorderColorThresholdPercent, 0.0);
+    QCOMPARE(Control<QLineEdit>("automaticBorderColorthresholdTextField")->text(), QString("0"));
+  }
+
+  void damagedFiles_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: a folder where the file belongs
+    QTest::addColumn<QString>("controls");
+    QTest::addColumn<QColor>("swatch");
+    QTest::addColumn<QString>("checked");
+    std::vector<std::byte> example = EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 7, 10, 8});
+    std::fill(example.begin(), example.begin() + 4000, std::byte{0xFF});
+    const QByteArray noisy(reinterpret_cast<const char*>(example.data()),
+                           qsizetype(example.size()));
+    QTest::newRow("reserved block not zero")
+        << noisy << "0.25|on|35" << QColor(10, 20, 30) << "Sizex10";
+    QTest::newRow("reserved block only: zeros and false")
+        << QByteArray(4000, '\0') << "0|off|0" << QColor(Qt::black) << "Sizex6";
+    QTest::newRow("cut after the colour")
+        << noisy.left(4021) << "0|on|35" << QColor(10, 20, 30) << "Sizex6";
+    QTest::newRow("unreadable: first-start values")
+        << QByteArray() << "0|off|100" << QColor(Qt::white) << "Sizex6";
+  }
+
+  void damagedFiles() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, controls);
+    QFETCH(QColor, swatch);
+    QFETCH(QString, checked);
+    Stop();
+    fs::remove(PrefsFile());
+    if (content.isEmpty()) {
+      fs::create_directories(PrefsFile());
+    } else {
+      std::vector<std::byte> bytes(std::size_t(content.size()));
+      std::memcpy(bytes.data(), content.constData(), bytes.size());
+      WriteBytes(PrefsFile(), bytes);
+    }
+    Start();
+    QCOMPARE(ControlTexts(), controls);
+    QCOMPARE(Swatch(), swatch);
+    QCOMPARE(CheckedSizes(), checked);
+  }
+
+  void unwritableFolderStopsNothing() {
+    // The preferences folder's place is taken by a file: nothing can be
+    // stored, and the window closes all the same.
+    std::ofstream(root_ / "blocked") << "a file";
+    folders_.preferences = root_ / "blocked" / "config";
+    Item("Sizex7")->trigger();
+    QVERIFY(window_->close());
+    QVERIFY(!window_->isVisible());
+    QVERIFY(fs::is_regular_file(root_ / "blocked"));
+  }
+
+  void customSizeDialog() {
+    Item("Sizex7")->trigger();
+    CustomSizeWindow* dialog = OpenCustomSize();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // The check marks go as the dialog opens; the size stays in force.
+    QCOMPARE(CheckedSizes(), QString());
+    QCOMPARE(window_->settings().imageRatio, 1.4);
+    QCOMPARE(dialog->windowTitle(), QString("Custom Size"));
+    QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(dialog->size(), QSize(284, 137));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    const std::pair<const char*, QRect> places[] = {
+        {"Label1", {20, 22, 100, 20}},      {"Label2", {20, 54, 100, 20}},
+        {"TextField1", {150, 21, 80, 22}},  {"TextField2", {150, 53, 80, 22}},
+        {"PushButton1", {150, 97, 80, 20}}, {"PushButton2", {20, 97, 80, 20}}};
+    for (const auto& [name, place] : places)
+      QCOMPARE(dialog->findChild<QWidget*>(name)->geometry(), place);
+    QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), QString("Side 1:"));
+    QCOMPARE(dialog->findChild<QLabel*>("Label2")->text(), QString("Side 2:"));
+    auto* ok = dialog->findChild<QPushButton*>("PushButton1");
+    auto* cancel = dialog->findChild<QPushButton*>("PushButton2");
+    QCOMPARE(ok->text(), QString("OK"));
+    QCOMPARE(cancel->text(), QString("Cancel"));
+    QVERIFY(ok->isDefault() && !cancel->isDefault());
+    QWidget* first = Field(dialog, "TextField1");
+    QCOMPARE(first->nextInFocusChain(), Field(dialog, "TextField2"));
+    QCOMPARE(Field(dialog, "TextField2")->nextInFocusChain(), ok);
+    QCOMPARE(ok->nextInFocusChain(), cancel);
+    // The first start offers 9 and 5, the first ready to be typed over.
+    QCOMPARE(Field(dialog, "TextField1")->text(), QString("9"));
+    QCOMPARE(Field(dialog, "TextField2")->text(), QString("5"));
+    QCOMPARE(Field(dialog, "TextField1")->selectedText(), QString("9"));
+    // Asking again while it is open gives the same dialog.
+    QCOMPARE(OpenCustomSize(), dialog);
+    QCOMPARE(dialog->findChildren<QLineEdit*>().size(), 2);
+  }
+
+  void customSizes_data() {
+    QTest::addColumn<QString>("side1");
+    QTest::addColumn<QString>("side2");
+    QTest::addColumn<Finish>("finish");
+    QTest::addColumn<QString>("caption");  // empty: refused or cancelled
+    QTest::addColumn<QString>("offered");  // Side 1 as the next dialog shows it
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("4.5 and 7") << "4.5"
+                               << "7" << Finish::Return << "Custom 7 x 4.5..."
+                               << "4.5" << 7 / 4.5 << false;
+    QTest::newRow("10 and 8 is custom, not 8x10") << "10"
+                                                  << "8" << Finish::ClickOk << "Custom 10 x 8..."
+                                                  << "10" << 1.25 << false;
+    QTest::newRow("5 and 9: the longer side first") << "5"
+                                                    << "9" << Finish::Return << "Custom 9 x 5..."
+                                                    << "5" << 1.8 << false;
+    QTest::newRow("12.5cm reads as 12.5") << "12.5cm"
+                                          << "5" << Finish::Return << "Custom 12.5 x 5..."
+                                          << "12.5" << 2.5 << false;
+    QTest::newRow("abc") << "abc"
+                         << "5" << Finish::Return << ""
+                         << "" << 1.5 << true;
+    QTest::newRow("empty") << ""
+                           << "5" << Finish::ClickOk << ""
+                           << "" << 1.5 << true;
+    QTest::newRow("zero") << "4"
+                          << "0" << Finish::Return << ""
+                          << "" << 1.5 << true;
+    QTest::newRow("negative") << "-4"
+                              << "6" << Finish::Return << ""
+                              << "" << 1.5 << true;
+    QTest::newRow("Escape") << "4"
+                            << "8" << Finish::Escape << ""
+                            << "" << 1.5 << false;
+    QTest::newRow("Cancel") << "4"
+                            << "8" << Finish::ClickCancel << ""
+                            << "" << 1.5 << false;
+  }
+
+  void customSizes() {
+    QFETCH(QString, side1);
+    QFETCH(QString, side2);
+    QFETCH(Finish, finish);
+    QFETCH(QString, caption);
+    QFETCH(QString, offered);
+    QFETCH(double, ratio);
+    QFETCH(bool, refused);
+    const FitSettings before = window_->settings();
+    CustomSizeWindow* dialog = OpenCustomSize();
+    QVERIFY(dialog);
+    EnterSides(dialog, side1, side2, finish);
+    // The dialog closes in every case, after any message.
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+    QCOMPARE(dialogs_.messages.size(), std::size_t(refused ? 1 : 0));
+    if (refused)
+      QCOMPARE(dialogs_.messages[0].first, std::string("Both sizes must be larger than zero"));
+    QCOMPARE(window_->settings().imageRatio, ratio);
+    if (caption.isEmpty()) {
+      // Nothing changes but the check marks: the previous size stays in force.
+      QCOMPARE(CheckedSizes(), QString());
+      QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
+      QCOMPARE(window_->settings().size1, before.size1);
+      QCOMPARE(window_->settings().customX, 9.0);
+      QCOMPARE(window_->settings().customY, 5.0);
+      const fs::path input = Make("in/a.jpg");
+      WriteJpegFile(input, 300, 100);
+      ResizeImage(input, Make("out/a.jpg"));
+      QCOMPARE(Cells(List(), 0)[6], QString("1.500"));
+      return;
+    }
+    QCOMPARE(CheckedSizes(), QString("SizeCustom"));
+    QCOMPARE(Item("SizeCustom")->text(), caption);
+    // The next dialog offers the sides in the order they were entered.
+    dialog = OpenCustomSize();
+    QVERIFY(dialog);
+    QCOMPARE(Field(dialog, "TextField1")->text(), offered);
+    QCOMPARE(Field(dialog, "TextField2")->text(), side2);
+    EnterSides(dialog, "", "", Finish::Escape);
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+    // A standard size takes the check mark; the custom item keeps its caption.
+    Item("Sizex10")->trigger();
+    QCOMPARE(CheckedSizes(), QString("Sizex10"));
+    QCOMPARE(Item("SizeCustom")->text(), caption);
+  }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
