@@ -213,18 +213,13 @@ void MainMenuBar::SetEnableMenuItems(QWidget* window, Handler enableMenuItems) {
   if (WindowBindings* w = BindingsOf(window)) w->enableMenuItems = std::move(enableMenuItems);
 }
 
-QWidget* MainMenuBar::frontWindow() const {
-  return windows_.empty() ? nullptr : windows_.back().window;
-}
-
 bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     const auto it =
         std::find_if(windows_.begin(), windows_.end(),
                      [watched](const WindowBindings& w) { return w.window == watched; });
-    if (it != windows_.end() && it + 1 != windows_.end()) {
-      std::rotate(it, it + 1, windows_.end());
-    }
+    // The most recently activated window is the last, the front one.
+    if (it != windows_.end()) std::rotate(it, it + 1, windows_.end());
     // Shortcuts of items made unavailable for another window work again.
     UpdateAvailability();
   }

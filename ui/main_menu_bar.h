@@ -43,8 +43,6 @@ class MainMenuBar final : public QObject {
   // in front, after the items without a handler have been made unavailable.
   void SetEnableMenuItems(QWidget* window, Handler enableMenuItems);
 
-  // The window that was activated last among those that installed the bar.
-  QWidget* frontWindow() const;
   // Brings every item's availability up to date for the front window.
   void UpdateAvailability();
 
