@@ -269,36 +269,23 @@ class SettingsTest : public WindowFixture {
     QTest::addColumn<QString>("offered");  // Side 1 as the next dialog shows it
     QTest::addColumn<double>("ratio");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("4.5 and 7") << "4.5"
-                               << "7" << Finish::Return << "Custom 7 x 4.5..."
-                               << "4.5" << 7 / 4.5 << false;
-    QTest::newRow("10 and 8 is custom, not 8x10") << "10"
-                                                  << "8" << Finish::ClickOk << "Custom 10 x 8..."
-                                                  << "10" << 1.25 << false;
-    QTest::newRow("5 and 9: the longer side first") << "5"
-                                                    << "9" << Finish::Return << "Custom 9 x 5..."
-                                                    << "5" << 1.8 << false;
-    QTest::newRow("12.5cm reads as 12.5") << "12.5cm"
-                                          << "5" << Finish::Return << "Custom 12.5 x 5..."
-                                          << "12.5" << 2.5 << false;
-    QTest::newRow("abc") << "abc"
-                         << "5" << Finish::Return << ""
-                         << "" << 1.5 << true;
-    QTest::newRow("empty") << ""
-                           << "5" << Finish::ClickOk << ""
-                           << "" << 1.5 << true;
-    QTest::newRow("zero") << "4"
-                          << "0" << Finish::Return << ""
-                          << "" << 1.5 << true;
-    QTest::newRow("negative") << "-4"
-                              << "6" << Finish::Return << ""
-                              << "" << 1.5 << true;
-    QTest::newRow("Escape") << "4"
-                            << "8" << Finish::Escape << ""
-                            << "" << 1.5 << false;
-    QTest::newRow("Cancel") << "4"
-                            << "8" << Finish::ClickCancel << ""
-                            << "" << 1.5 << false;
+    auto row = [](const char* name, const char* side1, const char* side2, Finish finish,
+                  const char* caption, const char* offered, double ratio, bool refused) {
+      QTest::newRow(name) << QString(side1) << QString(side2) << finish << QString(caption)
+                          << QString(offered) << ratio << refused;
+    };
+    // clang-format off
+    row("4.5 and 7", "4.5", "7", Finish::Return, "Custom 7 x 4.5...", "4.5", 7 / 4.5, false);
+    row("10 and 8 is custom, not 8x10", "10", "8", Finish::ClickOk, "Custom 10 x 8...", "10", 1.25, false);
+    row("5 and 9: the longer side first", "5", "9", Finish::Return, "Custom 9 x 5...", "5", 1.8, false);
+    row("12.5cm reads as 12.5", "12.5cm", "5", Finish::Return, "Custom 12.5 x 5...", "12.5", 2.5, false);
+    row("abc", "abc", "5", Finish::Return, "", "", 1.5, true);
+    row("empty", "", "5", Finish::ClickOk, "", "", 1.5, true);
+    row("zero", "4", "0", Finish::Return, "", "", 1.5, true);
+    row("negative", "-4", "6", Finish::Return, "", "", 1.5, true);
+    row("Escape", "4", "8", Finish::Escape, "", "", 1.5, false);
+    row("Cancel", "4", "8", Finish::ClickCancel, "", "", 1.5, false);
+    // clang-format on
   }
 
   void customSizes() {
