@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -56,6 +57,17 @@ struct Question {
   std::string actionCaption;  // the default button; the other is the platform's Cancel
 };
 
+// A question with three answers: the action button (the default), the
+// cancel button (also Escape) and an alternate action.
+struct ThreeWayQuestion {
+  std::string message;
+  std::string actionCaption;
+  std::string cancelCaption;
+  std::string alternateCaption;
+};
+
+enum class ThreeWayAnswer { action, cancel, alternate };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -66,6 +78,7 @@ class Dialogs {
   virtual std::optional<Color> ChooseColor(const ColorRequest& request) = 0;
   // True when the action button was pressed.
   virtual bool Ask(const Question& question) = 0;
+  virtual ThreeWayAnswer AskThreeWay(const ThreeWayQuestion& question) = 0;
   // A modal warning with an OK button.
   virtual void ShowMessage(const std::string& message, const std::string& explanation = {}) = 0;
   // A modal piece of information with an OK button.
@@ -84,6 +97,24 @@ class Browser {
  public:
   virtual ~Browser() = default;
   virtual void Open(const std::string& address) = 0;
+};
+
+struct HttpRequest {
+  std::string url;  // plain http
+  // Reading stops after this much of the body.
+  std::size_t maxBodyBytes = 4096;
+  // A request not finished by then is given up.
+  std::chrono::milliseconds timeout{10000};
+};
+
+class Http {
+ public:
+  virtual ~Http() = default;
+  // Sends a GET and returns at once. `onPage` runs later on this thread with
+  // the body (its first maxBodyBytes), whatever the status of the answer. It
+  // never runs when no answer comes: no connection, a dropped one, the time
+  // running out, or this object going away first.
+  virtual void Get(const HttpRequest& request, std::function<void(std::string body)> onPage) = 0;
 };
 
 class Folders {

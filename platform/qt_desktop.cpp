@@ -115,6 +115,24 @@ bool QtDialogs::Ask(const Question& question) {
   return box.clickedButton() == yes;
 }
 
+ThreeWayAnswer QtDialogs::AskThreeWay(const ThreeWayQuestion& question) {
+  QMessageBox box(parent_);
+  box.setIcon(QMessageBox::Information);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  // The message may carry text from outside; it is never read as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(Q(question.message));
+  QPushButton* action = box.addButton(Q(question.actionCaption), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(Q(question.cancelCaption), QMessageBox::RejectRole);
+  QPushButton* alternate = box.addButton(Q(question.alternateCaption), QMessageBox::ActionRole);
+  box.setDefaultButton(action);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == action) return ThreeWayAnswer::action;
+  if (box.clickedButton() == alternate) return ThreeWayAnswer::alternate;
+  return ThreeWayAnswer::cancel;
+}
+
 void QtDialogs::ShowMessage(const std::string& message, const std::string& explanation) {
   QMessageBox box(parent_);
   box.setIcon(QMessageBox::Warning);

@@ -19,6 +19,7 @@ class QtDialogs final : public Dialogs {
   std::optional<std::filesystem::path> ChooseFolder(const FolderRequest& request) override;
   std::optional<Color> ChooseColor(const ColorRequest& request) override;
   bool Ask(const Question& question) override;
+  ThreeWayAnswer AskThreeWay(const ThreeWayQuestion& question) override;
   void ShowMessage(const std::string& message, const std::string& explanation) override;
   void ShowNotice(const std::string& message) override;
 

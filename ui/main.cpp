@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "platform/qt_desktop.h"
+#include "platform/qt_http.h"
 #include "ui/application.h"
 #include "ui/main_menu_bar.h"
 #include "ui/window1.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   velmora::platform::QtBrowser browser;
   velmora::platform::QtFolders folders;
   velmora::platform::QtJobRunner jobs;
-  velmora::Application application;
+  velmora::Application application(std::make_unique<velmora::platform::QtHttp>(), dialogs,
+                                   browser, {VELMORA_UPDATE_SERVER, VELMORA_DOWNLOAD_PAGE});
   velmora::MainMenuBar menuBar;
   velmora::Window1 window({dialogs, clipboard, browser, folders, jobs}, menuBar, application);
   dialogs.SetParent(&window);

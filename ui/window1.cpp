@@ -216,6 +216,7 @@ void Window1::Open() {
   session_.settings().customX = 9;
   session_.settings().customY = 5;
   menuBar_.UpdateAvailability();
+  application_.CheckForTheLatestVersion();
 }
 
 void Window1::ReadPrefs() {

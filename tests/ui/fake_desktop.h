@@ -19,12 +19,14 @@ class FakeDialogs final : public platform::Dialogs {
   std::deque<std::optional<std::filesystem::path>> openAnswers, saveAnswers, folderAnswers;
   std::deque<std::optional<Color>> colorAnswers;
   std::deque<bool> askAnswers;
+  std::deque<platform::ThreeWayAnswer> threeWayAnswers;
 
   std::vector<platform::OpenFileRequest> openRequests;
   std::vector<platform::SaveFileRequest> saveRequests;
   std::vector<platform::FolderRequest> folderRequests;
   std::vector<platform::ColorRequest> colorRequests;
   std::vector<platform::Question> questions;
+  std::vector<platform::ThreeWayQuestion> threeWayQuestions;
   std::vector<std::pair<std::string, std::string>> messages;
   std::vector<std::string> notices;
   std::vector<std::string> unexpected;
@@ -56,6 +58,16 @@ class FakeDialogs final : public platform::Dialogs {
     const bool yes = askAnswers.front();
     askAnswers.pop_front();
     return yes;
+  }
+  platform::ThreeWayAnswer AskThreeWay(const platform::ThreeWayQuestion& q) override {
+    threeWayQuestions.push_back(q);
+    if (threeWayAnswers.empty()) {
+      unexpected.push_back("three-way question: " + q.message);
+      return platform::ThreeWayAnswer::cancel;
+    }
+    const platform::ThreeWayAnswer answer = threeWayAnswers.front();
+    threeWayAnswers.pop_front();
+    return answer;
   }
   void ShowMessage(const std::string& message, const std::string& explanation) override {
     messages.emplace_back(message, explanation);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/picture_io.h"
+#include "platform/qt_http.h"
 #include "tests/ui/fake_desktop.h"
 #include "ui/application.h"
 #include "ui/main_menu_bar.h"
@@ -91,6 +92,8 @@ class WindowFixture : public QObject {
   FakeBrowser browser_;
   FakeFolders folders_;
   FakeJobRunner jobs_;
+  // Empty: the window starts without an update check.
+  UpdateServer updateServer_;
   std::unique_ptr<Application> application_;
   std::unique_ptr<MainMenuBar> menuBar_;
   std::unique_ptr<Window1> window_;
@@ -152,7 +155,8 @@ class WindowFixture : public QObject {
 
   // Opens a new window, as a new run of the program would.
   void Start() {
-    application_ = std::make_unique<Application>();
+    application_ = std::make_unique<Application>(std::make_unique<platform::QtHttp>(), dialogs_,
+                                                 browser_, updateServer_);
     menuBar_ = std::make_unique<MainMenuBar>();
     window_ = std::make_unique<Window1>(
         platform::Desktop{dialogs_, clipboard_, browser_, folders_, jobs_}, *menuBar_,

@@ -1,0 +1,36 @@
+#include "update/version_check.h"
+
+namespace velmora {
+
+void VersionCheck::CheckForLatestVersion(std::int32_t programNumber, std::string downloadUrl) {
+  if (context_.server.address.empty()) return;
+  downloadUrl_ = std::move(downloadUrl);
+  request_ = BuildVersionRequest(programNumber, context_.running,
+                                 context_.lastUpdateCheckVersion, context_.os);
+  platform::HttpRequest get;
+  get.url = "http://" + context_.server.address + request_.PathAndQuery();
+  get.maxBodyBytes = 4096;
+  get.timeout = context_.server.timeout;
+  context_.http.Get(get, [self = shared_from_this()](std::string body) {
+    self->PageReceived(body);
+  });
+}
+
+void VersionCheck::PageReceived(std::string_view content) {
+  const std::string word = AnswerWord(content);
+  if (IsLatest(word)) return;
+  const platform::ThreeWayAnswer answer = context_.dialogs.AskThreeWay(
+      {UpdateOfferMessage(word), "Yes", "Not Now", "Skip This Version"});
+  switch (answer) {
+    case platform::ThreeWayAnswer::action:
+      context_.browser.Open(downloadUrl_);
+      break;
+    case platform::ThreeWayAnswer::cancel:
+      break;
+    case platform::ThreeWayAnswer::alternate:
+      context_.skipVersion(SkipValue(word));
+      break;
+  }
+}
+
+}  // namespace velmora

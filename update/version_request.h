@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The start-up question to the version server, and what its answer means.
+// Pure functions: no network, no window.
+namespace velmora {
+
+struct VersionNumbers {
+  int major = 0;
+  int minor = 0;
+  int bugFix = 0;
+};
+
+// The operating system's version; 0.0 when it is not known.
+struct OsVersion {
+  int major = 0;
+  int minor = 0;
+};
+
+// The version named by VERSION_ID in the text of an os-release file
+// ("12" is 12.0, "22.04" is 22.4); 0.0 when there is none or it is not a
+// number.
+OsVersion ParseOsRelease(std::string_view text);
+
+// This machine's distribution version, read from the first of `files` that
+// can be read.
+OsVersion ThisOsVersion(const std::vector<std::filesystem::path>& files = {
+                            "/etc/os-release", "/usr/lib/os-release"});
+
+// The fields of the request's one query value, each already cut to length.
+struct VersionRequest {
+  std::string programNumber;  // 4 characters
+  std::string version;        // 1 to 3 characters
+  std::string OS;             // the platform letter
+  std::string osVersion;      // 4 characters
+
+  // "1360123M101300000": the fields and the fixed trailing "00000".
+  std::string Query() const;
+  // "/version/versionb.html?p=" and the query.
+  std::string PathAndQuery() const;
+};
+
+// The request for `programNumber` from a program at version `running`. A
+// skipped version above the running one is sent in its place, so the server
+// offers nothing until a newer one than that exists.
+VersionRequest BuildVersionRequest(std::int32_t programNumber, VersionNumbers running,
+                                   std::int32_t lastUpdateCheckVersion, OsVersion os);
+
+// The answer's longest word the user is shown, in characters.
+constexpr std::size_t kMaxAnswerWordLength = 32;
+
+// The body's text before its first space (all of it when there is none),
+// cut to kMaxAnswerWordLength characters. The body comes from the network
+// and may say anything.
+std::string AnswerWord(std::string_view body);
+
+// Whether the server says the running version is the newest.
+bool IsLatest(std::string_view answerWord);
+
+// The number "Skip This Version" remembers for a version name: its digits
+// with the dots removed ("1.2.4" is 124), as far as they form a number, held
+// within the range of a signed 32-bit integer.
+std::int32_t SkipValue(std::string_view answerWord);
+
+// The question put to the user about version `answerWord`.
+std::string UpdateOfferMessage(std::string_view answerWord);
+
+}  // namespace velmora
