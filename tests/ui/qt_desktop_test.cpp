@@ -1,19 +1,63 @@
 #include "platform/qt_desktop.h"
 
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
 using namespace velmora;
 using namespace velmora::platform;
 
-// The Qt side of the clipboard and of the well-known folders.
+Q_DECLARE_METATYPE(velmora::platform::ThreeWayAnswer)
+
+// The Qt side of the dialogs, the clipboard and the well-known folders.
 class QtDesktopTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void threeWayQuestion_data() {
+    QTest::addColumn<QString>("press");  // a button's caption, or "Escape" or "Return"
+    QTest::addColumn<ThreeWayAnswer>("answer");
+    QTest::newRow("action") << "Yes" << ThreeWayAnswer::action;
+    QTest::newRow("cancel") << "Not Now" << ThreeWayAnswer::cancel;
+    QTest::newRow("alternate") << "Skip This Version" << ThreeWayAnswer::alternate;
+    QTest::newRow("Return is the action") << "Return" << ThreeWayAnswer::action;
+    QTest::newRow("Escape is cancel") << "Escape" << ThreeWayAnswer::cancel;
+  }
+  void threeWayQuestion() {
+    QFETCH(QString, press);
+    QFETCH(ThreeWayAnswer, answer);
+    QtDialogs dialogs;
+    QStringList captions;
+    QString shown;
+    bool shownPlain = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      for (QAbstractButton* b : box->buttons()) captions << b->text();
+      shown = box->text();
+      shownPlain = box->textFormat() == Qt::PlainText;
+      if (press == "Escape" || press == "Return") {
+        QTest::keyClick(box, press == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+        return;
+      }
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == press) b->click();
+    });
+    // Markup from outside is shown as the characters it is made of.
+    const std::string message = "A new version, <b>9</b>, is here";
+    QCOMPARE(dialogs.AskThreeWay({message, "Yes", "Not Now", "Skip This Version"}), answer);
+    captions.sort();
+    QCOMPARE(captions, QStringList({"Not Now", "Skip This Version", "Yes"}));
+    QCOMPARE(shown, QString::fromStdString(message));
+    QVERIFY(shownPlain);
+  }
+
   void clipboardPictures() {
     QtClipboard clipboard;
     QGuiApplication::clipboard()->setText("only text");
