@@ -9,7 +9,7 @@ void VersionCheck::CheckForLatestVersion(std::int32_t programNumber, std::string
                                  context_.lastUpdateCheckVersion, context_.os);
   platform::HttpRequest get;
   get.url = "http://" + context_.server.address + request_.PathAndQuery();
-  get.maxBodyBytes = 4096;
+  get.maxBodyBytes = kMaxPageBytes;
   get.timeout = context_.server.timeout;
   context_.http.Get(get, [self = shared_from_this()](std::string body) {
     self->PageReceived(body);

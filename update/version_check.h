@@ -12,6 +12,9 @@
 
 namespace velmora {
 
+// The most of the server's page that is read; the answer is its first word.
+constexpr std::size_t kMaxPageBytes = 4096;
+
 // Where the update check asks. An empty address means the program was built
 // without an update check, and no request is made.
 struct UpdateServer {
