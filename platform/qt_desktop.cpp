@@ -57,6 +57,18 @@ std::optional<fs::path> Choice(QFileDialog& dialog) {
   return PathOf(dialog.selectedFiles().first());
 }
 
+// What every message box of the program shares. Messages may carry text
+// from outside (a file name, a server's answer); they are never read as
+// markup.
+void SetUpBox(QMessageBox& box, QMessageBox::Icon icon, const std::string& message,
+              const std::string& explanation = {}) {
+  box.setIcon(icon);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(Q(message));
+  box.setInformativeText(Q(explanation));
+}
+
 }  // namespace
 
 std::optional<fs::path> QtDialogs::ChooseFileToOpen(const OpenFileRequest& request) {
@@ -103,11 +115,7 @@ std::optional<Color> QtDialogs::ChooseColor(const ColorRequest& request) {
 
 bool QtDialogs::Ask(const Question& question) {
   QMessageBox box(parent_);
-  box.setIcon(QMessageBox::Information);
-  box.setWindowTitle(QApplication::applicationDisplayName());
-  box.setTextFormat(Qt::PlainText);
-  box.setText(Q(question.message));
-  box.setInformativeText(Q(question.explanation));
+  SetUpBox(box, QMessageBox::Information, question.message, question.explanation);
   QPushButton* yes = box.addButton(Q(question.actionCaption), QMessageBox::AcceptRole);
   box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(yes);
@@ -117,11 +125,7 @@ bool QtDialogs::Ask(const Question& question) {
 
 ThreeWayAnswer QtDialogs::AskThreeWay(const ThreeWayQuestion& question) {
   QMessageBox box(parent_);
-  box.setIcon(QMessageBox::Information);
-  box.setWindowTitle(QApplication::applicationDisplayName());
-  // The message may carry text from outside; it is never read as markup.
-  box.setTextFormat(Qt::PlainText);
-  box.setText(Q(question.message));
+  SetUpBox(box, QMessageBox::Information, question.message);
   QPushButton* action = box.addButton(Q(question.actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(Q(question.cancelCaption), QMessageBox::RejectRole);
   QPushButton* alternate = box.addButton(Q(question.alternateCaption), QMessageBox::ActionRole);
@@ -135,21 +139,14 @@ ThreeWayAnswer QtDialogs::AskThreeWay(const ThreeWayQuestion& question) {
 
 void QtDialogs::ShowMessage(const std::string& message, const std::string& explanation) {
   QMessageBox box(parent_);
-  box.setIcon(QMessageBox::Warning);
-  box.setWindowTitle(QApplication::applicationDisplayName());
-  box.setTextFormat(Qt::PlainText);
-  box.setText(Q(message));
-  box.setInformativeText(Q(explanation));
+  SetUpBox(box, QMessageBox::Warning, message, explanation);
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }
 
 void QtDialogs::ShowNotice(const std::string& message) {
   QMessageBox box(parent_);
-  box.setIcon(QMessageBox::Information);
-  box.setWindowTitle(QApplication::applicationDisplayName());
-  box.setTextFormat(Qt::PlainText);
-  box.setText(Q(message));
+  SetUpBox(box, QMessageBox::Information, message);
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }
