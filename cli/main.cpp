@@ -10,35 +10,35 @@
 
 #include "cli/cli_options.h"
 #include "engine/batch.h"
+#include "workflows/results_row.h"
 
 namespace fs = std::filesystem;
 using namespace velmora;
 
 namespace {
 
-const char* const kHeadings[8] = {"Original Name", "Old x", "Old y",     "Old ratio",
-                                  "New x",         "New y", "New ratio", "Threshold"};
-
 void PrintTable(const std::vector<ItemResult>& results) {
-  std::size_t width[8];
-  for (int c = 0; c < 8; ++c) width[c] = std::string(kHeadings[c]).size();
+  std::vector<ResultsRow> rows;
   for (const auto& r : results)
-    for (int c = 0; c < 8; ++c) width[c] = std::max(width[c], r.row[c].size());
+    if (r.outcome != ItemOutcome::Skipped) rows.push_back(FormatResultsRow(r));
+  std::size_t width[kColumnCount];
+  for (int c = 0; c < kColumnCount; ++c) width[c] = std::string(kColumnHeadings[c]).size();
+  for (const ResultsRow& row : rows)
+    for (int c = 0; c < kColumnCount; ++c) width[c] = std::max(width[c], row[c].size());
   auto line = [&](auto cell) {
     std::string text;
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < kColumnCount; ++c) {
       std::string value = cell(c);
       // Names read from the left, numbers line up on the right.
       const std::string pad(width[c] - value.size(), ' ');
       text += c == 0 ? value + pad : pad + value;
-      if (c < 7) text += "  ";
+      if (c < kColumnCount - 1) text += "  ";
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
     std::cout << text << '\n';
   };
-  line([](int c) { return std::string(kHeadings[c]); });
-  for (const auto& r : results)
-    if (r.outcome != ItemOutcome::Skipped) line([&](int c) { return r.row[c]; });
+  line([](int c) { return std::string(kColumnHeadings[c]); });
+  for (const ResultsRow& row : rows) line([&](int c) { return row[c]; });
 }
 
 int Fail(const std::string& message, int status) {

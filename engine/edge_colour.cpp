@@ -4,8 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/number_text.h"
-
 namespace velmora {
 namespace {
 
@@ -43,12 +41,11 @@ class ColorCounts {
 
 }  // namespace
 
-std::string FormatShare(double share) { return FormatNumber(share, "###") + " %"; }
-
 EdgeColorChoice FindMostUsedEdgeColor(const Picture& picture, Color borderColor,
                                       double thresholdPercent) {
   const std::uint32_t w = picture.width, h = picture.height;
   ColorCounts counts;
+  if (w == 0 || h == 0) return {borderColor, 0.0};
   for (std::uint32_t x = 0; x < w; ++x) counts.Add(picture.Pixel(x, 0));
   for (std::uint32_t x = 0; x < w; ++x) counts.Add(picture.Pixel(x, h - 1));
   for (std::uint32_t y = 0; y < h; ++y) counts.Add(picture.Pixel(0, y));
@@ -59,7 +56,7 @@ EdgeColorChoice FindMostUsedEdgeColor(const Picture& picture, Color borderColor,
   counts.Best(best, bestCount);
   const double share = counts.total() > 0 ? (bestCount * 100.0) / counts.total() : 0.0;
   const Color chosen = share < thresholdPercent ? borderColor : best;
-  return {chosen, share, FormatShare(share)};
+  return {chosen, share};
 }
 
 }  // namespace velmora

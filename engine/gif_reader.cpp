@@ -1,11 +1,12 @@
-#include "engine/gif_reader.h"
-
+// GIF pictures: the first frame, drawn on its logical screen.
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "engine/picture_reader.h"
 
 namespace velmora {
 namespace {
@@ -38,9 +39,7 @@ bool SkipExtension(GifFileType* gif) {
   return true;
 }
 
-}  // namespace
-
-Result<std::unique_ptr<RowSource>> OpenGif(FilePtr file, const ReadLimits& limits) {
+Result<std::unique_ptr<RowSource>> OpenGif(FilePtr file, const OpenOptions& options) {
   int error = 0;
   GifPtr gif(DGifOpen(file.get(), ReadFromFile, &error));
   if (!gif) return GifFailure(error);
@@ -69,8 +68,7 @@ Result<std::unique_ptr<RowSource>> OpenGif(FilePtr file, const ReadLimits& limit
   const std::uint64_t top = static_cast<std::uint64_t>(std::max(frame.Top, 0));
   const std::uint64_t w = std::max<std::uint64_t>(std::max(gif->SWidth, 0), left + frame.Width);
   const std::uint64_t h = std::max<std::uint64_t>(std::max(gif->SHeight, 0), top + frame.Height);
-  if (w > limits.maxSide || h > limits.maxSide || w * h > limits.maxPixels)
-    return TooLarge("GIF of " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+  if (Status s = CheckSize("GIF", w, h, options.limits); !s) return s.failure();
 
   Color background = 0;
   if (gif->SColorMap != nullptr && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
@@ -106,5 +104,16 @@ Result<std::unique_ptr<RowSource>> OpenGif(FilePtr file, const ReadLimits& limit
   }
   return std::unique_ptr<RowSource>(std::make_unique<PictureRowSource>(std::move(picture)));
 }
+
+bool SniffGif(std::span<const std::uint8_t> head) {
+  return head.size() >= 6 &&
+         (std::memcmp(head.data(), "GIF87a", 6) == 0 || std::memcmp(head.data(), "GIF89a", 6) == 0);
+}
+
+constexpr std::string_view kGifEndings[] = {".gif"};
+
+}  // namespace
+
+extern const PictureReader kGifReader{"GIF", kGifEndings, SniffGif, OpenGif};
 
 }  // namespace velmora

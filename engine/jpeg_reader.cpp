@@ -1,38 +1,33 @@
-#include "engine/jpeg_reader.h"
-
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-#include <jerror.h>
-// clang-format on
-
-#include <csetjmp>
+// JPEG pictures, streamed row by row and turned upright by their EXIF
+// orientation.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/exif_orientation.h"
+#include "engine/jpeg_errors.h"
+#include "engine/picture_reader.h"
+
+// clang-format off
+#include <jerror.h>
+// clang-format on
 
 namespace velmora {
 namespace {
 
-constexpr long kMaxDecoderMemory = 2L << 30;
-
-struct ErrorManager {
-  jpeg_error_mgr pub;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
+// The decoder's C state. Functions that set the jump work on it alone.
+struct Decoder {
+  JpegErrors errors;  // first: libjpeg's error pointer leads back to the whole
   int maxScans;
   bool tooManyScans;
+  jpeg_decompress_struct info;
+  jpeg_progress_mgr progress;
+  JOCTET* icc;  // from malloc, as libjpeg hands it out
+  unsigned iccLength;
 };
 
-ErrorManager* Errors(j_common_ptr c) { return reinterpret_cast<ErrorManager*>(c->err); }
-
-[[noreturn]] void OnError(j_common_ptr c) {
-  (*c->err->format_message)(c, Errors(c)->message);
-  std::longjmp(Errors(c)->jump, 1);
-}
+Decoder* DecoderOf(j_common_ptr c) { return reinterpret_cast<Decoder*>(c->err); }
 
 // Warnings that mean picture data was lost or made up: the decoder would
 // fill the gap with grey, and a half-grey photo must not be printed as if
@@ -52,38 +47,49 @@ bool LosesData(int code) {
 }
 
 void OnMessage(j_common_ptr c, int level) {
-  if (level < 0 && LosesData(c->err->msg_code)) OnError(c);
+  if (level < 0 && LosesData(c->err->msg_code)) JpegErrorExit(c);
 }
 
 // Progressive files can hold any number of scans, each a full pass over the
 // coefficients; a file with thousands of tiny scans would take minutes.
 void OnProgress(j_common_ptr c) {
   auto* d = reinterpret_cast<j_decompress_ptr>(c);
-  ErrorManager* e = Errors(c);
-  if (d->input_scan_number > e->maxScans) {
-    e->tooManyScans = true;
-    std::snprintf(e->message, sizeof e->message, "more than %d scans", e->maxScans);
-    std::longjmp(e->jump, 1);
+  Decoder* decoder = DecoderOf(c);
+  if (d->input_scan_number > decoder->maxScans) {
+    decoder->tooManyScans = true;
+    std::snprintf(decoder->errors.message, sizeof decoder->errors.message, "more than %d scans",
+                  decoder->maxScans);
+    std::longjmp(decoder->errors.jump, 1);
   }
 }
 
-// The only functions that call setjmp; they own no C++ objects, so a
-// longjmp out of libjpeg skips no destructor.
-bool SafeReadHeader(j_decompress_ptr d) {
-  if (setjmp(Errors(reinterpret_cast<j_common_ptr>(d))->jump)) return false;
-  return jpeg_read_header(d, TRUE) == JPEG_HEADER_OK;
+// From the first libjpeg call to the header and the colour profile, all
+// under one jump.
+bool GuardedReadHeader(Decoder* d, std::FILE* file, std::size_t maxMemory) {
+  if (setjmp(d->errors.jump)) return false;
+  d->info.err = UseJpegErrors(d->errors, OnMessage);
+  jpeg_create_decompress(&d->info);
+  CapJpegMemory(reinterpret_cast<j_common_ptr>(&d->info), maxMemory);
+  d->progress.progress_monitor = OnProgress;
+  d->info.progress = &d->progress;
+  jpeg_stdio_src(&d->info, file);
+  jpeg_save_markers(&d->info, JPEG_APP0 + 1, 0xFFFF);
+  jpeg_save_markers(&d->info, JPEG_APP0 + 2, 0xFFFF);
+  if (jpeg_read_header(&d->info, TRUE) != JPEG_HEADER_OK) return false;
+  jpeg_read_icc_profile(&d->info, &d->icc, &d->iccLength);
+  return true;
 }
 
-bool SafeStart(j_decompress_ptr d) {
-  if (setjmp(Errors(reinterpret_cast<j_common_ptr>(d))->jump)) return false;
-  return jpeg_start_decompress(d) == TRUE;
+bool GuardedStart(Decoder* d) {
+  if (setjmp(d->errors.jump)) return false;
+  return jpeg_start_decompress(&d->info) == TRUE;
 }
 
-bool SafeReadRows(j_decompress_ptr d, JSAMPARRAY rows, JDIMENSION count) {
-  if (setjmp(Errors(reinterpret_cast<j_common_ptr>(d))->jump)) return false;
+bool GuardedReadRows(Decoder* d, JSAMPARRAY rows, JDIMENSION count) {
+  if (setjmp(d->errors.jump)) return false;
   JDIMENSION done = 0;
   while (done < count) {
-    const JDIMENSION got = jpeg_read_scanlines(d, rows + done, count - done);
+    const JDIMENSION got = jpeg_read_scanlines(&d->info, rows + done, count - done);
     if (got == 0) return false;
     done += got;
   }
@@ -104,15 +110,12 @@ void CmykToRgb(const std::uint8_t* in, std::uint8_t* out, std::uint32_t width, b
 class JpegSource final : public RowSource {
  public:
   explicit JpegSource(FilePtr file) : file_(std::move(file)) {
-    std::memset(&errors_, 0, sizeof errors_);
-    std::memset(&info_, 0, sizeof info_);
-    info_.err = jpeg_std_error(&errors_.pub);
-    errors_.pub.error_exit = OnError;
-    errors_.pub.emit_message = OnMessage;
-    progress_.progress_monitor = OnProgress;
+    std::memset(&decoder_, 0, sizeof decoder_);
   }
+  // Safe whatever the state: libjpeg frees only what it has made.
   ~JpegSource() override {
-    if (created_) jpeg_destroy_decompress(&info_);
+    jpeg_destroy_decompress(&decoder_.info);
+    std::free(decoder_.icc);
   }
   JpegSource(const JpegSource&) = delete;
   JpegSource& operator=(const JpegSource&) = delete;
@@ -122,15 +125,12 @@ class JpegSource final : public RowSource {
 
  private:
   Failure Failed() const {
-    if (errors_.tooManyScans) return TooLarge(std::string("JPEG with ") + errors_.message);
-    return OpenFailure(std::string("JPEG: ") + errors_.message);
+    if (decoder_.tooManyScans) return TooLarge(std::string("JPEG with ") + decoder_.errors.message);
+    return OpenFailure(std::string("JPEG: ") + decoder_.errors.message);
   }
 
   FilePtr file_;
-  ErrorManager errors_;
-  jpeg_decompress_struct info_;
-  jpeg_progress_mgr progress_{};
-  bool created_ = false;
+  Decoder decoder_;
   bool cmyk_ = false;
   bool adobeInverted_ = false;
   std::vector<std::uint8_t> cmykRows_;
@@ -138,64 +138,49 @@ class JpegSource final : public RowSource {
 };
 
 Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orientation) {
-  errors_.maxScans = limits.maxScans;
-  jpeg_create_decompress(&info_);
-  created_ = true;
-  info_.progress = &progress_;
-  info_.mem->max_memory_to_use = kMaxDecoderMemory;
-  jpeg_stdio_src(&info_, file_.get());
-  jpeg_save_markers(&info_, JPEG_APP0 + 1, 0xFFFF);
-  jpeg_save_markers(&info_, JPEG_APP0 + 2, 0xFFFF);
-  if (!SafeReadHeader(&info_)) return Failed();
-
-  const std::uint64_t w = info_.image_width, h = info_.image_height;
-  if (w == 0 || h == 0) return OpenFailure("JPEG with an empty picture");
-  if (w > limits.maxSide || h > limits.maxSide || w * h > limits.maxPixels)
-    return TooLarge("JPEG of " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+  decoder_.maxScans = limits.maxScans;
+  if (!GuardedReadHeader(&decoder_, file_.get(), limits.maxDecoderMemory)) return Failed();
+  jpeg_decompress_struct& info = decoder_.info;
+  if (Status s = CheckSize("JPEG", info.image_width, info.image_height, limits); !s) return s;
 
   orientation = 1;
-  for (jpeg_saved_marker_ptr m = info_.marker_list; m != nullptr; m = m->next) {
+  for (jpeg_saved_marker_ptr m = info.marker_list; m != nullptr; m = m->next) {
     if (m->marker == JPEG_APP0 + 1) {
       orientation = ExifOrientation(m->data, m->data_length);
       if (orientation != 1) break;
     }
   }
-  JOCTET* icc = nullptr;
-  unsigned int iccLength = 0;
-  if (jpeg_read_icc_profile(&info_, &icc, &iccLength) && icc != nullptr) {
-    icc_.assign(icc, icc + iccLength);
-    std::free(icc);
-  }
+  if (decoder_.icc != nullptr) icc_.assign(decoder_.icc, decoder_.icc + decoder_.iccLength);
 
   layout_ = PixelLayout::Rgb;
-  switch (info_.jpeg_color_space) {
+  switch (info.jpeg_color_space) {
     case JCS_YCbCr:
       // A turned picture is decoded whole and turned in memory, in RGB.
       if (layout == LayoutChoice::Native && orientation == 1) {
-        info_.out_color_space = JCS_YCbCr;
+        info.out_color_space = JCS_YCbCr;
         layout_ = PixelLayout::YCbCr;
       } else {
-        info_.out_color_space = JCS_RGB;
+        info.out_color_space = JCS_RGB;
       }
       break;
     case JCS_CMYK:
     case JCS_YCCK:
-      info_.out_color_space = JCS_CMYK;
+      info.out_color_space = JCS_CMYK;
       cmyk_ = true;
-      adobeInverted_ = info_.saw_Adobe_marker;
+      adobeInverted_ = info.saw_Adobe_marker;
       break;
-    default: info_.out_color_space = JCS_RGB; break;
+    default: info.out_color_space = JCS_RGB; break;
   }
-  info_.dct_method = JDCT_ISLOW;
-  if (!SafeStart(&info_)) return Failed();
-  width_ = info_.output_width;
-  height_ = info_.output_height;
+  info.dct_method = JDCT_ISLOW;
+  if (!GuardedStart(&decoder_)) return Failed();
+  width_ = info.output_width;
+  height_ = info.output_height;
   return {};
 }
 
 Status JpegSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
   if (!cmyk_) {
-    if (!SafeReadRows(&info_, const_cast<JSAMPARRAY>(rows), count)) return Failed();
+    if (!GuardedReadRows(&decoder_, const_cast<JSAMPARRAY>(rows), count)) return Failed();
     return {};
   }
   const std::size_t rowBytes = std::size_t{width_} * 4;
@@ -204,19 +189,16 @@ Status JpegSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
     cmykRowPointers_.resize(count);
   }
   for (std::uint32_t i = 0; i < count; ++i) cmykRowPointers_[i] = cmykRows_.data() + i * rowBytes;
-  if (!SafeReadRows(&info_, cmykRowPointers_.data(), count)) return Failed();
+  if (!GuardedReadRows(&decoder_, cmykRowPointers_.data(), count)) return Failed();
   for (std::uint32_t i = 0; i < count; ++i)
     CmykToRgb(cmykRowPointers_[i], rows[i], width_, adobeInverted_);
   return {};
 }
 
-}  // namespace
-
-Result<std::unique_ptr<RowSource>> OpenJpeg(FilePtr file, LayoutChoice layout,
-                                            const ReadLimits& limits) {
+Result<std::unique_ptr<RowSource>> OpenJpeg(FilePtr file, const OpenOptions& options) {
   auto source = std::make_unique<JpegSource>(std::move(file));
   int orientation = 1;
-  if (Status s = source->Open(layout, limits, orientation); !s) return s.failure();
+  if (Status s = source->Open(options.layout, options.limits, orientation); !s) return s.failure();
   // Only upright pictures stream their rows.
   if (orientation == 1) return std::unique_ptr<RowSource>(std::move(source));
   Result<Picture> stored = ReadPicture(*source);
@@ -225,5 +207,15 @@ Result<std::unique_ptr<RowSource>> OpenJpeg(FilePtr file, LayoutChoice layout,
   return std::unique_ptr<RowSource>(std::make_unique<PictureRowSource>(
       ApplyOrientation(std::move(*stored), orientation), std::move(icc)));
 }
+
+bool SniffJpeg(std::span<const std::uint8_t> head) {
+  return head.size() >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
+}
+
+constexpr std::string_view kJpegEndings[] = {".jpg", ".jpeg"};
+
+}  // namespace
+
+extern const PictureReader kJpegReader{"JPEG", kJpegEndings, SniffJpeg, OpenJpeg};
 
 }  // namespace velmora

@@ -1,87 +1,46 @@
 #include "engine/jpeg_writer.h"
 
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
-
 #include <algorithm>
-#include <cmath>
-#include <csetjmp>
 #include <cstring>
 #include <string>
+
+#include "engine/atomic_file.h"
+#include "engine/jpeg_errors.h"
 
 namespace velmora {
 namespace {
 
-struct ErrorManager {
-  jpeg_error_mgr pub;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-ErrorManager* Errors(j_compress_ptr c) { return reinterpret_cast<ErrorManager*>(c->err); }
-
-[[noreturn]] void OnError(j_common_ptr c) {
-  auto* e = reinterpret_cast<ErrorManager*>(c->err);
-  (*c->err->format_message)(c, e->message);
-  std::longjmp(e->jump, 1);
-}
-
-void OnMessage(j_common_ptr, int) {}
-
-// The only functions that call setjmp; they own no C++ objects.
-bool SafeStart(j_compress_ptr c, const JOCTET* icc, unsigned iccLength) {
-  if (setjmp(Errors(c)->jump)) return false;
-  jpeg_start_compress(c, TRUE);
-  if (iccLength > 0) jpeg_write_icc_profile(c, icc, iccLength);
-  return true;
-}
-
-bool SafeWrite(j_compress_ptr c, JSAMPARRAY rows, JDIMENSION count) {
-  if (setjmp(Errors(c)->jump)) return false;
-  JDIMENSION done = 0;
-  while (done < count) {
-    const JDIMENSION wrote = jpeg_write_scanlines(c, rows + done, count - done);
-    if (wrote == 0) return false;
-    done += wrote;
-  }
-  return true;
-}
-
-bool SafeFinish(j_compress_ptr c) {
-  if (setjmp(Errors(c)->jump)) return false;
-  jpeg_finish_compress(c);
-  return true;
-}
-
-}  // namespace
-
-struct JpegWriter::State {
-  ErrorManager errors;
+// The encoder's C state. Functions that set the jump work on it alone.
+struct Encoder {
+  JpegErrors errors;
   jpeg_compress_struct info;
-  Failure Failed() const { return WriteFailure(std::string("JPEG: ") + errors.message); }
 };
 
-JpegWriter::JpegWriter() : state_(std::make_unique<State>()) {
-  std::memset(&state_->errors, 0, sizeof state_->errors);
-  std::memset(&state_->info, 0, sizeof state_->info);
-  state_->info.err = jpeg_std_error(&state_->errors.pub);
-  state_->errors.pub.error_exit = OnError;
-  state_->errors.pub.emit_message = OnMessage;
-  jpeg_create_compress(&state_->info);
-}
+struct StartValues {
+  std::FILE* out;
+  std::uint32_t width;
+  std::uint32_t height;
+  J_COLOR_SPACE inputSpace;
+  int dotsPerInch;
+  const JOCTET* icc;
+  unsigned iccLength;
+  std::size_t maxMemory;
+};
 
-JpegWriter::~JpegWriter() { jpeg_destroy_compress(&state_->info); }
+void IgnoreMessage(j_common_ptr, int) {}
 
-Status JpegWriter::Start(std::FILE* out, std::uint32_t width, std::uint32_t height,
-                         PixelLayout layout, const JpegOptions& options) {
-  jpeg_compress_struct& c = state_->info;
-  jpeg_stdio_dest(&c, out);
-  c.image_width = width;
-  c.image_height = height;
+// From the first libjpeg call to the first row, all under one jump.
+bool GuardedStart(Encoder* e, const StartValues* v) {
+  if (setjmp(e->errors.jump)) return false;
+  e->info.err = UseJpegErrors(e->errors, IgnoreMessage);
+  jpeg_create_compress(&e->info);
+  if (v->maxMemory > 0) CapJpegMemory(reinterpret_cast<j_common_ptr>(&e->info), v->maxMemory);
+  jpeg_compress_struct& c = e->info;
+  jpeg_stdio_dest(&c, v->out);
+  c.image_width = v->width;
+  c.image_height = v->height;
   c.input_components = 3;
-  c.in_color_space = layout == PixelLayout::YCbCr ? JCS_YCbCr : JCS_RGB;
+  c.in_color_space = v->inputSpace;
   jpeg_set_defaults(&c);
   jpeg_set_colorspace(&c, JCS_YCbCr);
   jpeg_set_quality(&c, 100, TRUE);
@@ -92,25 +51,92 @@ Status JpegWriter::Start(std::FILE* out, std::uint32_t width, std::uint32_t heig
   c.dct_method = JDCT_ISLOW;
   c.optimize_coding = FALSE;
   c.write_JFIF_header = TRUE;
-  if (options.dotsPerInch > 0) {
-    const auto dpi = static_cast<UINT16>(std::clamp(options.dotsPerInch, 1, 65535));
+  if (v->dotsPerInch > 0) {
     c.density_unit = 1;  // dots per inch
-    c.X_density = dpi;
-    c.Y_density = dpi;
+    c.X_density = static_cast<UINT16>(v->dotsPerInch);
+    c.Y_density = static_cast<UINT16>(v->dotsPerInch);
   }
+  jpeg_start_compress(&c, TRUE);
+  if (v->iccLength > 0) jpeg_write_icc_profile(&c, v->icc, v->iccLength);
+  return true;
+}
+
+bool GuardedWrite(Encoder* e, JSAMPARRAY rows, JDIMENSION count) {
+  if (setjmp(e->errors.jump)) return false;
+  JDIMENSION done = 0;
+  while (done < count) {
+    const JDIMENSION wrote = jpeg_write_scanlines(&e->info, rows + done, count - done);
+    if (wrote == 0) return false;
+    done += wrote;
+  }
+  return true;
+}
+
+bool GuardedFinish(Encoder* e) {
+  if (setjmp(e->errors.jump)) return false;
+  jpeg_finish_compress(&e->info);
+  return true;
+}
+
+}  // namespace
+
+struct JpegWriter::State {
+  Encoder encoder;
+  bool started = false;
+  Failure Failed() const { return WriteFailure(std::string("JPEG: ") + encoder.errors.message); }
+};
+
+JpegWriter::JpegWriter() : state_(std::make_unique<State>()) {
+  std::memset(&state_->encoder, 0, sizeof state_->encoder);
+}
+
+// Safe whatever the state: libjpeg frees only what it has made.
+JpegWriter::~JpegWriter() { jpeg_destroy_compress(&state_->encoder.info); }
+
+Status JpegWriter::Start(std::FILE* out, std::uint32_t width, std::uint32_t height,
+                         PixelLayout layout, const JpegOptions& options) {
+  if (state_->started) return WriteFailure("JPEG: started twice");
+  state_->started = true;
   const auto& icc = options.iccProfile;
-  if (!SafeStart(&c, icc.data(), static_cast<unsigned>(icc.size()))) return state_->Failed();
+  const StartValues values{out,
+                           width,
+                           height,
+                           layout == PixelLayout::YCbCr ? JCS_YCbCr : JCS_RGB,
+                           std::clamp(options.dotsPerInch, 0, 65535),
+                           icc.data(),
+                           static_cast<unsigned>(icc.size()),
+                           options.maxEncoderMemory};
+  if (!GuardedStart(&state_->encoder, &values)) return state_->Failed();
   return {};
 }
 
 Status JpegWriter::WriteRows(std::uint8_t* const* rows, std::uint32_t count) {
-  if (!SafeWrite(&state_->info, const_cast<JSAMPARRAY>(rows), count)) return state_->Failed();
+  if (!GuardedWrite(&state_->encoder, const_cast<JSAMPARRAY>(rows), count)) return state_->Failed();
   return {};
 }
 
 Status JpegWriter::Finish() {
-  if (!SafeFinish(&state_->info)) return state_->Failed();
+  if (!GuardedFinish(&state_->encoder)) return state_->Failed();
   return {};
+}
+
+Status WriteJpeg(const Picture& picture, const std::filesystem::path& path,
+                 const JpegOptions& options) {
+  Result<AtomicFile> file = AtomicFile::Create(path);
+  if (!file) return file.failure();
+  JpegWriter writer;
+  if (Status s =
+          writer.Start(file->stream(), picture.width, picture.height, PixelLayout::Rgb, options);
+      !s)
+    return s;
+  std::uint8_t* rows[kRowsPerBatch];
+  for (std::uint32_t y = 0; y < picture.height; y += kRowsPerBatch) {
+    const std::uint32_t n = std::min(kRowsPerBatch, picture.height - y);
+    for (std::uint32_t i = 0; i < n; ++i) rows[i] = const_cast<std::uint8_t*>(picture.Row(y + i));
+    if (Status s = writer.WriteRows(rows, n); !s) return s;
+  }
+  if (Status s = writer.Finish(); !s) return s;
+  return file->Commit();
 }
 
 }  // namespace velmora

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
-#include "engine/picture_io.h"
+#include "engine/picture.h"
+#include "engine/row_source.h"
 
 namespace velmora {
+
+struct JpegOptions {
+  int dotsPerInch = 0;  // 0 leaves the density unset
+  std::vector<std::uint8_t> iccProfile;
+  // What the encoder may allocate for itself; 0 for no limit of our own.
+  std::size_t maxEncoderMemory = 0;
+};
 
 // Encodes rows as they come: a baseline JPEG at quality 100 with every
 // channel at full resolution (4:4:4), for print.
@@ -27,5 +38,10 @@ class JpegWriter {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// Writes a picture as a baseline JPEG at quality 100 without chroma
+// subsampling. The file appears whole or not at all.
+Status WriteJpeg(const Picture& picture, const std::filesystem::path& path,
+                 const JpegOptions& options = {});
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
-#include "engine/png_reader.h"
-
+// PNG pictures: the colour channels of their rows (alpha and gamma are not
+// applied; 16-bit samples are reduced to 8 bits).
 #include <spng.h>
 
+#include <cstring>
 #include <string>
+
+#include "engine/picture_reader.h"
 
 namespace velmora {
 namespace {
@@ -48,9 +51,7 @@ class PngSource final : public RowSource {
   std::uint32_t rowsRead_ = 0;
 };
 
-}  // namespace
-
-Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const ReadLimits& limits) {
+Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& options) {
   SpngCtx ctx(spng_ctx_new(0));
   if (!ctx) return OpenFailure("PNG: out of memory");
   // A damaged critical chunk fails the file; a damaged ancillary one is dropped.
@@ -60,9 +61,7 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const ReadLimits& limit
 
   spng_ihdr ihdr{};
   if (int r = spng_get_ihdr(ctx.get(), &ihdr)) return PngFailure(r);
-  const std::uint64_t w = ihdr.width, h = ihdr.height;
-  if (w > limits.maxSide || h > limits.maxSide || w * h > limits.maxPixels)
-    return TooLarge("PNG of " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+  if (Status s = CheckSize("PNG", ihdr.width, ihdr.height, options.limits); !s) return s.failure();
 
   std::vector<std::uint8_t> icc;
   spng_iccp iccp{};
@@ -87,5 +86,17 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const ReadLimits& limit
   return std::unique_ptr<RowSource>(
       std::make_unique<PictureRowSource>(std::move(picture), std::move(icc)));
 }
+
+bool SniffPng(std::span<const std::uint8_t> head) {
+  static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return head.size() >= sizeof kSignature &&
+         std::memcmp(head.data(), kSignature, sizeof kSignature) == 0;
+}
+
+constexpr std::string_view kPngEndings[] = {".png"};
+
+}  // namespace
+
+extern const PictureReader kPngReader{"PNG", kPngEndings, SniffPng, OpenPng};
 
 }  // namespace velmora

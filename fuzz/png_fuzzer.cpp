@@ -1,8 +1,5 @@
-#include "engine/png_reader.h"
 #include "fuzz/read_all.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return velmora::fuzz::ReadAll(data, size, [](velmora::FilePtr f, const velmora::ReadLimits& l) {
-    return velmora::OpenPng(std::move(f), l);
-  });
+  return velmora::fuzz::ReadAll(data, size, *velmora::ReaderForName(".png"));
 }

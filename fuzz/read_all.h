@@ -7,19 +7,19 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/picture_io.h"
+#include "engine/picture_reader.h"
 
 namespace velmora::fuzz {
 
-template <class Open>
-int ReadAll(const std::uint8_t* data, std::size_t size, Open open) {
+inline int ReadAll(const std::uint8_t* data, std::size_t size, const PictureReader& reader) {
   std::FILE* file = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
   if (file == nullptr) return 0;
-  ReadLimits limits;
-  limits.maxPixels = 4'000'000;
-  limits.maxSide = 8192;
-  limits.maxScans = 100;
-  auto source = open(FilePtr(file), limits);
+  OpenOptions options;
+  options.layout = LayoutChoice::Native;
+  options.limits.maxPixels = 4'000'000;
+  options.limits.maxSide = 8192;
+  options.limits.maxScans = 100;
+  auto source = reader.open(FilePtr(file), options);
   if (!source) return 0;
   RowSource& rows = **source;
   std::vector<std::uint8_t> row(std::size_t{rows.Width()} * 3);

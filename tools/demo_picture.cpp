@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/picture_io.h"
+#include "engine/jpeg_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -35,13 +35,8 @@ constexpr Color kWhite = MakeColor(255, 255, 255);
 
 constexpr Edges kBottomLeft = Edge::Left | Edge::Bottom;
 
-struct Heading {
-  const char* text;
-  int width;  // 0: whatever the others leave
-};
-constexpr Heading kHeadings[8] = {{"Original Name", 0}, {"Old x", 65},     {"Old y", 65},
-                                  {"Old ratio", 75},    {"New x", 65},     {"New y", 65},
-                                  {"New ratio", 75},    {"Threshold", 100}};
+// The columns' widths; 0: whatever the others leave.
+constexpr int kColumnWidths[kColumnCount] = {0, 65, 65, 75, 65, 65, 75, 100};
 
 template <class W>
 W* Named(W* widget, const char* name) {
@@ -146,8 +141,8 @@ void Window1::BuildControls() {
   connect(reDoPushButton_, &QPushButton::clicked, this, [this] { session_.ReDo(); });
 
   listbox1_ = Named(new QTreeWidget, "Listbox1");
-  listbox1_->setColumnCount(8);
-  listbox1_->setHeaderLabels(QStringList(8, QString()));
+  listbox1_->setColumnCount(kColumnCount);
+  listbox1_->setHeaderLabels(QStringList(kColumnCount, QString()));
   listbox1_->setRootIsDecorated(false);
   listbox1_->setItemsExpandable(false);
   listbox1_->setUniformRowHeights(true);
@@ -164,12 +159,12 @@ void Window1::BuildControls() {
   header->setSortIndicatorShown(false);
   header->setSectionsMovable(false);
   header->setStretchLastSection(false);
-  for (int c = 0; c < 8; ++c) {
-    if (kHeadings[c].width == 0) {
+  for (int c = 0; c < kColumnCount; ++c) {
+    if (kColumnWidths[c] == 0) {
       header->setSectionResizeMode(c, QHeaderView::Stretch);
     } else {
       header->setSectionResizeMode(c, QHeaderView::Fixed);
-      header->resizeSection(c, kHeadings[c].width);
+      header->resizeSection(c, kColumnWidths[c]);
     }
   }
   place(listbox1_, 20, 520, 898, 169, Edge::Left | Edge::Right | Edge::Bottom);
@@ -211,7 +206,7 @@ void Window1::Open() {
   if (const std::optional<PrintSize> stored = StandardSizeWithLongSide(session_.settings().size1))
     SelectStandardSize(*stored);
   QStringList headings;
-  for (const Heading& h : kHeadings) headings << h.text;
+  for (const char* heading : kColumnHeadings) headings << heading;
   listbox1_->setHeaderLabels(headings);
   session_.settings().customX = 9;
   session_.settings().customY = 5;

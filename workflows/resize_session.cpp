@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "engine/batch.h"
-#include "engine/picture_io.h"
+#include "engine/jpeg_writer.h"
+#include "engine/output_name.h"
+#include "engine/picture_reader.h"
 
 namespace velmora {
 
@@ -25,7 +27,7 @@ namespace {
 // could be made.
 bool InputWasRead(const ItemResult& result) {
   return result.outcome == ItemOutcome::Written ||
-         (result.outcome == ItemOutcome::Failed && !result.row[kOldRatio].empty());
+         (result.outcome == ItemOutcome::Failed && result.failedWhile == Phase::Making);
 }
 
 // The picture in a file, or nothing when it cannot be read.
@@ -52,9 +54,9 @@ void ResizeSession::ClearResults() {
 
 void ResizeSession::AddRow(const ItemResult& result) {
   if (result.outcome == ItemOutcome::Skipped) return;
-  rows_.push_back(result.row);
+  rows_.push_back(FormatResultsRow(result));
   files_.push_back(result.outcome == ItemOutcome::Written ? result.output : fs::path{});
-  view_.RowAdded(result.row);
+  view_.RowAdded(rows_.back());
 }
 
 void ResizeSession::SetPreview(std::shared_ptr<const Picture> picture) {
@@ -144,9 +146,8 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
   std::error_code error;
   const std::vector<fs::path> entries = ListFolderEntries(source, error);
   if (error) {
-    desktop_.dialogs.ShowMessage("The folder \"" + source.filename().string() +
-                                     "\" cannot be read.",
-                                 error.message());
+    desktop_.dialogs.ShowMessage(
+        "The folder \"" + source.filename().string() + "\" cannot be read.", error.message());
     return Completion::Failed;
   }
   std::vector<BatchItem> items;

@@ -11,6 +11,7 @@
 #include "engine/fitting_pipeline.h"
 #include "engine/picture.h"
 #include "platform/desktop.h"
+#include "workflows/results_row.h"
 
 namespace velmora {
 

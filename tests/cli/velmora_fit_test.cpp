@@ -20,7 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/picture_io.h"
+#include "engine/jpeg_writer.h"
+#include "engine/picture_reader.h"
 #include "tests/support/fixtures.h"
 
 extern char** environ;

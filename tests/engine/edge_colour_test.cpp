@@ -30,7 +30,7 @@ TEST_P(UniformEdge, ShareOfHundredMeetsEveryThresholdUpToHundred) {
   const auto choice = FindMostUsedEdgeColor(p, kFallback, GetParam().threshold);
   EXPECT_EQ(choice.color, GetParam().expected);
   EXPECT_EQ(choice.share, 100);
-  EXPECT_EQ(choice.shareText, "100 %");
+  EXPECT_EQ(FormatShare(choice.share), "100 %");
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, UniformEdge,
@@ -65,7 +65,7 @@ TEST(EdgeShare, UnroundedShareIsCompared) {
   p.SetPixel(0, 3, kRed);
   p.SetPixel(3, 3, kBlue);
   const auto choice = FindMostUsedEdgeColor(p, kFallback, 57.2);
-  EXPECT_EQ(choice.shareText, "57 %");
+  EXPECT_EQ(FormatShare(choice.share), "57 %");
   EXPECT_EQ(choice.color, kFallback);  // 57.14 < 57.2 although the text reads 57
   EXPECT_EQ(FindMostUsedEdgeColor(p, kFallback, 57.1).color, kWhite);
 }
@@ -100,7 +100,7 @@ TEST(EdgeSamples, CornerColourCountsTwice) {
   EXPECT_EQ(choice.color, p.Pixel(0, 0));
   // With a usual threshold the noisy edge falls back.
   EXPECT_EQ(FindMostUsedEdgeColor(p, kFallback, 50).color, kFallback);
-  EXPECT_EQ(FindMostUsedEdgeColor(p, kFallback, 50).shareText, "10 %");
+  EXPECT_EQ(FormatShare(FindMostUsedEdgeColor(p, kFallback, 50).share), "10 %");
 }
 
 TEST(EdgeSamples, ColoursDifferingInTheLowestBitAreCountedApart) {
@@ -127,6 +127,14 @@ TEST(EdgeSamples, FirstSampledWinsATie) {
     p.SetPixel(x, 3, kRed);
   }
   EXPECT_EQ(FindMostUsedEdgeColor(p, kFallback, 0).color, kBlue);
+}
+
+TEST(EdgeColour, PictureWithoutPixelsHasNoEdgeToRead) {
+  for (const Picture& empty : {Picture(0, 0), Picture(0, 7), Picture(7, 0)}) {
+    const auto choice = FindMostUsedEdgeColor(empty, kFallback, 0);
+    EXPECT_EQ(choice.color, kFallback);
+    EXPECT_EQ(choice.share, 0);
+  }
 }
 
 }  // namespace

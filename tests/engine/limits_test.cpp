@@ -61,11 +61,11 @@ TEST(SourceLimits, HugeClaimsFailBeforeAnyLargeAllocation) {
     const ItemResult r = ProcessItem(FourBySix(), dir / name, dir / "out.jpg");
     EXPECT_EQ(r.outcome, ItemOutcome::Failed) << name;
     const ResultsRow expected = {name, "Failed", "too large", "", "", "", "", ""};
-    EXPECT_EQ(r.row, expected);
+    EXPECT_EQ(test::RowOf(r), expected);
   }
   // A size within the limits is read, and fails for its missing data, not its size.
   const ItemResult r = ProcessItem(FourBySix(), dir / "big.jpg", dir / "out.jpg");
-  EXPECT_EQ(r.row[kOldY], "to open");
+  EXPECT_EQ(test::RowOf(r)[kOldY], "to open");
   EXPECT_FALSE(std::filesystem::exists(dir / "out.jpg"));
 }
 
@@ -78,7 +78,7 @@ TEST(CanvasLimits, PaddedSizeOverTheLimitFailsAfterMeasuring) {
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
   const ResultsRow expected = {"strip.png", "65000",     "10", "6500.000",
                                "Failed",    "too large", "",   ""};
-  EXPECT_EQ(r.row, expected);
+  EXPECT_EQ(test::RowOf(r), expected);
   EXPECT_FALSE(std::filesystem::exists(dir / "out.jpg"));
 }
 
@@ -89,7 +89,7 @@ TEST(CanvasLimits, ArithmeticDoesNotOverflowForExtremeRatios) {
   test::WritePng(test::SolidPicture(3, 2, 0x808080), dir / "small.png");
   const ItemResult r = ProcessItem(extreme, dir / "small.png", dir / "out.jpg");
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
-  EXPECT_EQ(r.row[kNewY], "too large");
+  EXPECT_EQ(test::RowOf(r)[kNewY], "too large");
 }
 
 TEST(ScanLimit, ProgressiveJpegWithTooManyScansIsRefused) {
@@ -98,10 +98,10 @@ TEST(ScanLimit, ProgressiveJpegWithTooManyScansIsRefused) {
   ASSERT_LE(test::WriteManyScanJpeg(dir / "some.jpg", 150), 500);
   const ItemResult many = ProcessItem(FourBySix(), dir / "many.jpg", dir / "many-out.jpg");
   EXPECT_EQ(many.outcome, ItemOutcome::Failed);
-  EXPECT_EQ(many.row[kOldY], "too large");
+  EXPECT_EQ(test::RowOf(many)[kOldY], "too large");
   const ItemResult some = ProcessItem(FourBySix(), dir / "some.jpg", dir / "some-out.jpg");
   EXPECT_EQ(some.outcome, ItemOutcome::Written) << (some.failure ? some.failure->detail : "");
-  EXPECT_EQ(some.row[kOldX], "16");
+  EXPECT_EQ(test::RowOf(some)[kOldX], "16");
 }
 
 }  // namespace

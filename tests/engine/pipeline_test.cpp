@@ -45,7 +45,7 @@ TEST_P(FitGeometryTest, PadsToTheRatioWithThePictureWhereItBelongs) {
   ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
   const ResultsRow expected = {"in.png", c.oldX, c.oldY,     c.oldRatio,
                                c.newX,   c.newY, c.newRatio, ""};
-  EXPECT_EQ(r.row, expected);
+  EXPECT_EQ(test::RowOf(r), expected);
   EXPECT_EQ(r.output, dir / "out.jpg");
 
   const auto out = TryToOpenPictureFile(dir / "out.jpg");
@@ -135,7 +135,7 @@ TEST(Pipeline, FolderOutputIsBaseNamePlusLowerCaseJpg) {
   ASSERT_TRUE(WriteJpeg(test::SolidPicture(30, 20, kPicture), dir / "Photo.JPEG").ok());
   const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "Photo.JPEG", dir / "out");
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
-  EXPECT_EQ(r.row[kName], "Photo.JPEG");
+  EXPECT_EQ(test::RowOf(r)[kName], "Photo.JPEG");
   EXPECT_EQ(r.output, dir / "out" / "Photo.jpg");
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "out" / "Photo.jpg"));
 }
@@ -177,7 +177,7 @@ TEST(Pipeline, AutomaticColourFillsFromTheEdgeAndReportsTheShare) {
   s.autoBorderColorThresholdPercent = 90;
   ItemResult r = ProcessItem(s, dir / "in.png", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
-  EXPECT_EQ(r.row[kThreshold], "100 %");
+  EXPECT_EQ(test::RowOf(r)[kThreshold], "100 %");
   auto out = TryToOpenPictureFile(dir / "out.jpg");
   ASSERT_TRUE(out.ok());
   EXPECT_LE(test::ColorDistance(out.value().Pixel(100, 0), 0x204080), 2);
@@ -185,7 +185,7 @@ TEST(Pipeline, AutomaticColourFillsFromTheEdgeAndReportsTheShare) {
   // Below the threshold the fixed colour is used, and the share is still shown.
   test::WritePng(test::NoisePicture(200, 100), dir / "noise.png");
   r = ProcessItem(s, dir / "noise.png", dir / "out.jpg");
-  EXPECT_EQ(r.row[kThreshold], "0 %");  // 2 of 600 samples
+  EXPECT_EQ(test::RowOf(r)[kThreshold], "0 %");  // 2 of 600 samples
   out = TryToOpenPictureFile(dir / "out.jpg");
   ASSERT_TRUE(out.ok());
   EXPECT_LE(test::ColorDistance(out.value().Pixel(100, 0), kWhite), 2);
@@ -211,7 +211,7 @@ TEST(Pipeline, UnreadableInputGetsAFailureRowAndNoFile) {
     const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / name, dir / "o.jpg");
     EXPECT_EQ(r.outcome, ItemOutcome::Failed) << name;
     const ResultsRow expected = {name, "Failed", "to open", "", "", "", "", ""};
-    EXPECT_EQ(r.row, expected);
+    EXPECT_EQ(test::RowOf(r), expected);
     EXPECT_TRUE(r.output.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "o.jpg"));
   }
@@ -232,7 +232,7 @@ TEST_P(WriteFailure, IsReportedAndLeavesNothingBehind) {
       ProcessItem(PrintSettings(PrintSize::X6), dir / "in.png", dir / GetParam().output);
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
   const ResultsRow expected = {"in.png", "100", "60", "1.667", "Failed", "to write", "", ""};
-  EXPECT_EQ(r.row, expected);
+  EXPECT_EQ(test::RowOf(r), expected);
   EXPECT_TRUE(r.output.empty());
   // Nothing but the input and the output folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
@@ -262,8 +262,8 @@ TEST(Pipeline, FailureMidwayKeepsTheExistingOutput) {
     const ItemResult r =
         ProcessItem(PrintSettings(PrintSize::X6), dir / "cut.jpg", dir / "out.jpg", options);
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
-    EXPECT_EQ(r.row[kOldX], "Failed");
-    EXPECT_EQ(r.row[kOldY], "to open");
+    EXPECT_EQ(test::RowOf(r)[kOldX], "Failed");
+    EXPECT_EQ(test::RowOf(r)[kOldY], "to open");
     EXPECT_EQ(test::ReadBytes(dir / "out.jpg"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
@@ -302,8 +302,8 @@ TEST(Batch, ParallelRunGivesTheSameRowsInListingOrder) {
   ASSERT_EQ(one.size(), 9u);
   ASSERT_EQ(four.size(), 9u);
   for (std::size_t i = 0; i < one.size(); ++i) {
-    EXPECT_EQ(one[i].row, four[i].row) << i;
-    EXPECT_EQ(one[i].row[kName], entries[i].filename().string());
+    EXPECT_EQ(test::RowOf(one[i]), test::RowOf(four[i])) << i;
+    EXPECT_EQ(test::RowOf(one[i])[kName], entries[i].filename().string());
   }
   EXPECT_EQ(four[4].outcome, ItemOutcome::Failed);
   for (int i = 0; i < 8; ++i) {

@@ -13,7 +13,8 @@
 #include "engine/batch.h"
 #include "engine/fit_settings.h"
 #include "engine/fitting_pipeline.h"
-#include "engine/picture_io.h"
+#include "engine/jpeg_writer.h"
+#include "engine/picture_reader.h"
 #include "tests/support/fixtures.h"
 
 namespace velmora {
@@ -208,12 +209,12 @@ TEST(PngSuiteBatch, WritesEveryGoodFileAndFailsEveryDamagedOne) {
     const ItemResult& r = results[i];
     const std::string name = items[i].input.filename().string();
     SCOPED_TRACE(name);
-    EXPECT_EQ(r.row[kName], name);
+    EXPECT_EQ(test::RowOf(r)[kName], name);
     if (name[0] == 'x') {
       ++failed;
       EXPECT_EQ(r.outcome, ItemOutcome::Failed);
-      EXPECT_EQ(r.row[kOldX], "Failed");
-      EXPECT_EQ(r.row[kOldY], "to open");
+      EXPECT_EQ(test::RowOf(r)[kOldX], "Failed");
+      EXPECT_EQ(test::RowOf(r)[kOldY], "to open");
       continue;
     }
     ++written;
@@ -298,8 +299,9 @@ TEST_P(DamagedFile, FailsItsRowAndLeavesNoFile) {
   const ItemResult r = ProcessItem(settings, TestData(std::string("bad/") + c.file), out.path());
   if (c.width == 0) {
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
-    EXPECT_EQ(r.row[kOldX], "Failed");
-    EXPECT_TRUE(r.row[kOldY] == "to open" || r.row[kOldY] == "too large") << r.row[kOldY];
+    EXPECT_EQ(test::RowOf(r)[kOldX], "Failed");
+    const ResultsRow row = test::RowOf(r);
+    EXPECT_TRUE(row[kOldY] == "to open" || row[kOldY] == "too large") << row[kOldY];
     EXPECT_TRUE(r.output.empty());
     // Not even a hidden temporary file may stay behind.
     EXPECT_TRUE(fs::is_empty(out.path()));

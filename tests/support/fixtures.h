@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/fit_settings.h"
+#include "engine/fitting_pipeline.h"
+#include "engine/jpeg_writer.h"
+#include "engine/output_name.h"
 #include "engine/picture.h"
+#include "engine/picture_reader.h"
+#include "workflows/results_row.h"
 
 namespace velmora::test {
 
@@ -27,6 +32,9 @@ class TempDir {
 // Settings for a standard print size with a fixed border colour (white
 // unless told) and a threshold of 100.
 FitSettings PrintSettings(PrintSize size, Color border = 0xFFFFFF);
+
+// The results row a picture's result reads as.
+inline ResultsRow RowOf(const ItemResult& result) { return FormatResultsRow(result); }
 
 // A file of the team's shared test data.
 std::filesystem::path TestData(const std::string& relative);

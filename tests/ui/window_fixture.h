@@ -12,7 +12,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/picture_io.h"
+#include "engine/jpeg_writer.h"
+#include "engine/picture_reader.h"
 #include "platform/qt_http.h"
 #include "tests/ui/fake_desktop.h"
 #include "ui/application.h"

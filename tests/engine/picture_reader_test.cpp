@@ -1,8 +1,10 @@
-#include "engine/picture_io.h"
+#include "engine/picture_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/jpeg_writer.h"
+#include "engine/output_name.h"
 #include "tests/support/fixtures.h"
 
 namespace velmora {
@@ -13,31 +15,32 @@ using test::TempDir;
 struct ReaderCase {
   const char* name;
   const char* fileName;
-  ReaderKind expected;
+  const char* expected;  // the reader's format, or null for none
 };
 
 class ReaderChoice : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(ReaderChoice, IsDecidedByTheLowerCasedEnding) {
-  EXPECT_EQ(ChooseReader(GetParam().fileName), GetParam().expected);
+  const PictureReader* reader = ReaderForName(GetParam().fileName);
+  if (GetParam().expected == nullptr)
+    EXPECT_EQ(reader, nullptr) << reader->format;
+  else
+    EXPECT_STREQ(reader != nullptr ? reader->format : "none", GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ReaderChoice,
-                         testing::Values(ReaderCase{"UpperJpg", "IMG_0001.JPG", ReaderKind::Jpeg},
-                                         ReaderCase{"MixedJpeg", "Photo.Jpeg", ReaderKind::Jpeg},
-                                         ReaderCase{"UpperGif", "anim.GIF", ReaderKind::Gif},
-                                         ReaderCase{"MixedPng", "scan.Png", ReaderKind::Png},
-                                         ReaderCase{"BareJpeg", "jpeg", ReaderKind::None},
-                                         ReaderCase{"BareDotJpg", ".jpg", ReaderKind::Jpeg},
-                                         ReaderCase{"ShortName", "g", ReaderKind::None},
-                                         ReaderCase{"Jpe", "a.jpe", ReaderKind::None},
-                                         ReaderCase{"Tif", "a.tif", ReaderKind::None},
-                                         ReaderCase{"Bmp", "a.bmp", ReaderKind::None},
-                                         ReaderCase{"Heic", "a.heic", ReaderKind::None},
-                                         ReaderCase{"GifBeforeOtherTests", "x.png.gif",
-                                                    ReaderKind::Gif},
-                                         ReaderCase{"TrailingSpace", "a.jpg ", ReaderKind::None}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReaderChoice,
+    testing::Values(ReaderCase{"UpperJpg", "IMG_0001.JPG", "JPEG"},
+                    ReaderCase{"MixedJpeg", "Photo.Jpeg", "JPEG"},
+                    ReaderCase{"UpperGif", "anim.GIF", "GIF"},
+                    ReaderCase{"MixedPng", "scan.Png", "PNG"},
+                    ReaderCase{"BareJpeg", "jpeg", nullptr},
+                    ReaderCase{"BareDotJpg", ".jpg", "JPEG"}, ReaderCase{"ShortName", "g", nullptr},
+                    ReaderCase{"Jpe", "a.jpe", nullptr}, ReaderCase{"Tif", "a.tif", nullptr},
+                    ReaderCase{"Bmp", "a.bmp", nullptr}, ReaderCase{"Heic", "a.heic", nullptr},
+                    ReaderCase{"GifBeforeOtherTests", "x.png.gif", "GIF"},
+                    ReaderCase{"TrailingSpace", "a.jpg ", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BaseName, DropsTheLastPointAndWhatFollows) {
   EXPECT_EQ(BaseName("Photo.JPEG"), "Photo");
@@ -127,6 +130,29 @@ TEST(Gif, LaterFramesAreNeverDecoded) {
   const auto read = TryToOpenPictureFile(dir / "cut.gif");
   ASSERT_TRUE(read.ok()) << read.failure().detail;
   EXPECT_EQ(read.value().Pixel(0, 0), 0x0000FFu);
+}
+
+TEST(PictureRowSource, HandsOverItsPictureOnceAndIsEmptyAfterwards) {
+  PictureRowSource source(test::SolidPicture(5, 4, 0x102030));
+  std::optional<Picture> taken = source.TakePicture();
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->width, 5u);
+  EXPECT_EQ(taken->Pixel(4, 3), Color{0x102030});
+  EXPECT_EQ(source.Width(), 0u);
+  EXPECT_EQ(source.Height(), 0u);
+  EXPECT_FALSE(source.TakePicture());
+  std::uint8_t row[15];
+  std::uint8_t* rows[] = {row};
+  EXPECT_FALSE(source.ReadRows(rows, 1).ok());
+}
+
+TEST(PictureRowSource, KeepsItsPictureOnceRowsHaveBeenRead) {
+  PictureRowSource source(test::SolidPicture(5, 4, 0x102030));
+  std::uint8_t row[15];
+  std::uint8_t* rows[] = {row};
+  ASSERT_TRUE(source.ReadRows(rows, 1).ok());
+  EXPECT_FALSE(source.TakePicture());
+  EXPECT_EQ(source.Height(), 4u);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,16 +12,6 @@
 #include "engine/result.h"
 
 namespace velmora {
-
-enum class ReaderKind { None, Gif, Jpeg, Png };
-
-// The reader is chosen by the lower-cased end of the name alone:
-// ".gif", then ".jpg" (or, failing that, ".jpeg"), then ".png".
-ReaderKind ChooseReader(std::string_view fileName);
-
-// The name without its last point and what follows; a name without a point
-// stays whole.
-std::string BaseName(std::string_view fileName);
 
 // How a decoder hands over its rows. JPEG sources may keep their own
 // luma/chroma samples so that they reach the encoder without two colour
@@ -37,7 +27,15 @@ struct ReadLimits {
   std::uint64_t maxPixels = 100'000'000;
   std::uint32_t maxSide = 65'500;
   int maxScans = 500;
+  // What the JPEG decoder may allocate for itself, beyond the rows it
+  // hands out.
+  std::size_t maxDecoderMemory = std::size_t{2} << 30;
 };
+
+// Refuses an empty picture or one over the limits; every reader asks this
+// as soon as it knows the size, before it allocates anything large.
+Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t height,
+                 const ReadLimits& limits);
 
 // A decoder that has read the picture's header: its upright size is known
 // and its rows can be read once, top to bottom.
@@ -52,9 +50,10 @@ class RowSource {
   // Reads the next `count` rows, each into Width() * 3 bytes at rows[i].
   // A damaged file fails here rather than giving a partial picture.
   virtual Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) = 0;
-  // The whole picture, when the source holds it in memory and has handed
-  // out no rows yet, so that it can be taken over without a copy.
-  virtual Picture* HeldPicture() { return nullptr; }
+  // Hands over the whole picture when the source holds it in memory and has
+  // handed out no rows yet, so that it is not copied. The source is empty
+  // afterwards: no rows, no size.
+  virtual std::optional<Picture> TakePicture() { return std::nullopt; }
 
  protected:
   std::uint32_t width_ = 0;
@@ -62,6 +61,21 @@ class RowSource {
   PixelLayout layout_ = PixelLayout::Rgb;
   std::vector<std::uint8_t> icc_;
 };
+
+// Rows from a picture already in memory.
+class PictureRowSource final : public RowSource {
+ public:
+  explicit PictureRowSource(Picture picture, std::vector<std::uint8_t> icc = {});
+  Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override;
+  std::optional<Picture> TakePicture() override;
+
+ private:
+  Picture picture_;
+  std::uint32_t nextRow_ = 0;
+};
+
+// Reads every remaining row of an RGB source into a picture.
+Result<Picture> ReadPicture(RowSource& source);
 
 struct FileClose {
   void operator()(std::FILE* f) const noexcept { std::fclose(f); }
@@ -71,38 +85,5 @@ using FilePtr = std::unique_ptr<std::FILE, FileClose>;
 // Opens a regular file for reading without ever blocking on a pipe or a
 // device; anything but a regular file fails.
 Result<FilePtr> OpenRegularFile(const std::filesystem::path& path);
-
-// Opens a picture with the reader its name chooses and reads its header.
-Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,
-                                               LayoutChoice layout = LayoutChoice::RgbOnly,
-                                               const ReadLimits& limits = {});
-
-// Reads every remaining row of an RGB source into a picture.
-Result<Picture> ReadPicture(RowSource& source);
-
-// Reads a whole picture file, upright and in RGB.
-Result<Picture> TryToOpenPictureFile(const std::filesystem::path& path);
-
-// Rows from a picture already in memory.
-class PictureRowSource final : public RowSource {
- public:
-  explicit PictureRowSource(Picture picture, std::vector<std::uint8_t> icc = {});
-  Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override;
-  Picture* HeldPicture() override { return nextRow_ == 0 ? &picture_ : nullptr; }
-
- private:
-  Picture picture_;
-  std::uint32_t nextRow_ = 0;
-};
-
-struct JpegOptions {
-  int dotsPerInch = 0;  // 0 leaves the density unset
-  std::vector<std::uint8_t> iccProfile;
-};
-
-// Writes a picture as a baseline JPEG at quality 100 without chroma
-// subsampling. The file appears whole or not at all.
-Status WriteJpeg(const Picture& picture, const std::filesystem::path& path,
-                 const JpegOptions& options = {});
 
 }  // namespace velmora

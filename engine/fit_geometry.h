@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// The padded size for a w x h picture and target ratio R (long / short),
+// computed in double precision with each product formed before its division.
+struct FitGeometry {
+  double oldRatio = 0;  // long side / short side of the source
+  double newW = 0;      // the padded size before rounding
+  double newH = 0;
+  double newRatio = 0;
+  std::uint64_t canvasW = 0;  // newW and newH rounded to whole pixels
+  std::uint64_t canvasH = 0;
+  std::uint64_t x = 0;  // where the source's top-left corner lands
+  std::uint64_t y = 0;
+};
+FitGeometry ComputeFit(double w, double h, double ratio);
+
+struct CanvasLimits {
+  std::uint64_t maxSide = 65'500;  // the largest side a JPEG can have
+  std::uint64_t maxPixels = 250'000'000;
+};
+bool WithinLimits(const FitGeometry& g, const CanvasLimits& limits);
+
+// The density that prints the padded picture at the print size's long side
+// (`longInches`), in whole dots per inch; 0 when no size is known.
+int PrintDotsPerInch(const FitGeometry& g, double longInches);
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#include "engine/row_source.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace velmora {
+namespace {
+constexpr std::size_t kReadBuffer = std::size_t{256} << 10;
+}
+
+Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t height,
+                 const ReadLimits& limits) {
+  if (width == 0 || height == 0) return OpenFailure(std::string(format) + " with an empty picture");
+  // Each side is checked before the product, which then cannot overflow.
+  if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels)
+    return TooLarge(std::string(format) + " of " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels");
+  return {};
+}
+
+PictureRowSource::PictureRowSource(Picture picture, std::vector<std::uint8_t> icc)
+    : picture_(std::move(picture)) {
+  width_ = picture_.width;
+  height_ = picture_.height;
+  icc_ = std::move(icc);
+}
+
+Status PictureRowSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
+  if (count > height_ - nextRow_) return OpenFailure("read past the last row");
+  for (std::uint32_t i = 0; i < count; ++i, ++nextRow_)
+    std::memcpy(rows[i], picture_.Row(nextRow_), picture_.RowBytes());
+  return {};
+}
+
+std::optional<Picture> PictureRowSource::TakePicture() {
+  if (nextRow_ != 0 || height_ == 0) return std::nullopt;
+  width_ = 0;
+  height_ = 0;
+  return std::move(picture_);
+}
+
+Result<Picture> ReadPicture(RowSource& source) {
+  if (std::optional<Picture> held = source.TakePicture()) return std::move(*held);
+  if (source.Layout() != PixelLayout::Rgb) return OpenFailure("picture not decoded as RGB");
+  Picture picture(source.Width(), source.Height());
+  std::uint8_t* rows[kRowsPerBatch];
+  for (std::uint32_t y = 0; y < picture.height; y += kRowsPerBatch) {
+    const std::uint32_t n = std::min(kRowsPerBatch, picture.height - y);
+    for (std::uint32_t i = 0; i < n; ++i) rows[i] = picture.Row(y + i);
+    if (Status s = source.ReadRows(rows, n); !s) return s.failure();
+  }
+  return picture;
+}
+
+Result<FilePtr> OpenRegularFile(const std::filesystem::path& path) {
+  // O_NONBLOCK keeps a pipe without a writer from holding us up; the file
+  // type is then checked on the open descriptor itself.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return OpenFailure(std::strerror(errno));
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return OpenFailure("not a regular file");
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    const int error = errno;
+    close(fd);
+    return OpenFailure(std::strerror(error));
+  }
+  std::setvbuf(file, nullptr, _IOFBF, kReadBuffer);
+  return FilePtr(file);
+}
+
+}  // namespace velmora
