@@ -1,13 +1,14 @@
 #include "engine/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <string>
-#include <system_error>
 
 namespace velmora {
 namespace {
@@ -19,35 +20,56 @@ std::string Describe(const std::filesystem::path& path, int error) {
   return path.string() + ": " + std::strerror(error);
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.parent_path().empty() ? "." : target.parent_path();
+}
+
+// A short hidden name beside the target, whatever the target's length, so
+// that names as long as the folder allows still work.
+std::filesystem::path TemporaryName(const std::filesystem::path& folder) {
+  return folder /
+         (".velmora-" + std::to_string(getpid()) + "-" + std::to_string(gTempCounter++) + ".tmp");
+}
+
+// Gives a replacement the permissions, owner and group of the file it
+// replaces. Changing the owner may be refused; the file is written anyway.
+void KeepAttributes(int fd, const std::filesystem::path& target) {
+  struct stat old {};
+  if (stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  (void)fchmod(fd, old.st_mode & 07777);
+}
+
 }  // namespace
 
 Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  const std::filesystem::path folder = FolderOf(target);
   std::error_code ec;
   if (std::filesystem::is_directory(target, ec))
     return WriteFailure(target.string() + ": a folder is in the way");
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    // A hidden name, unique to this process and call; O_EXCL refuses to
-    // follow anything planted under it.
-    const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(getpid()) +
-                             "-" + std::to_string(gTempCounter++);
-    std::filesystem::path temp = folder / name;
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return WriteFailure(Describe(target, errno));
+
+  std::filesystem::path temp;
+  // An unnamed file vanishes by itself if the process dies before Commit.
+  int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    // Where the file system has no unnamed files, a hidden named one; O_EXCL
+    // refuses to follow anything planted under its name.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      temp = TemporaryName(folder);
+      fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd >= 0 || errno != EEXIST) break;
     }
-    std::FILE* stream = fdopen(fd, "wb");
-    if (stream == nullptr) {
-      const int error = errno;
-      close(fd);
-      unlink(temp.c_str());
-      return WriteFailure(Describe(target, error));
-    }
-    std::setvbuf(stream, nullptr, _IOFBF, kStreamBuffer);
-    return AtomicFile(stream, std::move(temp), target);
   }
-  return WriteFailure(target.string() + ": no free temporary name");
+  if (fd < 0) return WriteFailure(Describe(target, errno));
+  std::FILE* stream = fdopen(fd, "wb");
+  if (stream == nullptr) {
+    const int error = errno;
+    close(fd);
+    if (!temp.empty()) unlink(temp.c_str());
+    return WriteFailure(Describe(target, error));
+  }
+  std::setvbuf(stream, nullptr, _IOFBF, kStreamBuffer);
+  return AtomicFile(stream, std::move(temp), target);
 }
 
 AtomicFile::AtomicFile(std::FILE* stream, std::filesystem::path temp, std::filesystem::path target)
@@ -70,17 +92,52 @@ void AtomicFile::Discard() noexcept {
 
 Status AtomicFile::Commit() {
   if (stream_ == nullptr) return WriteFailure(target_.string() + ": already closed");
-  const bool flushed = std::fflush(stream_) == 0 && !std::ferror(stream_);
-  int error = errno;
-  const bool closed = std::fclose(stream_) == 0;
-  if (!closed && flushed) error = errno;
-  stream_ = nullptr;
-  if (!flushed || !closed) {
+  const int fd = fileno(stream_);
+  // The data reaches the disk before the file gets its name, so a power
+  // cut cannot leave an empty file under the final name.
+  if (std::fflush(stream_) != 0 || std::ferror(stream_) || fsync(fd) != 0) {
+    const int error = errno;
     Discard();
     return WriteFailure(Describe(target_, error));
   }
+  KeepAttributes(fd, target_);
+
+  if (temp_.empty()) {
+    // Give the unnamed file a name: straight away when the target is new,
+    // otherwise a temporary one that then replaces the target in one step.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      Discard();
+      return {};
+    }
+    if (errno != EEXIST) {
+      const int error = errno;
+      Discard();
+      return WriteFailure(Describe(target_, error));
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::filesystem::path temp = TemporaryName(FolderOf(target_));
+      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        temp_ = std::move(temp);
+        break;
+      }
+      if (errno != EEXIST) break;
+    }
+    if (temp_.empty()) {
+      const int error = errno;
+      Discard();
+      return WriteFailure(Describe(target_, error));
+    }
+  }
+  if (std::fclose(stream_) != 0) {
+    stream_ = nullptr;
+    const int error = errno;
+    Discard();
+    return WriteFailure(Describe(target_, error));
+  }
+  stream_ = nullptr;
   if (rename(temp_.c_str(), target_.c_str()) != 0) {
-    error = errno;
+    const int error = errno;
     Discard();
     return WriteFailure(Describe(target_, error));
   }

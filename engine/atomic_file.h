@@ -7,9 +7,12 @@
 
 namespace velmora {
 
-// A file written under a temporary name beside its target and renamed into
-// place only when it is complete, so a failure never leaves a truncated
-// file and never destroys the one that was there before.
+// A file that appears under its name whole or not at all. It is written
+// into an unnamed file in the target's folder, flushed to the disk, and
+// given its name only when complete, so a failure, a killed process or a
+// power cut never leaves a truncated file, a stray temporary one, or an
+// empty one under the final name. A file it replaces keeps its permissions
+// and, where the process may set them, its owner and group.
 class AtomicFile {
  public:
   static Result<AtomicFile> Create(const std::filesystem::path& target);
@@ -20,7 +23,7 @@ class AtomicFile {
   ~AtomicFile();
 
   std::FILE* stream() { return stream_; }
-  // Flushes, closes and renames the file into place.
+  // Flushes the file to the disk and gives it its name.
   Status Commit();
 
  private:
@@ -28,6 +31,8 @@ class AtomicFile {
   void Discard() noexcept;
 
   std::FILE* stream_ = nullptr;
+  // The named temporary file where unnamed ones are not available; empty
+  // for an unnamed one.
   std::filesystem::path temp_;
   std::filesystem::path target_;
 };
