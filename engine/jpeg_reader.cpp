@@ -16,6 +16,52 @@
 namespace velmora {
 namespace {
 
+constexpr std::size_t kSourceBuffer = 64 * 1024;
+
+// Bytes from a file. At its end the source supplies an end marker without a
+// warning: a file missing only its end marker loses nothing, while one cut
+// inside a scan still makes the decoder run out of data mid-scan, which
+// warns.
+struct FileSource {
+  jpeg_source_mgr pub;  // first: libjpeg's pointer to it is one to the whole
+  std::FILE* file;
+  bool startOfFile;
+  JOCTET buffer[kSourceBuffer];
+};
+
+void InitSource(j_decompress_ptr d) { reinterpret_cast<FileSource*>(d->src)->startOfFile = true; }
+
+boolean FillInputBuffer(j_decompress_ptr d) {
+  auto* src = reinterpret_cast<FileSource*>(d->src);
+  std::size_t n = std::fread(src->buffer, 1, kSourceBuffer, src->file);
+  if (n == 0) {
+    if (src->startOfFile) {
+      d->err->msg_code = JERR_INPUT_EMPTY;
+      JpegErrorExit(reinterpret_cast<j_common_ptr>(d));
+    }
+    src->buffer[0] = 0xFF;
+    src->buffer[1] = JPEG_EOI;
+    n = 2;
+  }
+  src->pub.next_input_byte = src->buffer;
+  src->pub.bytes_in_buffer = n;
+  src->startOfFile = false;
+  return TRUE;
+}
+
+void SkipInputData(j_decompress_ptr d, long count) {
+  jpeg_source_mgr* src = d->src;
+  if (count <= 0) return;
+  while (count > static_cast<long>(src->bytes_in_buffer)) {
+    count -= static_cast<long>(src->bytes_in_buffer);
+    FillInputBuffer(d);
+  }
+  src->next_input_byte += count;
+  src->bytes_in_buffer -= static_cast<std::size_t>(count);
+}
+
+void TermSource(j_decompress_ptr) {}
+
 // The decoder's C state. Functions that set the jump work on it alone.
 struct Decoder {
   JpegErrors errors;  // first: libjpeg's error pointer leads back to the whole
@@ -25,6 +71,7 @@ struct Decoder {
   jpeg_progress_mgr progress;
   JOCTET* icc;  // from malloc, as libjpeg hands it out
   unsigned iccLength;
+  FileSource source;
 };
 
 Decoder* DecoderOf(j_common_ptr c) { return reinterpret_cast<Decoder*>(c->err); }
@@ -72,7 +119,13 @@ bool GuardedReadHeader(Decoder* d, std::FILE* file, std::size_t maxMemory) {
   CapJpegMemory(reinterpret_cast<j_common_ptr>(&d->info), maxMemory);
   d->progress.progress_monitor = OnProgress;
   d->info.progress = &d->progress;
-  jpeg_stdio_src(&d->info, file);
+  d->source.file = file;
+  d->source.pub.init_source = InitSource;
+  d->source.pub.fill_input_buffer = FillInputBuffer;
+  d->source.pub.skip_input_data = SkipInputData;
+  d->source.pub.resync_to_restart = jpeg_resync_to_restart;
+  d->source.pub.term_source = TermSource;
+  d->info.src = &d->source.pub;
   jpeg_save_markers(&d->info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_save_markers(&d->info, JPEG_APP0 + 2, 0xFFFF);
   if (jpeg_read_header(&d->info, TRUE) != JPEG_HEADER_OK) return false;

@@ -1,5 +1,10 @@
 #include "engine/picture_reader.h"
 
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -154,6 +159,75 @@ TEST(PictureRowSource, KeepsItsPictureOnceRowsHaveBeenRead) {
   EXPECT_FALSE(source.TakePicture());
   EXPECT_EQ(source.Height(), 4u);
 }
+
+void WriteProgressiveJpeg(const Picture& picture, const std::filesystem::path& path) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  jpeg_stdio_dest(&info, file);
+  info.image_width = picture.width;
+  info.image_height = picture.height;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  for (std::uint32_t y = 0; y < picture.height; ++y) {
+    JSAMPROW row = const_cast<std::uint8_t*>(picture.Row(y));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(file);
+}
+
+// What a cut leaves of a JPEG decides whether it is read: only the end
+// marker may be missing, never any of the scans' data.
+struct CutCase {
+  const char* name;
+  bool progressive;
+  // Bytes cut from the end: 2 is the end marker alone.
+  std::size_t cut;
+  bool readable;
+};
+
+class JpegCut : public testing::TestWithParam<CutCase> {};
+
+TEST_P(JpegCut, OnlyAMissingEndMarkerIsForgiven) {
+  const CutCase& c = GetParam();
+  TempDir dir;
+  const Picture original = test::NoisePicture(64, 40);
+  if (c.progressive)
+    WriteProgressiveJpeg(original, dir / "whole.jpg");
+  else
+    ASSERT_TRUE(WriteJpeg(original, dir / "whole.jpg").ok());
+  std::vector<std::uint8_t> bytes = test::ReadBytes(dir / "whole.jpg");
+  ASSERT_EQ(bytes[bytes.size() - 2], 0xFF);
+  ASSERT_EQ(bytes[bytes.size() - 1], 0xD9);
+  bytes.resize(bytes.size() - c.cut);
+  test::WriteBytes(dir / "cut.jpg", bytes);
+  const Result<Picture> whole = TryToOpenPictureFile(dir / "whole.jpg");
+  const Result<Picture> cut = TryToOpenPictureFile(dir / "cut.jpg");
+  ASSERT_TRUE(whole.ok());
+  if (!c.readable) {
+    EXPECT_FALSE(cut.ok());
+    return;
+  }
+  ASSERT_TRUE(cut.ok()) << cut.failure().detail;
+  EXPECT_EQ(test::MaxChannelDifference(cut.value(), whole.value()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, JpegCut,
+                         testing::Values(CutCase{"BaselineWithoutEndMarker", false, 2, true},
+                                         CutCase{"BaselineWithoutItsLastByte", false, 1, true},
+                                         CutCase{"BaselineCutInsideTheScan", false, 40, false},
+                                         CutCase{"ProgressiveWithoutEndMarker", true, 2, true},
+                                         CutCase{"ProgressiveCutInsideTheLastScan", true, 30,
+                                                 false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora
