@@ -14,6 +14,9 @@ const char* const kUsage =
     "  -t, --threshold PERCENT   share the edge colour must reach; default 100\n"
     "  -j, --jobs N              pictures processed at once; default: the number of cores\n"
     "  -o, --output PATH         output file (one input picture) or folder\n"
+    "  -r, --recursive           take the pictures of sub-folders too, into matching\n"
+    "                            sub-folders of the output folder\n"
+    "  -n, --no-clobber          leave existing output files as they are\n"
     "  -h, --help                show this help\n";
 
 namespace {
@@ -103,6 +106,10 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
       if (!takeValue(text)) return missing();
       if (!ParseColor(text, options.settings.borderColor))
         return UsageError{"'" + text + "' is not a colour: give #RRGGBB, such as #FFFFFF"};
+    } else if (arg == "-r" || arg == "--recursive") {
+      options.recursive = true;
+    } else if (arg == "-n" || arg == "--no-clobber") {
+      options.noClobber = true;
     } else if (arg == "-a" || arg == "--auto-border") {
       options.settings.autoBorderColor = true;
     } else if (arg == "-t" || arg == "--threshold") {

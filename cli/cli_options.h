@@ -15,6 +15,8 @@ struct Options {
   int jobs = 0;          // 0: one per core
   std::vector<std::filesystem::path> inputs;
   std::filesystem::path output;
+  bool recursive = false;  // folders stand for their whole tree
+  bool noClobber = false;  // existing outputs are left as they are
   bool help = false;
 };
 

@@ -19,9 +19,39 @@ std::vector<std::filesystem::path> ListFolderEntries(const std::filesystem::path
   return entries;
 }
 
+namespace {
+
+void ListInto(const std::filesystem::path& folder, const std::filesystem::path& relative,
+              const std::filesystem::path& skip, std::vector<FolderEntry>& out,
+              std::error_code& error) {
+  for (const std::filesystem::path& entry : ListFolderEntries(folder, error)) {
+    std::error_code ec;
+    const std::filesystem::path name = relative / entry.filename();
+    const auto linkStatus = std::filesystem::symlink_status(entry, ec);
+    if (std::filesystem::is_directory(linkStatus)) {
+      if (!skip.empty() && std::filesystem::equivalent(entry, skip, ec)) continue;
+      ListInto(entry, name, skip, out, error);
+      if (error) return;
+      continue;
+    }
+    if (std::filesystem::is_symlink(linkStatus) && std::filesystem::is_directory(entry, ec))
+      continue;
+    out.push_back({entry, name});
+  }
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
+                                        const std::filesystem::path& skip, std::error_code& error) {
+  std::vector<FolderEntry> entries;
+  ListInto(folder, {}, skip, entries, error);
+  return entries;
+}
+
 std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress,
-                                 const std::atomic<bool>* cancel) {
+                                 const std::atomic<bool>* cancel, ExistingFiles existing) {
   std::vector<ItemResult> results(items.size());
   if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
   jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(items.size(), 1)));
@@ -30,6 +60,7 @@ std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<
   // picture overlaps its own decoding and encoding instead.
   ProcessOptions options;
   options.decoding = jobs > 1 ? Decoding::InLine : Decoding::Overlapped;
+  options.existing = existing;
 
   std::atomic<std::size_t> next{0};
   std::mutex progressMutex;
@@ -39,6 +70,7 @@ std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<
       const std::size_t i = next++;
       if (i >= items.size()) return;
       results[i] = ProcessItem(settings, items[i].input, items[i].output, options);
+      if (!items[i].name.empty()) results[i].name = items[i].name;
       if (progress) {
         std::lock_guard lock(progressMutex);
         progress(i, results[i]);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/fitting_pipeline.h"
@@ -17,8 +19,20 @@ std::vector<std::filesystem::path> ListFolderEntries(const std::filesystem::path
 
 struct BatchItem {
   std::filesystem::path input;
-  std::filesystem::path output;  // a folder or the output file
+  std::filesystem::path output;  // the output file
+  std::string name;              // what its row calls it; empty: the file name
 };
+
+// A folder's pictures, and those of its sub-folders when `descend` is set:
+// depth first, each folder's entries in name order, a sub-folder at its
+// place among them. Hidden entries are left out, links to folders are not
+// followed, and `skip` (the output folder, say) is passed over.
+struct FolderEntry {
+  std::filesystem::path path;
+  std::filesystem::path relative;  // to the folder listed
+};
+std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
+                                        const std::filesystem::path& skip, std::error_code& error);
 
 // Called on a worker thread as each item finishes (index, its result);
 // calls are serialised.
@@ -29,6 +43,7 @@ using BatchProgress = std::function<void(std::size_t, const ItemResult&)>;
 // the Skipped outcome.
 std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress = {},
-                                 const std::atomic<bool>* cancel = nullptr);
+                                 const std::atomic<bool>* cancel = nullptr,
+                                 ExistingFiles existing = ExistingFiles::Replace);
 
 }  // namespace velmora

@@ -61,7 +61,7 @@ void Process(const FitSettings& settings, const std::filesystem::path& output,
     source = std::make_unique<PictureRowSource>(std::move(*picture), std::move(icc));
   }
 
-  const std::filesystem::path target = OutputFileFor(result.input, output);
+  const std::filesystem::path& target = output;
   Result<AtomicFile> file = AtomicFile::Create(target);
   if (!file) return MarkFailed(result, file.failure(), Phase::Making);
   JpegOptions jpeg;
@@ -93,6 +93,20 @@ ItemResult ProcessItem(const FitSettings& settings, const std::filesystem::path&
       !std::filesystem::exists(std::filesystem::symlink_status(input, ec)))
     return result;
   result.input = input;
+  result.name = input.filename().string();
+  const auto outputStatus = std::filesystem::status(output, ec);
+  if (std::filesystem::exists(outputStatus)) {
+    if (std::filesystem::equivalent(input, output, ec)) {
+      MarkFailed(result, WriteFailure(output.string() + ": the output is the picture itself"),
+                 Phase::Reading);
+      return result;
+    }
+    if (options.existing == ExistingFiles::Keep) {
+      result.outcome = ItemOutcome::Kept;
+      result.output = output;
+      return result;
+    }
+  }
   try {
     Process(settings, output, options, result);
   } catch (const std::bad_alloc&) {

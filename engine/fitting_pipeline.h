@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/compose.h"
 #include "engine/fit_geometry.h"
 #include "engine/fit_settings.h"
+#include "engine/output_name.h"
 #include "engine/result.h"
 #include "engine/row_source.h"
 
@@ -16,11 +18,13 @@ struct ProcessOptions {
   ReadLimits readLimits;
   CanvasLimits canvasLimits;
   Decoding decoding = Decoding::Overlapped;
+  ExistingFiles existing = ExistingFiles::Replace;
 };
 
 enum class ItemOutcome {
   Skipped,  // no input or no output: nothing happened
   Written,  // the padded picture is in `output`
+  Kept,     // a file was already at `output` and was left as it was
   Failed,   // `failure` says what went wrong; nothing was written
 };
 
@@ -33,6 +37,9 @@ enum class Phase { Reading, Making };
 struct ItemResult {
   ItemOutcome outcome = ItemOutcome::Skipped;
   std::filesystem::path input;
+  // What the row calls the picture: its file name, unless the job names it
+  // otherwise.
+  std::string name;
   // The picture's upright size, once its header has been read.
   std::uint32_t oldWidth = 0;
   std::uint32_t oldHeight = 0;
@@ -49,8 +56,9 @@ struct ItemResult {
 };
 
 // Fits one picture file to the settings' print size: reads it, pads it with
-// the border colour on two opposite sides, writes it as a JPEG, and reports
-// what it did. Holds no state, so pictures may be processed on several
+// the border colour on two opposite sides, writes it as a JPEG into the
+// file `output`, and reports what it did. It never writes over the picture
+// itself. Holds no state, so pictures may be processed on several
 // threads at once; no exception leaves it.
 ItemResult ProcessItem(const FitSettings& settings, const std::filesystem::path& input,
                        const std::filesystem::path& output, const ProcessOptions& options = {});

@@ -1,6 +1,9 @@
 #include "engine/output_name.h"
 
+#include <set>
 #include <system_error>
+
+#include "engine/picture_reader.h"
 
 namespace velmora {
 
@@ -10,11 +13,42 @@ std::string BaseName(std::string_view fileName) {
 }
 
 std::filesystem::path OutputFileFor(const std::filesystem::path& input,
-                                    const std::filesystem::path& output) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(output, ec))
-    return output / (BaseName(input.filename().string()) + ".jpg");
-  return output;
+                                    const std::filesystem::path& folder) {
+  return folder / (BaseName(input.filename().string()) + ".jpg");
+}
+
+std::vector<std::filesystem::path> PlanOutputNames(const std::vector<OutputRequest>& requests,
+                                                   ExistingFiles existing) {
+  std::vector<std::filesystem::path> plain(requests.size());
+  std::vector<bool> candidate(requests.size());
+  std::set<std::filesystem::path> plainNames;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    plain[i] = OutputFileFor(requests[i].input, requests[i].folder).lexically_normal();
+    candidate[i] = MayBePicture(requests[i].input);
+    if (candidate[i]) plainNames.insert(plain[i]);
+  }
+  std::vector<std::filesystem::path> names(requests.size());
+  std::set<std::filesystem::path> taken;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    if (!candidate[i] || taken.insert(plain[i]).second) {
+      names[i] = plain[i];
+      continue;
+    }
+    const std::string base = BaseName(requests[i].input.filename().string());
+    for (unsigned n = 2;; ++n) {
+      std::filesystem::path name =
+          (requests[i].folder / (base + "-" + std::to_string(n) + ".jpg")).lexically_normal();
+      std::error_code ec;
+      if (plainNames.contains(name) || taken.contains(name)) continue;
+      if (existing == ExistingFiles::Keep &&
+          std::filesystem::exists(std::filesystem::symlink_status(name, ec)))
+        continue;
+      taken.insert(name);
+      names[i] = std::move(name);
+      break;
+    }
+  }
+  return names;
 }
 
 }  // namespace velmora

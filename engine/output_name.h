@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -10,9 +11,27 @@ namespace velmora {
 // stays whole.
 std::string BaseName(std::string_view fileName);
 
-// The file a picture is written to: inside a folder, its base name plus
-// ".jpg"; otherwise `output` itself.
+// The plain output name of a picture written into a folder: its base name
+// plus ".jpg".
 std::filesystem::path OutputFileFor(const std::filesystem::path& input,
-                                    const std::filesystem::path& output);
+                                    const std::filesystem::path& folder);
+
+// What becomes of a file that is already where an output goes.
+enum class ExistingFiles { Replace, Keep };
+
+struct OutputRequest {
+  std::filesystem::path input;
+  std::filesystem::path folder;  // where its output goes
+};
+
+// Decides the output file of every input of a job before any is
+// processed, in listing order, so that no two pictures of a job ever share
+// one. The first picture keeps its plain name; each later one whose plain
+// name is taken gets the first "base-2.jpg", "base-3.jpg", ... that no other
+// picture of the job uses and, when existing files are kept, that does not
+// exist yet. Inputs that cannot be pictures (folders, pipes, files no reader
+// recognises) take part with their plain name but reserve none.
+std::vector<std::filesystem::path> PlanOutputNames(const std::vector<OutputRequest>& requests,
+                                                   ExistingFiles existing);
 
 }  // namespace velmora

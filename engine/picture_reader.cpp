@@ -39,6 +39,18 @@ const PictureReader* ReaderForContent(std::span<const std::uint8_t> head) {
   return nullptr;
 }
 
+bool MayBePicture(const std::filesystem::path& path) {
+  if (ReaderForName(path.filename().string()) != nullptr) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+  }
+  Result<FilePtr> file = OpenRegularFile(path);
+  if (!file) return false;
+  std::uint8_t head[kSniffBytes];
+  const std::size_t n = std::fread(head, 1, sizeof head, file->get());
+  return ReaderForContent(std::span<const std::uint8_t>(head, n)) != nullptr;
+}
+
 Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,
                                                const OpenOptions& options) {
   const PictureReader* reader = ReaderForName(path.filename().string());

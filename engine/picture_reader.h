@@ -39,6 +39,10 @@ const PictureReader* ReaderForName(std::string_view fileName);
 // The reader whose sniff recognises these first bytes, or null.
 const PictureReader* ReaderForContent(std::span<const std::uint8_t> head);
 
+// Whether a file may be a picture: a regular file (links followed) whose
+// name or first bytes a reader recognises.
+bool MayBePicture(const std::filesystem::path& path);
+
 // Opens a picture with the reader its name chooses and reads its header.
 Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,
                                                const OpenOptions& options = {});

@@ -343,10 +343,13 @@ SessionView::ControlValues Window1::Controls() const {
 
 void Window1::RowsCleared() { listbox1_->clear(); }
 
-void Window1::RowAdded(const ResultsRow& row) {
+void Window1::RowAdded(const ResultsRow& row, const std::string& detail) {
   QStringList cells;
   for (const std::string& cell : row) cells << QString::fromStdString(cell);
-  listbox1_->addTopLevelItem(new QTreeWidgetItem(cells));
+  auto* item = new QTreeWidgetItem(cells);
+  const QString tip = QString::fromStdString(detail);
+  for (int c = 0; c < kColumnCount; ++c) item->setToolTip(c, tip);
+  listbox1_->addTopLevelItem(item);
 }
 
 void Window1::PreviewChanged() {

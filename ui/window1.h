@@ -86,7 +86,7 @@ class Window1 final : public QMainWindow, private SessionView {
   // SessionView
   ControlValues Controls() const override;
   void RowsCleared() override;
-  void RowAdded(const ResultsRow& row) override;
+  void RowAdded(const ResultsRow& row, const std::string& detail) override;
   void PreviewChanged() override;
 
   platform::Desktop desktop_;

@@ -56,7 +56,13 @@ void ResizeSession::AddRow(const ItemResult& result) {
   if (result.outcome == ItemOutcome::Skipped) return;
   rows_.push_back(FormatResultsRow(result));
   files_.push_back(result.outcome == ItemOutcome::Written ? result.output : fs::path{});
-  view_.RowAdded(rows_.back());
+  // The row's tooltip names the file written, or says why there is none.
+  std::string detail;
+  if (result.outcome == ItemOutcome::Written)
+    detail = result.output.string();
+  else if (result.failure)
+    detail = result.failure->detail;
+  view_.RowAdded(rows_.back(), detail);
 }
 
 void ResizeSession::SetPreview(std::shared_ptr<const Picture> picture) {
@@ -97,7 +103,7 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
   AddRow(result);
   if (InputWasRead(result)) {
     memory_.singleImageInputFile = input;
-    memory_.singleImageOutputFile = OutputFileFor(input, output);
+    memory_.singleImageOutputFile = output;
   }
   if (result.outcome == ItemOutcome::Written) SetPreview(std::move(written));
 }
@@ -111,6 +117,11 @@ void ResizeSession::ProcessFile() {
   const std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, kSaveImage, desktop_.folders.Desktop(), kSuggestedName, {jpeg}});
   if (!output) return;
+  std::error_code error;
+  if (fs::equivalent(*input, *output, error)) {
+    desktop_.dialogs.ShowMessage(kSameFile, kSameFileExplanation);
+    return;
+  }
   StartSingleJob();
   ProcessSingle(*input, *output);
   memory_.directoryImageInputFile.clear();
@@ -150,9 +161,15 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
         "The folder \"" + source.filename().string() + "\" cannot be read.", error.message());
     return Completion::Failed;
   }
+  // Every output name is decided before the first picture is made, so
+  // that pictures whose names differ only in their ending never share one.
+  std::vector<OutputRequest> requests;
+  requests.reserve(entries.size());
+  for (const fs::path& entry : entries) requests.push_back({entry, destination});
+  const std::vector<fs::path> outputs = PlanOutputNames(requests, ExistingFiles::Replace);
   std::vector<BatchItem> items;
   items.reserve(entries.size());
-  for (const fs::path& entry : entries) items.push_back({entry, destination});
+  for (std::size_t i = 0; i < entries.size(); ++i) items.push_back({entries[i], outputs[i], {}});
 
   // Workers hand in results as they finish; rows are added on this thread,
   // in listing order, as soon as every earlier entry is done.

@@ -27,7 +27,8 @@ class SessionView {
   virtual ~SessionView() = default;
   virtual ControlValues Controls() const = 0;
   virtual void RowsCleared() = 0;
-  virtual void RowAdded(const ResultsRow& row) = 0;
+  // `detail` names the file written, or says why the picture failed.
+  virtual void RowAdded(const ResultsRow& row, const std::string& detail) = 0;
   virtual void PreviewChanged() = 0;
   // The print-service prompt that follows every job the user started.
   virtual void DisplayAmazonDialog() = 0;
@@ -52,6 +53,10 @@ inline constexpr const char* kSourceFolder = "Select directory with source image
 inline constexpr const char* kDestinationFolder = "Select destination directory for resized images";
 inline constexpr const char* kSelect = "Select";
 inline constexpr const char* kSameFolder = "The destination folder is the source folder.";
+inline constexpr const char* kSameFile = "The resized picture would replace the original.";
+inline constexpr const char* kSameFileExplanation =
+    "The picture chosen to save is the picture being resized. Choose another name, so that the "
+    "original is kept.";
 inline constexpr const char* kSameFolderExplanation =
     "The resized pictures would be written among the originals, and pictures whose names end in "
     "\".jpg\" would be replaced. Choose another destination folder.";

@@ -23,7 +23,12 @@ std::string FormatShare(double share) { return FormatNumber(share, "###") + " %"
 
 ResultsRow FormatResultsRow(const ItemResult& result) {
   ResultsRow row;
-  row[kName] = result.input.filename().string();
+  row[kName] = result.name.empty() ? result.input.filename().string() : result.name;
+  if (result.outcome == ItemOutcome::Kept) {
+    row[kOldX] = "Skipped";
+    row[kOldY] = "exists";
+    return row;
+  }
   const bool measured = result.fit && !(result.outcome == ItemOutcome::Failed &&
                                         result.failedWhile == Phase::Reading);
   if (result.outcome == ItemOutcome::Failed && !measured) {

@@ -375,5 +375,122 @@ TEST_P(VelmoraFitAutoBorder, ShowsTheShareAndUsesTheColor) {
 INSTANTIATE_TEST_SUITE_P(Borders, VelmoraFitAutoBorder, testing::ValuesIn(kAutoBorders),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- Never losing a picture ---------------------------------------------------
+
+// Five pictures whose plain output names are all a.jpg each get a file of
+// their own, the same ones whatever the number of jobs, and the table says
+// which.
+TEST(VelmoraFitNames, PicturesSharingABaseNameGetFilesOfTheirOwn) {
+  TempDir in;
+  // Their colours tell the outputs apart.
+  const std::vector<std::pair<const char*, Color>> pictures = {{"a.JPG", 0xFF0000},
+                                                               {"a.gif", 0x00FF00},
+                                                               {"a.jpeg", 0x0000FF},
+                                                               {"a.jpg", 0xFFFF00},
+                                                               {"a.png", 0x00FFFF}};
+  for (const auto& [name, colour] : pictures) {
+    const Picture p = test::SolidPicture(60, 40, colour);
+    const std::string n = name;
+    if (n.ends_with(".png"))
+      test::WritePng(p, in / n);
+    else if (n.ends_with(".gif"))
+      test::WriteGif({p}, in / n);
+    else
+      ASSERT_TRUE(WriteJpeg(p, in / n).ok());
+  }
+  const std::vector<std::string> expected = {"a.jpg", "a-2.jpg", "a-3.jpg", "a-4.jpg", "a-5.jpg"};
+  for (const char* jobs : {"1", "4"}) {
+    TempDir out;
+    test::WriteBytes(out / "a.jpg", {1, 2, 3});  // from before the job: replaced
+    const FitRun run = RunFit({"-j", jobs, in.path(), "-o", out.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Table table = ParseTable(run.out);
+    ASSERT_EQ(table.size(), 6u) << run.out;
+    EXPECT_EQ(table[0].back(), "Written as");
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      EXPECT_EQ(table[i + 1].front(), pictures[i].first);
+      EXPECT_EQ(table[i + 1].back(), expected[i]);
+      const auto written = TryToOpenPictureFile(out / expected[i]);
+      ASSERT_TRUE(written.ok()) << expected[i];
+      EXPECT_LE(test::ColorDistance(written->Pixel(30, 20), pictures[i].second), 8) << expected[i];
+    }
+    std::set<std::string> names(expected.begin(), expected.end());
+    EXPECT_EQ(Contents(out.path()), names);
+  }
+}
+
+TEST(VelmoraFitNames, PlainNamesNeedNoWrittenAsColumn) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "b.png");
+  const FitRun run = RunFit({in.path(), "-o", out.path()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ParseTable(run.out).front(), kHeadings);
+}
+
+TEST(VelmoraFitRefusals, OutputThatIsTheInputPicture) {
+  TempDir dir;
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(40, 20, 0x102030), dir / "self.jpg").ok());
+  const auto before = test::ReadBytes(dir / "self.jpg");
+  fs::create_hard_link(dir / "self.jpg", dir / "hard.jpg");
+  fs::create_symlink(dir / "self.jpg", dir / "soft.jpg");
+  for (const char* output : {"self.jpg", "./self.jpg", "hard.jpg", "soft.jpg"}) {
+    const FitRun run = RunFit({dir / "self.jpg", "-o", dir / output});
+    EXPECT_EQ(run.status, 1) << output;
+    EXPECT_NE(run.err.find("the input picture itself"), std::string::npos) << run.err;
+    EXPECT_EQ(test::ReadBytes(dir / "self.jpg"), before);
+  }
+}
+
+TEST(VelmoraFitNoClobber, LeavesExistingOutputsAndSaysSo) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "b.png");
+  test::WriteBytes(out / "a.jpg", {1, 2, 3});
+  for (const char* flag : {"-n", "--no-clobber"}) {
+    const FitRun run = RunFit({flag, in.path(), "-o", out.path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Table rows = Rows(run);
+    ASSERT_EQ(rows.size(), 2u) << run.out;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"a.png", "Skipped", "exists"}));
+    EXPECT_EQ(test::ReadBytes(out / "a.jpg"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(TryToOpenPictureFile(out / "b.jpg").ok());
+  }
+  // Without it the file is replaced.
+  EXPECT_EQ(RunFit({in.path(), "-o", out.path()}).status, 0);
+  EXPECT_TRUE(TryToOpenPictureFile(out / "a.jpg").ok());
+}
+
+TEST(VelmoraFitRecursive, MirrorsTheTreeDepthFirstInNameOrder) {
+  TempDir in, elsewhere;
+  fs::create_directories(in / "sub" / "deeper");
+  fs::create_directories(in / ".hidden");
+  fs::create_directories(in / "out");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "x.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "sub" / "y.png");
+  test::WriteGif({test::SolidPicture(30, 20, 0x102030)}, in / "sub" / "deeper" / "z.gif");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / ".hidden" / "w.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), elsewhere / "v.png");
+  fs::create_directory_symlink(elsewhere.path(), in / "linked");
+  // The output folder inside the input holds an old result: never an input.
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "out" / "old.png");
+
+  const FitRun run = RunFit({"-r", in.path(), "-o", in / "out"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Names(Rows(run)), (std::vector<std::string>{"sub/deeper/z.gif", "sub/y.png", "x.png"}));
+  EXPECT_TRUE(TryToOpenPictureFile(in / "out" / "sub" / "deeper" / "z.jpg").ok());
+  EXPECT_TRUE(TryToOpenPictureFile(in / "out" / "sub" / "y.jpg").ok());
+  EXPECT_TRUE(TryToOpenPictureFile(in / "out" / "x.jpg").ok());
+  EXPECT_EQ(Contents(in / "out"), (std::set<std::string>{"old.png", "sub", "x.jpg"}));
+
+  // Without -r a sub-folder is a row that failed, as before.
+  TempDir out;
+  const FitRun flat = RunFit({in.path(), "-o", out.path()});
+  EXPECT_EQ(flat.status, 1);
+  const Table rows = Rows(flat);
+  ASSERT_EQ(Names(rows), (std::vector<std::string>{"linked", "out", "sub", "x.png"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"sub", "Failed", "to open"}));
+}
+
 }  // namespace
 }  // namespace velmora

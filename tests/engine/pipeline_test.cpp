@@ -133,7 +133,8 @@ TEST(Pipeline, FolderOutputIsBaseNamePlusLowerCaseJpg) {
   TempDir dir;
   std::filesystem::create_directory(dir / "out");
   ASSERT_TRUE(WriteJpeg(test::SolidPicture(30, 20, kPicture), dir / "Photo.JPEG").ok());
-  const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "Photo.JPEG", dir / "out");
+  const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "Photo.JPEG",
+                                   OutputFileFor(dir / "Photo.JPEG", dir / "out"));
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
   EXPECT_EQ(test::RowOf(r)[kName], "Photo.JPEG");
   EXPECT_EQ(r.output, dir / "out" / "Photo.jpg");
@@ -293,8 +294,8 @@ TEST(Batch, ParallelRunGivesTheSameRowsInListingOrder) {
 
   std::vector<BatchItem> serial, parallel;
   for (const auto& e : entries) {
-    serial.push_back({e, dir / "serial"});
-    parallel.push_back({e, dir / "parallel"});
+    serial.push_back({e, OutputFileFor(e, dir / "serial"), {}});
+    parallel.push_back({e, OutputFileFor(e, dir / "parallel"), {}});
   }
   const FitSettings s = PrintSettings(PrintSize::X7);
   const auto one = RunBatch(s, serial, 1);
@@ -316,7 +317,7 @@ TEST(Batch, ParallelRunGivesTheSameRowsInListingOrder) {
 TEST(Batch, CancelLeavesTheRemainingItemsUntouched) {
   TempDir dir;
   test::WritePng(test::SolidPicture(40, 30, kPicture), dir / "a.png");
-  std::vector<BatchItem> items(5, BatchItem{dir / "a.png", dir / "out.jpg"});
+  std::vector<BatchItem> items(5, BatchItem{dir / "a.png", dir / "out.jpg", {}});
   std::atomic<bool> cancel{false};
   std::size_t calls = 0;
   const auto results = RunBatch(
@@ -328,6 +329,53 @@ TEST(Batch, CancelLeavesTheRemainingItemsUntouched) {
   EXPECT_EQ(calls, 2u);
   EXPECT_EQ(results[1].outcome, ItemOutcome::Written);
   EXPECT_EQ(results[2].outcome, ItemOutcome::Skipped);
+}
+
+// The picture being resized is never its own output, whatever the spelling.
+TEST(Pipeline, RefusesToWriteOverThePictureItself) {
+  TempDir dir;
+  test::WritePng(test::SolidPicture(40, 20, kPicture), dir / "self.png");
+  const auto before = test::ReadBytes(dir / "self.png");
+  std::filesystem::create_hard_link(dir / "self.png", dir / "hard.png");
+  std::filesystem::create_symlink(dir / "self.png", dir / "soft.png");
+  for (const char* output : {"self.png", "hard.png", "soft.png"}) {
+    const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "self.png", dir / output);
+    EXPECT_EQ(r.outcome, ItemOutcome::Failed) << output;
+    EXPECT_EQ(test::RowOf(r)[kOldY], "to write");
+    EXPECT_NE(r.failure->detail.find("picture itself"), std::string::npos);
+    EXPECT_EQ(test::ReadBytes(dir / "self.png"), before);
+  }
+}
+
+// Outputs are planned into a folder that then disappears: each picture
+// fails, and nothing is ever written under the folder's own name.
+TEST(Batch, OutputFolderRemovedDuringTheJobFailsTheRest) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "out");
+  std::vector<BatchItem> items;
+  for (const char* name : {"a.png", "b.png", "c.png"}) {
+    test::WritePng(test::SolidPicture(30, 20, kPicture), dir / name);
+    items.push_back({dir / name, OutputFileFor(dir / name, dir / "out"), {}});
+  }
+  std::filesystem::remove(dir / "out");
+  const auto results = RunBatch(PrintSettings(PrintSize::X6), items, 1);
+  for (const ItemResult& r : results) {
+    EXPECT_EQ(r.outcome, ItemOutcome::Failed);
+    EXPECT_EQ(test::RowOf(r)[kNewY], "to write");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "out"));
+}
+
+TEST(Batch, KeepsExistingOutputsWhenAsked) {
+  TempDir dir;
+  test::WritePng(test::SolidPicture(30, 20, kPicture), dir / "a.png");
+  test::WriteBytes(dir / "a.jpg", {1, 2, 3});
+  const auto results = RunBatch(PrintSettings(PrintSize::X6), {{dir / "a.png", dir / "a.jpg", {}}},
+                                1, {}, nullptr, ExistingFiles::Keep);
+  EXPECT_EQ(results[0].outcome, ItemOutcome::Kept);
+  EXPECT_EQ(test::RowOf(results[0]),
+            (ResultsRow{"a.png", "Skipped", "exists", "", "", "", "", ""}));
+  EXPECT_EQ(test::ReadBytes(dir / "a.jpg"), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 }  // namespace

@@ -198,7 +198,9 @@ TEST(PngSuiteBatch, WritesEveryGoodFileAndFailsEveryDamagedOne) {
   const FitSettings settings = test::PrintSettings(PrintSize::X6);
   std::vector<BatchItem> items;
   for (const std::string& name : PngSuiteNames([](const std::string&) { return true; }))
-    items.push_back({TestData("pngsuite/" + name), out.path()});
+    items.push_back({TestData("pngsuite/" + name),
+                     OutputFileFor(TestData("pngsuite/" + name), out.path()),
+                     {}});
   ASSERT_EQ(items.size(), 175u);
 
   const std::vector<ItemResult> results = RunBatch(settings, items, 0);
@@ -296,7 +298,8 @@ TEST_P(DamagedFile, FailsItsRowAndLeavesNoFile) {
   const DamagedCase& c = GetParam();
   TempDir out;
   const FitSettings settings = test::PrintSettings(PrintSize::X6);
-  const ItemResult r = ProcessItem(settings, TestData(std::string("bad/") + c.file), out.path());
+  const ItemResult r =
+      ProcessItem(settings, TestData(std::string("bad/") + c.file), out / "out.jpg");
   if (c.width == 0) {
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
     EXPECT_EQ(test::RowOf(r)[kOldX], "Failed");
@@ -382,7 +385,8 @@ TEST_P(OrientedPhoto, FitsUpright) {
   const OrientationCase& c = GetParam();
   TempDir out;
   const FitSettings settings = test::PrintSettings(PrintSize::X6);
-  const ItemResult r = ProcessItem(settings, OrientationFile(c.series, c.orientation), out.path());
+  const ItemResult r =
+      ProcessItem(settings, OrientationFile(c.series, c.orientation), out / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
 
   // Already 3:2, so the output is the upright picture itself, no border.
