@@ -267,7 +267,7 @@ class UpdateTest : public WindowFixture {
     QVERIFY(dialogs_.threeWayQuestions.empty());
     // It took in only a few kilobytes before it did. What the connection
     // holds beside that is the system's buffers, well under a megabyte.
-    QVERIFY2(server_->bytesSent < 1, QByteArray::number(server_->bytesSent).constData());
+    QVERIFY2(server_->bytesSent < 1024 * 1024, QByteArray::number(server_->bytesSent).constData());
   }
 
   void refusedConnectionIsQuiet() {
