@@ -111,10 +111,12 @@ class Http {
  public:
   virtual ~Http() = default;
   // Sends a GET and returns at once. `onPage` runs later on this thread with
-  // the body (its first maxBodyBytes), whatever the status of the answer. It
-  // never runs when no answer comes: no connection, a dropped one, the time
-  // running out, or this object going away first.
-  virtual void Get(const HttpRequest& request, std::function<void(std::string body)> onPage) = 0;
+  // the answer's status code and body (its first maxBodyBytes), whatever the
+  // status. It never runs when no whole answer comes: no connection, a
+  // dropped one, a malformed answer, the time running out, or this object
+  // going away first.
+  virtual void Get(const HttpRequest& request,
+                   std::function<void(int status, std::string body)> onPage) = 0;
 };
 
 class Folders {

@@ -1,86 +1,102 @@
 #include "platform/qt_http.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QNetworkProxy>
+#include <QTcpSocket>
 #include <QTimer>
-#include <QUrl>
 #include <memory>
+
+#include "platform/http/http_wire.h"
 
 namespace velmora::platform {
 
 namespace {
 
-// Whether the server answered at all. An HTTP error status still brings a
-// page; a failed, dropped or cancelled connection does not.
-bool Answered(QNetworkReply::NetworkError error) {
-  const int code = error;
-  return error == QNetworkReply::NoError || (code >= 201 && code <= 299) ||
-         (code >= 401 && code <= 499);
-}
+// The most the socket holds between two reads.
+constexpr qint64 kReadPieceBytes = 4096;
 
-// One request on its way: the body read so far and whom to hand it to.
+// One request on its way: what has been read and whom to hand it to.
 struct Exchange {
-  std::string body;
-  std::size_t maxBodyBytes = 0;
-  std::function<void(std::string)> onPage;
+  ResponseReader reader;
+  std::function<void(int, std::string)> onPage;
   bool over = false;
 };
 
 }  // namespace
 
-void QtHttp::Get(const HttpRequest& request, std::function<void(std::string body)> onPage) {
-  QNetworkRequest r(QUrl(QString::fromStdString(request.url), QUrl::StrictMode));
-  // One request, to the address asked for, and nowhere else.
-  r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  QNetworkReply* reply = manager_.get(r);
-  reply->setReadBufferSize(qint64(request.maxBodyBytes) + 1);
+void QtHttp::Get(const HttpRequest& request,
+                 std::function<void(int status, std::string body)> onPage) {
+  const std::optional<HttpTarget> target = ParseHttpUrl(request.url);
+  if (!target) return;
+
+  auto* socket = new QTcpSocket(&connections_);
+  socket->setProxy(QNetworkProxy::NoProxy);
+  // Qt reads no further ahead than this; the reader takes the rest in
+  // pieces, so nothing the server sends piles up.
+  socket->setReadBufferSize(kReadPieceBytes);
 
   auto exchange = std::make_shared<Exchange>();
-  exchange->maxBodyBytes = request.maxBodyBytes;
+  exchange->reader = ResponseReader({.maxBodyBytes = request.maxBodyBytes});
   exchange->onPage = std::move(onPage);
 
-  // Ends the exchange once; hands over the body when there is one. The
-  // reply goes before the handler runs, since the handler may wait in a
+  // Ends the exchange once; hands over the page when a whole one came. The
+  // socket goes before the handler runs, since the handler may wait in a
   // dialog of its own.
-  const auto finish = [reply, exchange](bool deliver) {
+  const auto finish = [socket, exchange] {
     if (exchange->over) return;
     exchange->over = true;
-    std::function<void(std::string)> onPage = std::move(exchange->onPage);
-    std::string body = std::move(exchange->body);
-    reply->abort();
-    reply->deleteLater();
-    if (deliver) onPage(std::move(body));
+    std::function<void(int, std::string)> onPage = std::move(exchange->onPage);
+    const ResponseReader& reader = exchange->reader;
+    const bool deliver = reader.state() == ResponseReader::State::complete;
+    const int status = reader.status();
+    std::string body = reader.body();
+    socket->abort();
+    socket->deleteLater();
+    if (deliver) onPage(status, std::move(body));
   };
-  const auto readSome = [reply, exchange] {
-    const qint64 room = qint64(exchange->maxBodyBytes) - qint64(exchange->body.size());
-    if (room <= 0) return;
-    const QByteArray chunk = reply->read(room);
-    exchange->body.append(chunk.constData(), std::size_t(chunk.size()));
+  // Feeds the reader what the socket holds, until it has its verdict.
+  const auto readAll = [socket, exchange] {
+    while (exchange->reader.state() == ResponseReader::State::reading &&
+           socket->bytesAvailable() > 0) {
+      const QByteArray piece = socket->read(kReadPieceBytes);
+      exchange->reader.Feed(std::string_view(piece.constData(), std::size_t(piece.size())));
+    }
   };
 
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [=] {
-    readSome();
-    if (exchange->body.size() >= exchange->maxBodyBytes) finish(true);
+  const QByteArray get = QByteArray::fromStdString(HttpGetText(*target));
+  QObject::connect(socket, &QTcpSocket::connected, socket, [socket, get] { socket->write(get); });
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, [=] {
+    readAll();
+    if (exchange->reader.state() != ResponseReader::State::reading) finish();
   });
-  QObject::connect(reply, &QNetworkReply::finished, reply, [=] {
-    const bool answered = Answered(reply->error()) &&
-                          reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (answered) readSome();
-    finish(answered);
+  // The server hanging up ends a body that runs to the end of the
+  // connection; any other failure ends the exchange with nothing.
+  QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [=](QAbstractSocket::SocketError error) {
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+      readAll();
+      exchange->reader.End();
+    }
+    finish();
   });
-  auto* timer = new QTimer(reply);
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, [=] {
+    readAll();
+    exchange->reader.End();
+    finish();
+  });
+  auto* timer = new QTimer(socket);
   timer->setSingleShot(true);
-  QObject::connect(timer, &QTimer::timeout, reply, [=] { finish(false); });
+  QObject::connect(timer, &QTimer::timeout, socket, finish);
   timer->start(request.timeout);
+
+  socket->connectToHost(QString::fromStdString(target->host), target->port);
 }
 
 QtHttp::~QtHttp() {
-  // Replies still open are dropped quietly: no handler may run while this
-  // object is going away.
-  for (QNetworkReply* reply : manager_.findChildren<QNetworkReply*>()) {
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
-    reply->abort();
-    delete reply;
+  // Connections still open are dropped quietly: no handler may run while
+  // this object is going away.
+  for (QTcpSocket* socket : connections_.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+    QObject::disconnect(socket, nullptr, nullptr, nullptr);
+    socket->abort();
+    delete socket;
   }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QNetworkAccessManager>
+#include <QObject>
 
 #include "platform/desktop.h"
 
 namespace velmora::platform {
 
-// HTTP through Qt Network. Requests still under way when it is destroyed are
-// dropped without a word.
+// Plain http over a TCP socket of its own, straight to the address asked
+// for: no proxy, no redirect followed, one request per connection. It takes
+// in at most 8 KB of status line and headers and the body's first
+// maxBodyBytes, and hangs up at the time limit whatever is still arriving.
+// Requests still under way when it is destroyed are dropped without a word.
 class QtHttp final : public Http {
  public:
   QtHttp() = default;
@@ -15,10 +18,12 @@ class QtHttp final : public Http {
   QtHttp(const QtHttp&) = delete;
   QtHttp& operator=(const QtHttp&) = delete;
 
-  void Get(const HttpRequest& request, std::function<void(std::string body)> onPage) override;
+  void Get(const HttpRequest& request,
+           std::function<void(int status, std::string body)> onPage) override;
 
  private:
-  QNetworkAccessManager manager_;
+  // The parent of every connection under way.
+  QObject connections_;
 };
 
 }  // namespace velmora::platform

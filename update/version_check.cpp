@@ -11,16 +11,16 @@ void VersionCheck::CheckForLatestVersion(std::int32_t programNumber, std::string
   get.url = "http://" + context_.server.address + request_.PathAndQuery();
   get.maxBodyBytes = kMaxPageBytes;
   get.timeout = context_.server.timeout;
-  context_.http.Get(get, [self = shared_from_this()](std::string body) {
-    self->PageReceived(body);
+  context_.http.Get(get, [self = shared_from_this()](int status, std::string body) {
+    self->PageReceived(status, body);
   });
 }
 
-void VersionCheck::PageReceived(std::string_view content) {
-  const std::string word = AnswerWord(content);
-  if (IsLatest(word)) return;
+void VersionCheck::PageReceived(int httpStatus, std::string_view content) {
+  const std::optional<std::string> word = OfferedVersion(httpStatus, content);
+  if (!word) return;
   const platform::ThreeWayAnswer answer = context_.dialogs.AskThreeWay(
-      {UpdateOfferMessage(word), "Yes", "Not Now", "Skip This Version"});
+      {UpdateOfferMessage(*word), "Yes", "Not Now", "Skip This Version"});
   switch (answer) {
     case platform::ThreeWayAnswer::action:
       context_.browser.Open(downloadUrl_);
@@ -28,7 +28,7 @@ void VersionCheck::PageReceived(std::string_view content) {
     case platform::ThreeWayAnswer::cancel:
       break;
     case platform::ThreeWayAnswer::alternate:
-      context_.skipVersion(SkipValue(word));
+      context_.skipVersion(SkipValue(*word));
       break;
   }
 }

@@ -45,9 +45,9 @@ class VersionCheck : public std::enable_shared_from_this<VersionCheck> {
 
   // Sends the request for `programNumber` and returns at once.
   void CheckForLatestVersion(std::int32_t programNumber, std::string downloadUrl);
-  // Reads the server's page and, when it names a newer version, asks the
+  // Reads the server's answer and, when it names a newer version, asks the
   // user what to do about it.
-  void PageReceived(std::string_view content);
+  void PageReceived(int httpStatus, std::string_view content);
 
  private:
   Context context_;

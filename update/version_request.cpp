@@ -99,7 +99,7 @@ VersionRequest BuildVersionRequest(std::int32_t programNumber, VersionNumbers ru
 }
 
 std::string AnswerWord(std::string_view body) {
-  std::string_view word = body.substr(0, body.find(' '));
+  std::string_view word = body.substr(0, body.find_first_of(" \t\n\r\v\f"));
   // Count characters, not bytes, so a cut never splits one in UTF-8.
   std::size_t characters = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
@@ -113,6 +113,14 @@ std::string AnswerWord(std::string_view body) {
 }
 
 bool IsLatest(std::string_view answerWord) { return answerWord == "LATEST"; }
+
+std::optional<std::string> OfferedVersion(int httpStatus, std::string_view body) {
+  constexpr int kOk = 200;
+  if (httpStatus != kOk) return std::nullopt;
+  std::string word = AnswerWord(body);
+  if (word.empty() || IsLatest(word)) return std::nullopt;
+  return word;
+}
 
 std::int32_t SkipValue(std::string_view answerWord) {
   std::string digits;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,13 +55,18 @@ VersionRequest BuildVersionRequest(std::int32_t programNumber, VersionNumbers ru
 // The answer's longest word the user is shown, in characters.
 constexpr std::size_t kMaxAnswerWordLength = 32;
 
-// The body's text before its first space (all of it when there is none),
-// cut to kMaxAnswerWordLength characters. The body comes from the network
-// and may say anything.
+// The body's text before its first white space, line breaks included (all
+// of it when there is none), cut to kMaxAnswerWordLength characters. The
+// body comes from the network and may say anything.
 std::string AnswerWord(std::string_view body);
 
 // Whether the server says the running version is the newest.
 bool IsLatest(std::string_view answerWord);
+
+// The version a page names, which is offered to the user: its answer word,
+// when the server answered 200 with a word other than "LATEST". An error
+// page, an empty word or "LATEST" offer nothing.
+std::optional<std::string> OfferedVersion(int httpStatus, std::string_view body);
 
 // The number "Skip This Version" remembers for a version name: its digits
 // with the dots removed ("1.2.4" is 124), as far as they form a number, held

@@ -1,6 +1,8 @@
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "tests/ui/window_fixture.h"
 #include "version.h"
@@ -18,8 +20,14 @@ class VersionServer : public QObject {
   QByteArray response;
   // Whether the server hangs up after its response.
   bool hangUp = true;
+  // Sent again and again after the response, every `streamInterval` (as
+  // fast as the connection takes it at 0), for up to 30 s.
+  QByteArray streamPiece;
+  std::chrono::milliseconds streamInterval{0};
   QList<QByteArray> requests;
   int hungUpByClient = 0;
+  // Bytes handed to the connection, the response included.
+  qint64 bytesSent = 0;
 
   VersionServer() {
     QVERIFY(server_.listen(QHostAddress::LocalHost, 0));
@@ -46,6 +54,7 @@ class VersionServer : public QObject {
       requests << *request;
       if (response.isEmpty()) return;
       socket->write(response);
+      if (!streamPiece.isEmpty()) return Stream(socket);
       if (!hangUp) return;
       *hungUpByUs = true;
       socket->disconnectFromHost();
@@ -56,6 +65,20 @@ class VersionServer : public QObject {
       delete hungUpByUs;
       socket->deleteLater();
     });
+  }
+
+  void Stream(QTcpSocket* socket) {
+    connect(socket, &QTcpSocket::bytesWritten, socket, [this](qint64 n) { bytesSent += n; });
+    auto* timer = new QTimer(socket);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    connect(timer, &QTimer::timeout, socket, [=, this] {
+      if (clock->hasExpired(30000)) timer->stop();
+      // Keep a little ahead of the reader, and no more.
+      else if (socket->bytesToWrite() < 65536) socket->write(streamPiece);
+    });
+    connect(socket, &QObject::destroyed, [clock] { delete clock; });
+    timer->start(streamInterval);
   }
 
   QTcpServer server_;
@@ -159,12 +182,46 @@ class UpdateTest : public WindowFixture {
     QTRY_COMPARE(dialogs_.threeWayQuestions.size(), std::size_t(2));
   }
 
-  void errorPageIsReadLikeAnyOther() {
-    server_->response = VersionServer::Response("500 Internal Server Error", "9.9 broken");
-    dialogs_.threeWayAnswers = {platform::ThreeWayAnswer::alternate};
+  void pages_data() {
+    QTest::addColumn<QByteArray>("response");  // what the server sends, then it hangs up
+    QTest::addColumn<QString>("offered");      // the version offered; empty: no offer
+    const auto page = &VersionServer::Response;
+    QTest::newRow("version") << page("200 OK", "1.2.4 is here") << "1.2.4";
+    QTest::newRow("version and line break") << page("200 OK", "1.2.4\r\n") << "1.2.4";
+    QTest::newRow("version and tab") << page("200 OK", "1.2.4\tbeta") << "1.2.4";
+    QTest::newRow("empty page") << page("200 OK", "") << "";
+    QTest::newRow("LATEST and line break") << page("200 OK", "LATEST\n") << "";
+    QTest::newRow("LATEST and CRLF") << page("200 OK", "LATEST\r\n") << "";
+    QTest::newRow("line break first") << page("200 OK", "\n1.2.4") << "";
+    QTest::newRow("not found") << page("404 Not Found", "<h1>Not Found</h1>") << "";
+    QTest::newRow("server error") << page("500 Internal Server Error", "9.9 broken") << "";
+    QTest::newRow("redirect") << QByteArray("HTTP/1.1 302 Found\r\nLocation: /version/v.html\r\n"
+                                            "Content-Length: 5\r\n\r\n1.2.4")
+                              << "";
+    QTest::newRow("chunked") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                           "3\r\n1.2\r\n4;ext=1\r\n.4 i\r\n0\r\n\r\n")
+                             << "1.2.4";
+    QTest::newRow("ends with the connection")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n1.2.4\n") << "1.2.4";
+    QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n1.2.4")
+                               << "";
+  }
+  void pages() {
+    QFETCH(QByteArray, response);
+    QFETCH(QString, offered);
+    server_->response = response;
+    dialogs_.threeWayAnswers = {platform::ThreeWayAnswer::cancel};
     StartAsking();
-    QTRY_COMPARE(application_->lastUpdateCheckVersion(), 99);
-    QVERIFY(dialogs_.threeWayQuestions[0].message.starts_with("A new version of this program, 9.9,"));
+    if (offered.isEmpty()) {
+      QTRY_COMPARE(server_->requests.size(), 1);
+      QTest::qWait(300);
+      QVERIFY(dialogs_.threeWayQuestions.empty());
+    } else {
+      QTRY_COMPARE(dialogs_.threeWayQuestions.size(), std::size_t(1));
+      QCOMPARE(dialogs_.threeWayQuestions[0].message, UpdateOfferMessage(offered.toStdString()));
+    }
+    // Nothing is followed anywhere else.
+    QCOMPARE(server_->requests.size(), 1);
   }
 
   void hugeBodyIsReadOnlyAsFarAsNeeded() {
@@ -181,11 +238,36 @@ class UpdateTest : public WindowFixture {
     QTRY_COMPARE(server_->hungUpByClient, 1);
   }
 
-  void silentServerIsGivenUp() {
-    StartAsking(std::chrono::milliseconds(300));
+  void endlessOrSlowAnswerIsGivenUp_data() {
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QByteArray>("streamPiece");  // then sent again and again
+    QTest::addColumn<int>("streamInterval");     // ms
+    const QByteArray status = "HTTP/1.1 200 OK\r\n";
+    QTest::newRow("silent") << QByteArray() << QByteArray() << 0;
+    QTest::newRow("endless header")
+        << status << "X-Filler: " + QByteArray(1000, 'a') + "\r\n" << 0;
+    QTest::newRow("header trickling") << status << QByteArray("X: 1\r\n") << 20;
+    QTest::newRow("body trickling") << status + "Content-Length: 1000\r\n\r\n"
+                                    << QByteArray("7") << 20;
+    QTest::newRow("chunks trickling") << status + "Transfer-Encoding: chunked\r\n\r\n"
+                                      << QByteArray("1\r\n7\r\n") << 20;
+  }
+  void endlessOrSlowAnswerIsGivenUp() {
+    QFETCH(QByteArray, response);
+    QFETCH(QByteArray, streamPiece);
+    QFETCH(int, streamInterval);
+    server_->response = response;
+    server_->hangUp = false;
+    server_->streamPiece = streamPiece;
+    server_->streamInterval = std::chrono::milliseconds(streamInterval);
+    StartAsking(std::chrono::milliseconds(500));
     QTRY_COMPARE(server_->requests.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(server_->hungUpByClient, 1, 5000);
+    // The client hangs up by its time limit, whatever is still arriving.
+    QTRY_COMPARE_WITH_TIMEOUT(server_->hungUpByClient, 1, 10000);
     QVERIFY(dialogs_.threeWayQuestions.empty());
+    // It took in only a few kilobytes before it did. What the connection
+    // holds beside that is the system's buffers, well under a megabyte.
+    QVERIFY2(server_->bytesSent < 1024 * 1024, QByteArray::number(server_->bytesSent).constData());
   }
 
   void refusedConnectionIsQuiet() {

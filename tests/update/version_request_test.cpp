@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -99,8 +100,12 @@ struct AnswerCase {
 const AnswerCase kAnswers[] = {
     {"Latest", "LATEST", true, "LATEST", 0},
     {"LatestAndMore", "LATEST and more", true, "LATEST", 0},
-    // Only a space ends the word: the line break belongs to it.
-    {"LatestAndLineBreak", "LATEST\n", false, "LATEST\n", 0},
+    // Any white space ends the word, line breaks included.
+    {"LatestAndLineBreak", "LATEST\n", true, "LATEST", 0},
+    {"LatestAndCrLf", "LATEST\r\n", true, "LATEST", 0},
+    {"VersionAndTab", "1.2.4\tbeta", false, "1.2.4", 124},
+    {"VersionOnSeveralLines", "1.2.4\nfixes", false, "1.2.4", 124},
+    {"LeadingLineBreak", "\n1.2.4", false, "", 0},
     {"OtherCase", "latest", false, "latest", 0},
     {"NewVersion", "1.2.4 is out", false, "1.2.4", 124},
     {"Empty", "", false, "", 0},
@@ -127,6 +132,38 @@ TEST_P(Answer, IsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, Answer, testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OfferCase {
+  const char* name;
+  int status;
+  std::string body;
+  std::optional<std::string> offered;
+};
+
+const OfferCase kOffers[] = {
+    {"NewVersion", 200, "1.2.4 is out", "1.2.4"},
+    {"NewVersionAndLineBreak", 200, "1.2.4\n", "1.2.4"},
+    {"Latest", 200, "LATEST", std::nullopt},
+    {"LatestAndLineBreak", 200, "LATEST\n", std::nullopt},
+    {"EmptyPage", 200, "", std::nullopt},
+    {"BlankPage", 200, " \r\n", std::nullopt},
+    // Only a 200 answer is the server's word; any other is not a version.
+    {"NotFound", 404, "<h1>Not Found</h1>", std::nullopt},
+    {"ServerError", 500, "9.9 broken", std::nullopt},
+    {"Redirect", 302, "1.2.4", std::nullopt},
+    {"NoContent", 204, "", std::nullopt},
+    {"OtherSuccess", 203, "1.2.4", std::nullopt},
+};
+
+class Offer : public testing::TestWithParam<OfferCase> {};
+
+TEST_P(Offer, ComesOnlyFromAVersion) {
+  const OfferCase& c = GetParam();
+  EXPECT_EQ(OfferedVersion(c.status, c.body), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Offer, testing::ValuesIn(kOffers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpdateOffer, NamesTheVersion) {
