@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <functional>
 #include <limits>
 #include <utility>
 
@@ -182,29 +181,25 @@ void Window1::BuildControls() {
 }
 
 void Window1::AddMenuHandlers() {
-  const std::vector<std::pair<const char*, std::function<void()>>> handlers = {
-      {"FileProcessFile", [this] { session_.ProcessFile(); }},
-      {"FileProcessDirectory", [this] { session_.ProcessDirectory(); }},
-      {"EditCopyResizedImage", [this] { session_.CopyResizedImage(); }},
-      {"EditNewImageFromClipboard", [this] { session_.NewImageFromClipboard(); }},
-      {"Sizex5", [this] { SizeX5(); }},
-      {"Sizex6", [this] { SizeX6(); }},
-      {"Sizex7", [this] { SizeX7(); }},
-      {"Sizex10", [this] { SizeX10(); }},
-      {"Sizex14", [this] { SizeX14(); }},
-      {"Sizex18", [this] { SizeX18(); }},
-      {"Sizex20", [this] { SizeX20(); }},
-      {"Sizex30", [this] { SizeX30(); }},
-      {"SizeCustom", [this] { OpenCustomSizeWindow(); }},
-      {"AppleAboutVelmora", [this] { ShowAbout(); }},
-      {"HelpShowHelp", [this] { ShowHelp(); }},
+  using enum MenuCommand;
+  const std::pair<MenuCommand, MainMenuBar::Handler> handlers[] = {
+      {FileProcessFile, [this] { session_.ProcessFile(); }},
+      {FileProcessDirectory, [this] { session_.ProcessDirectory(); }},
+      {EditCopyResizedImage, [this] { session_.CopyResizedImage(); }},
+      {EditNewImageFromClipboard, [this] { session_.NewImageFromClipboard(); }},
+      {SizeCustom, [this] { OpenCustomSizeWindow(); }},
+      {AppleAboutVelmora, [this] { ShowAbout(); }},
+      {HelpShowHelp, [this] { ShowHelp(); }},
   };
-  for (const auto& [name, handler] : handlers) menuBar_.Bind(this, name, handler);
+  for (const auto& [command, handler] : handlers) menuBar_.Bind(this, command, handler);
+  for (const PrintSizeInfo& info : kPrintSizes)
+    menuBar_.Bind(this, SizeCommand(info.size),
+                  [this, size = info.size] { SelectStandardSize(size); });
   menuBar_.SetEnableMenuItems(this, [this] { EnableMenuItems(); });
 }
 
 void Window1::Open() {
-  SizeX6();
+  SelectStandardSize(PrintSize::X6);
   ReadPrefs();
   // A stored size whose long side is a standard one selects that size; any
   // other keeps 4x6 in force.
@@ -272,12 +267,13 @@ void Window1::closeEvent(QCloseEvent* event) {
 void Window1::SelectStandardSize(PrintSize size) {
   UncheckAllSizes();
   SelectSize(session_.settings(), size);
-  menuBar_.Item(InfoFor(size).menuItemName)->setChecked(true);
+  menuBar_.Item(SizeCommand(size)).setChecked(true);
 }
 
 void Window1::UncheckAllSizes() {
-  for (const PrintSizeInfo& info : kPrintSizes) menuBar_.Item(info.menuItemName)->setChecked(false);
-  menuBar_.Item("SizeCustom")->setChecked(false);
+  for (const PrintSizeInfo& info : kPrintSizes)
+    menuBar_.Item(SizeCommand(info.size)).setChecked(false);
+  menuBar_.Item(MenuCommand::SizeCustom).setChecked(false);
 }
 
 void Window1::SetCustomSize(double side1, double side2) {
@@ -288,9 +284,9 @@ void Window1::SetCustomSize(double side1, double side2) {
     return;
   }
   UncheckAllSizes();
-  QAction* custom = menuBar_.Item("SizeCustom");
-  custom->setText(QString::fromStdString(*caption));
-  custom->setChecked(true);
+  QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
+  custom.setText(QString::fromStdString(*caption));
+  custom.setChecked(true);
 }
 
 CustomSizeWindow* Window1::customSizeWindow() const { return customSizeWindow_; }
@@ -317,8 +313,8 @@ void Window1::ShowAbout() {
 }
 
 void Window1::EnableMenuItems() {
-  menuBar_.Item("EditCopyResizedImage")->setEnabled(session_.visiblePicture() != nullptr);
-  menuBar_.Item("EditNewImageFromClipboard")->setEnabled(desktop_.clipboard.HasPicture());
+  menuBar_.Item(MenuCommand::EditCopyResizedImage).setEnabled(session_.visiblePicture() != nullptr);
+  menuBar_.Item(MenuCommand::EditNewImageFromClipboard).setEnabled(desktop_.clipboard.HasPicture());
 }
 
 void Window1::DisplayAmazonDialog() {

@@ -37,7 +37,7 @@ class SettingsTest : public WindowFixture {
 
   QString CheckedSizes() {
     QStringList checked;
-    for (QAction* a : menuBar_->Menu("SizeMenu")->actions())
+    for (QAction* a : Menu("SizeMenu")->actions())
       if (a->isChecked()) checked << a->objectName();
     return checked.join(',');
   }
