@@ -15,6 +15,7 @@
 #include "engine/number_text.h"
 #include "platform/qt_picture.h"
 #include "prefs/prefs_file.h"
+#include "prefs/prefs_settings.h"
 #include "ui/anchored_area.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -30,7 +31,6 @@ namespace velmora {
 namespace {
 
 constexpr QSize kContentSize(938, 716);
-constexpr Color kWhite = MakeColor(255, 255, 255);
 
 constexpr Edges kBottomLeft = Edge::Left | Edge::Bottom;
 
@@ -107,8 +107,8 @@ void Window1::BuildControls() {
   label5_->setPalette(linkPalette);
   place(label5_, 20, 451, 770, 20, kBottomLeft);
 
-  // The extra border width travels between the preferences and the
-  // settings in this field; it is never shown.
+  // The extra border width has a field in the layout, never shown; the
+  // width itself goes straight between the preferences and the settings.
   auto* label1 = Named(new QLabel("Border:"), "Label1");
   textFieldBorder_ = Named(new QLineEdit("0"), "TextFieldBorder");
   auto* label2 = Named(new QLabel("inches"), "Label2");
@@ -201,10 +201,6 @@ void Window1::AddMenuHandlers() {
 void Window1::Open() {
   SelectStandardSize(PrintSize::X6);
   ReadPrefs();
-  // A stored size whose long side is a standard one selects that size; any
-  // other keeps 4x6 in force.
-  if (const std::optional<PrintSize> stored = StandardSizeWithLongSide(session_.settings().size1))
-    SelectStandardSize(*stored);
   QStringList headings;
   for (const Heading& h : kHeadings) headings << h.text;
   listbox1_->setHeaderLabels(headings);
@@ -215,31 +211,17 @@ void Window1::Open() {
 }
 
 void Window1::ReadPrefs() {
-  FitSettings& settings = session_.settings();
-  const std::optional<StoredPrefs> stored = LoadPrefs(desktop_.folders.Preferences());
-  if (!stored) {
-    // A first start (or a file that cannot be read): the controls get their
-    // defaults and the settings follow them at the next job.
-    textFieldBorder_->setText("0");
-    automaticBorderColorCheckBox_->setChecked(false);
-    automaticBorderColorthresholdTextField_->setText("100");
-    settings.borderColor = kWhite;
-    borderColorCanvas_->SetColor(kWhite);
-    return;
-  }
-  settings.autoBorderColor = stored->autoBorderColor;
-  settings.autoBorderColorThresholdPercent = stored->autoBorderColorThresholdPercent;
-  settings.borderColor = stored->borderColor;
-  settings.borderWidth = stored->borderWidth;
+  // Without a file (a first start, or one that cannot be read) the
+  // first-start values apply.
+  const StoredPrefs stored = LoadPrefs(desktop_.folders.Preferences()).value_or(FirstStartPrefs());
+  const RestoredPrefs restored = RestoreSettings(stored, session_.settings());
   ShowPrefs();
-  application_.SetLastUpdateCheckVersion(stored->lastUpdateCheckVersion);
-  settings.size1 = stored->size1;
-  settings.size2 = stored->size2;
+  application_.SetLastUpdateCheckVersion(restored.lastUpdateCheckVersion);
+  CheckSizeItem(restored.printSize);
 }
 
 void Window1::ShowPrefs() {
   const FitSettings& settings = session_.settings();
-  textFieldBorder_->setText(QString::fromStdString(FormatGeneral(settings.borderWidth)));
   automaticBorderColorCheckBox_->setChecked(settings.autoBorderColor);
   automaticBorderColorthresholdTextField_->setText(
       QString::fromStdString(FormatGeneral(settings.autoBorderColorThresholdPercent)));
@@ -247,16 +229,11 @@ void Window1::ShowPrefs() {
 }
 
 void Window1::WritePrefs() {
-  FitSettings& settings = session_.settings();
-  const ControlValues controls = Controls();
-  UpdateFromControls(settings, controls.borderText, controls.autoBorderColor,
-                     controls.thresholdText);
+  session_.UpdateFromControls();
   // A file that cannot be written costs the settings of this run only; the
   // window closes all the same.
   (void)SavePrefs(desktop_.folders.Preferences(),
-                  {settings.autoBorderColor, settings.autoBorderColorThresholdPercent,
-                   settings.borderColor, settings.borderWidth,
-                   application_.lastUpdateCheckVersion(), settings.size1, settings.size2});
+                  PrefsToStore(session_.settings(), application_.lastUpdateCheckVersion()));
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
@@ -265,8 +242,12 @@ void Window1::closeEvent(QCloseEvent* event) {
 }
 
 void Window1::SelectStandardSize(PrintSize size) {
-  UncheckAllSizes();
   SelectSize(session_.settings(), size);
+  CheckSizeItem(size);
+}
+
+void Window1::CheckSizeItem(PrintSize size) {
+  UncheckAllSizes();
   menuBar_.Item(SizeCommand(size)).setChecked(true);
 }
 
@@ -338,7 +319,7 @@ void Window1::ShowSelectedRowOutput() {
 }
 
 SessionView::ControlValues Window1::Controls() const {
-  return {textFieldBorder_->text().toStdString(), automaticBorderColorCheckBox_->isChecked(),
+  return {automaticBorderColorCheckBox_->isChecked(),
           automaticBorderColorthresholdTextField_->text().toStdString()};
 }
 

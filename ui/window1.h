@@ -44,6 +44,8 @@ class Window1 final : public QMainWindow, private SessionView {
   // Selecting a standard print size checks its Size menu item alone.
   void SelectStandardSize(PrintSize size);
   void UncheckAllSizes();
+  // Checks the size's item alone, leaving the settings as they are.
+  void CheckSizeItem(PrintSize size);
   // Accepts a custom print size and checks the custom item under its new
   // caption, or tells the user why the sides are refused.
   void SetCustomSize(double side1, double side2);

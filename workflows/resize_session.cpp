@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/batch.h"
+#include "engine/number_text.h"
 #include "engine/picture_io.h"
 
 namespace velmora {
@@ -41,7 +42,8 @@ ResizeSession::ResizeSession(platform::Desktop desktop, SessionView& view)
 
 void ResizeSession::UpdateFromControls() {
   const SessionView::ControlValues c = view_.Controls();
-  velmora::UpdateFromControls(settings_, c.borderText, c.autoBorderColor, c.thresholdText);
+  settings_.autoBorderColor = c.autoBorderColor;
+  settings_.autoBorderColorThresholdPercent = TextToNumber(c.thresholdText);
 }
 
 void ResizeSession::ClearResults() {

@@ -18,7 +18,6 @@ namespace velmora {
 class SessionView {
  public:
   struct ControlValues {
-    std::string borderText;
     bool autoBorderColor = false;
     std::string thresholdText;
   };
@@ -86,9 +85,10 @@ class ResizeSession {
   bool ReDoAvailable() const;
   // Shows row `row`'s output, read again from its file, in the preview.
   void ShowRowOutput(int row);
+  // Takes the automatic colour and its threshold from the view's controls.
+  void UpdateFromControls();
 
  private:
-  void UpdateFromControls();
   void ClearResults();
   void AddRow(const ItemResult& result);
   // Runs `work` off this thread as a job of one item that cannot be cancelled.

@@ -13,6 +13,7 @@
 
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_format.h"
+#include "prefs/prefs_settings.h"
 
 namespace velmora {
 namespace {
@@ -144,6 +145,78 @@ TEST(PrefsFormat, ShortFilesReadAsZerosAndFalse) {
   EXPECT_EQ(DecodePrefs(std::span(whole).first(kPrefsFileSize - 1)).size2, 8);
   EXPECT_EQ(DecodePrefs(std::span(whole).first(kPrefsFileSize - 4)).size2, 0);
 }
+
+// The settings a window holds once 4x6 is selected, before the stored ones
+// come in; the custom sides are the window's own.
+FitSettings Before() {
+  FitSettings settings;
+  SelectSize(settings, PrintSize::X6);
+  settings.customX = 9;
+  settings.customY = 5;
+  return settings;
+}
+
+TEST(PrefsSettings, RestoresEveryStoredValue) {
+  FitSettings settings = Before();
+  const RestoredPrefs restored = RestoreSettings(Example(), settings);
+  EXPECT_EQ(restored.printSize, PrintSize::X10);
+  EXPECT_EQ(restored.lastUpdateCheckVersion, 1002003);
+  EXPECT_TRUE(settings.autoBorderColor);
+  EXPECT_EQ(settings.autoBorderColorThresholdPercent, 35);
+  EXPECT_EQ(settings.borderColor, MakeColor(10, 20, 30));
+  EXPECT_EQ(settings.borderWidth, 0.25);
+  EXPECT_EQ(settings.imageRatio, 1.25);
+  EXPECT_EQ(settings.size1, 10);
+  EXPECT_EQ(settings.size2, 8);
+  EXPECT_EQ(settings.customX, 9);
+  EXPECT_EQ(settings.customY, 5);
+  // And back: the record written is the one read.
+  ExpectSame(PrefsToStore(settings, restored.lastUpdateCheckVersion), Example());
+}
+
+TEST(PrefsSettings, FirstStart) {
+  FitSettings settings = Before();
+  const RestoredPrefs restored = RestoreSettings(FirstStartPrefs(), settings);
+  EXPECT_EQ(restored.printSize, PrintSize::X6);
+  EXPECT_EQ(restored.lastUpdateCheckVersion, 0);
+  EXPECT_FALSE(settings.autoBorderColor);
+  EXPECT_EQ(settings.autoBorderColorThresholdPercent, 100);
+  EXPECT_EQ(settings.borderColor, MakeColor(255, 255, 255));
+  EXPECT_EQ(settings.borderWidth, 0);
+  EXPECT_EQ(settings.imageRatio, 1.5);
+  ExpectSame(PrefsToStore(settings, 0), FirstStartPrefs());
+}
+
+struct StoredSizeCase {
+  const char* name;
+  double size1, size2;  // as stored
+  PrintSize selected;
+  double ratio, side1, side2;  // the settings afterwards
+};
+
+class StoredSizes : public ::testing::TestWithParam<StoredSizeCase> {};
+
+TEST_P(StoredSizes, SelectTheSizeTheMenuShows) {
+  const StoredSizeCase& c = GetParam();
+  StoredPrefs stored = Example();
+  stored.size1 = c.size1;
+  stored.size2 = c.size2;
+  FitSettings settings = Before();
+  EXPECT_EQ(RestoreSettings(stored, settings).printSize, c.selected);
+  EXPECT_EQ(settings.imageRatio, c.ratio);
+  EXPECT_EQ(settings.size1, c.side1);
+  EXPECT_EQ(settings.size2, c.side2);
+}
+
+const StoredSizeCase kStoredSizes[] = {
+    {"Standard8x10", 10, 8, PrintSize::X10, 1.25, 10, 8},
+    {"LongSideFirstIsEnough", 10, 3, PrintSize::X10, 1.25, 10, 8},
+    {"Custom4x9Keeps4x6", 4, 9, PrintSize::X6, 1.5, 4, 9},
+    {"ShortSideFirstKeeps4x6", 8, 10, PrintSize::X6, 1.5, 8, 10},
+    {"NothingStoredKeeps4x6", 0, 0, PrintSize::X6, 1.5, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Prefs, StoredSizes, ::testing::ValuesIn(kStoredSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class PrefsFile : public ::testing::Test {
  protected:

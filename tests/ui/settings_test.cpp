@@ -41,8 +41,9 @@ class SettingsTest : public WindowFixture {
       if (a->isChecked()) checked << a->objectName();
     return checked.join(',');
   }
+  // The border width, which has no visible control, then what the controls show.
   QString ControlTexts() {
-    return Control<QLineEdit>("TextFieldBorder")->text() + "|" +
+    return QString::number(window_->settings().borderWidth) + "|" +
            (Control<QCheckBox>("automaticBorderColorCheckBox")->isChecked() ? "on" : "off") + "|" +
            Control<QLineEdit>("automaticBorderColorthresholdTextField")->text();
   }
@@ -97,7 +98,9 @@ class SettingsTest : public WindowFixture {
 
   void settingsComeBack() {
     Item("Sizex10")->trigger();
-    Control<QLineEdit>("TextFieldBorder")->setText("0.25");
+    window_->session().settings().borderWidth = 0.25;
+    // The hidden border field does not carry the width.
+    Control<QLineEdit>("TextFieldBorder")->setText("3");
     Control<QCheckBox>("automaticBorderColorCheckBox")->setChecked(true);
     Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText("35");
     dialogs_.colorAnswers.push_back(MakeColor(10, 20, 30));
@@ -108,6 +111,7 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(FileBytes(PrefsFile()),
              EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 1002003, 10, 8}));
     QCOMPARE(ControlTexts(), QString("0.25|on|35"));
+    QCOMPARE(Control<QLineEdit>("TextFieldBorder")->text(), QString("0"));
     QCOMPARE(Swatch(), QColor(10, 20, 30));
     QCOMPARE(window_->settings().borderColor, MakeColor(10, 20, 30));
     QCOMPARE(CheckedSizes(), QString("Sizex10"));
