@@ -87,10 +87,13 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
   // A large picture takes a moment; it is made, and read back for the
   // preview (the file as stored, not the picture as composed), while the
   // window stays responsive.
+  // The job works on its own copy: the window may change the settings
+  // while it runs.
+  const FitSettings settings = settings_;
   ItemResult result;
   std::shared_ptr<const Picture> written;
   RunOne(input.filename().string(), [&] {
-    result = velmora::ProcessItem(settings_, input, output);
+    result = velmora::ProcessItem(settings, input, output);
     if (result.outcome == ItemOutcome::Written) written = ReadForPreview(result.output);
   });
   if (result.outcome == ItemOutcome::Skipped) return;  // the input is gone
@@ -151,6 +154,9 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
                                  error.message());
     return Completion::Failed;
   }
+  // The workers read their own copy: the window may change the settings
+  // while they run.
+  const FitSettings settings = settings_;
   std::vector<BatchItem> items;
   items.reserve(entries.size());
   for (const fs::path& entry : entries) items.push_back({entry, destination});
@@ -166,7 +172,7 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
   job.total = items.size();
   job.work = [&](platform::ProgressReport& report) {
     RunBatch(
-        settings_, items, jobs_,
+        settings, items, jobs_,
         [&](std::size_t i, const ItemResult& result) {
           std::size_t done;
           {

@@ -421,6 +421,22 @@ class WindowTest : public WindowFixture {
     QVERIFY(dialogs_.questions.empty());
   }
 
+  void folderJobKeepsItsSettings() {
+    // The window stays open to the user while a folder job runs: a size
+    // chosen meanwhile is for the next job, not for the rest of this one.
+    const fs::path source = Folder("src");
+    for (const char* name : {"a.jpg", "b.jpg"}) WriteJpegFile(source / name, 300, 100);
+    window_->session().SetJobs(1);
+    jobs_.onReport = [this](std::size_t done) {
+      if (done == 1) Item("Sizex10")->trigger();
+    };
+    ResizeFolder(source, Folder("dst"));
+    QCOMPARE(List()->topLevelItemCount(), 2);
+    QCOMPARE(Cells(List(), 0)[6], QString("1.500"));
+    QCOMPARE(Cells(List(), 1)[6], QString("1.500"));
+    QCOMPARE(window_->settings().imageRatio, 1.25);
+  }
+
   void folderIntoItself() {
     const fs::path source = Folder("src");
     WriteJpegFile(source / "a.jpg", 90, 60);
