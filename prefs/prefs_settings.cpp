@@ -1,6 +1,6 @@
 #include "prefs/prefs_settings.h"
 
-#include <optional>
+#include <cmath>
 
 namespace velmora {
 
@@ -11,15 +11,19 @@ StoredPrefs FirstStartPrefs() {
 }
 
 RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings) {
+  const StoredPrefs first = FirstStartPrefs();
+  const double threshold = stored.autoBorderColorThresholdPercent;
+  const double width = stored.borderWidth;
   settings.autoBorderColor = stored.autoBorderColor;
-  settings.autoBorderColorThresholdPercent = stored.autoBorderColorThresholdPercent;
+  // Comparisons with NaN are false, so NaN falls back too.
+  settings.autoBorderColorThresholdPercent =
+      threshold >= 0 && threshold <= 100 ? threshold : first.autoBorderColorThresholdPercent;
   settings.borderColor = stored.borderColor;
-  settings.borderWidth = stored.borderWidth;
-  settings.size1 = stored.size1;
-  settings.size2 = stored.size2;
-  const std::optional<PrintSize> size = StandardSizeWithLongSide(stored.size1);
-  if (size) SelectSize(settings, *size);
-  return {size.value_or(PrintSize::X6), stored.lastUpdateCheckVersion};
+  settings.borderWidth = std::isfinite(width) && width >= 0 ? width : first.borderWidth;
+  const PrintSize size = StandardSizeWithLongSide(stored.size1).value_or(PrintSize::X6);
+  SelectSize(settings, size);
+  return {size, stored.lastUpdateCheckVersion >= 0 ? stored.lastUpdateCheckVersion
+                                                   : first.lastUpdateCheckVersion};
 }
 
 StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateCheckVersion) {

@@ -18,10 +18,13 @@ struct RestoredPrefs {
 };
 
 // Puts the stored values into `settings`: the colour options, the extra
-// border width and the print size; the custom sides are left alone. A first
-// stored side that is the long side of a standard size brings that size
-// back (with its ratio); any other keeps the ratio in force, reported as
-// 4x6, and the stored sides.
+// border width and the print size (with its ratio); the custom sides are
+// left alone. The print size is the standard size whose long side is the
+// first stored side; any other stored size (a custom one, or a damaged
+// value) gives 4x6, so that the settings always hold the size the Size menu
+// shows. A value outside its range falls back on its own to its first-start
+// value: a threshold outside 0 to 100 % or not a number, a border width
+// below zero or not finite, a skipped version below zero.
 RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings);
 
 // The record that keeps `settings` and the skipped version.
