@@ -162,35 +162,35 @@ FitSettings Before() {
   return settings;
 }
 
-TEST(PrefsSettings, RestoresEveryStoredValue) {
-  FitSettings settings = Before();
-  const RestoredPrefs restored = RestoreSettings(Example(), settings);
-  EXPECT_EQ(restored.printSize, PrintSize::X10);
-  EXPECT_EQ(restored.lastUpdateCheckVersion, 1002003);
-  EXPECT_TRUE(settings.autoBorderColor);
-  EXPECT_EQ(settings.autoBorderColorThresholdPercent, 35);
-  EXPECT_EQ(settings.borderColor, MakeColor(10, 20, 30));
-  EXPECT_EQ(settings.borderWidth, 0.25);
-  EXPECT_EQ(settings.imageRatio, 1.25);
-  EXPECT_EQ(settings.size1, 10);
-  EXPECT_EQ(settings.size2, 8);
-  EXPECT_EQ(settings.customX, 9);
-  EXPECT_EQ(settings.customY, 5);
-  // And back: the record written is the one read.
-  ExpectSame(PrefsToStore(settings, restored.lastUpdateCheckVersion), Example());
-}
-
-TEST(PrefsSettings, FirstStart) {
-  FitSettings settings = Before();
-  const RestoredPrefs restored = RestoreSettings(FirstStartPrefs(), settings);
-  EXPECT_EQ(restored.printSize, PrintSize::X6);
-  EXPECT_EQ(restored.lastUpdateCheckVersion, 0);
-  EXPECT_FALSE(settings.autoBorderColor);
-  EXPECT_EQ(settings.autoBorderColorThresholdPercent, 100);
-  EXPECT_EQ(settings.borderColor, MakeColor(255, 255, 255));
-  EXPECT_EQ(settings.borderWidth, 0);
-  EXPECT_EQ(settings.imageRatio, 1.5);
-  ExpectSame(PrefsToStore(settings, 0), FirstStartPrefs());
+TEST(PrefsSettings, RestoresAndStoresEveryValue) {
+  struct Case {
+    const char* name;
+    StoredPrefs stored;
+    PrintSize size;
+    double ratio;
+  };
+  const Case cases[] = {{"example", Example(), PrintSize::X10, 1.25},
+                        {"first start", FirstStartPrefs(), PrintSize::X6, 1.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FitSettings settings = Before();
+    const RestoredPrefs restored = RestoreSettings(c.stored, settings);
+    EXPECT_EQ(restored.printSize, c.size);
+    EXPECT_EQ(restored.lastUpdateCheckVersion, c.stored.lastUpdateCheckVersion);
+    EXPECT_EQ(settings.autoBorderColor, c.stored.autoBorderColor);
+    EXPECT_EQ(settings.autoBorderColorThresholdPercent, c.stored.autoBorderColorThresholdPercent);
+    EXPECT_EQ(settings.borderColor, c.stored.borderColor);
+    EXPECT_EQ(settings.borderWidth, c.stored.borderWidth);
+    EXPECT_EQ(settings.imageRatio, c.ratio);
+    EXPECT_EQ(settings.size1, c.stored.size1);
+    EXPECT_EQ(settings.size2, c.stored.size2);
+    EXPECT_EQ(settings.customX, 9);
+    EXPECT_EQ(settings.customY, 5);
+    // And back: the record written is the one read.
+    ExpectSame(PrefsToStore(settings, restored.lastUpdateCheckVersion), c.stored);
+  }
+  // What a first start shows.
+  ExpectSame(FirstStartPrefs(), {false, 100, MakeColor(255, 255, 255), 0, 0, 6, 4});
 }
 
 struct StoredSizeCase {
