@@ -164,9 +164,12 @@ std::optional<Picture> QtClipboard::GetPicture() const {
 }
 
 void QtClipboard::SetPicture(const Picture& picture) {
-  // A deep copy: the clipboard may outlive the picture.
-  QImage image = ToQImage(std::make_shared<const Picture>(picture)).copy();
-  QGuiApplication::clipboard()->setImage(image);
+  // The clipboard may outlive the picture, so it gets a copy of the pixels,
+  // made straight from a view of them.
+  const QImage view(picture.pixels.data(), static_cast<int>(picture.width),
+                    static_cast<int>(picture.height), static_cast<qsizetype>(picture.RowBytes()),
+                    QImage::Format_RGB888);
+  QGuiApplication::clipboard()->setImage(view.copy());
 }
 
 void QtBrowser::Open(const std::string& address) {

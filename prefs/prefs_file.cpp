@@ -1,11 +1,12 @@
 #include "prefs/prefs_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -15,16 +16,48 @@ namespace velmora {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Closes the descriptor it holds when it goes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
 std::optional<StoredPrefs> LoadPrefs(const fs::path& folder) {
   if (folder.empty()) return std::nullopt;
-  std::ifstream in(folder / kPrefsFileName, std::ios::binary);
-  if (!in) return std::nullopt;
+  const fs::path path = folder / kPrefsFileName;
+  // Opening a pipe or a device could wait for ever, or do more than read:
+  // only a regular file is opened, and without waiting, in case the entry
+  // changes between the look and the open.
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return std::nullopt;
+  if (fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   // Only the first bytes mean anything; a huge file is not read whole.
-  std::vector<char> bytes(kPrefsFileSize);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return DecodePrefs(std::as_bytes(std::span(bytes)));
+  std::vector<std::byte> bytes(kPrefsFileSize);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = read(fd.get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return DecodePrefs(bytes);
 }
 
 Status SavePrefs(const fs::path& folder, const StoredPrefs& prefs) {

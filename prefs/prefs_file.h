@@ -10,14 +10,16 @@ namespace velmora {
 
 inline constexpr const char* kPrefsFileName = "Velmora Prefs";
 
-// The stored settings in `folder`, or nothing when there are none to read
-// (no file yet, or one that cannot be opened).
+// The stored settings in `folder`, or nothing when there are none to read:
+// no file yet, one that cannot be opened, or an entry that is no regular
+// file (a pipe, a device, a folder), which is never opened for reading.
 std::optional<StoredPrefs> LoadPrefs(const std::filesystem::path& folder);
 
 // Replaces the file in one step: the new content goes to a temporary file
 // beside it, reaches the disk, and is then renamed over the old one, so a
-// failure at any point leaves the old file as it was. Creates the folder
-// when it is missing.
+// failure at any point leaves the old file as it was. An entry that is no
+// regular file, such as a pipe, is replaced the same way; a folder is not.
+// Creates the preferences folder when it is missing.
 Status SavePrefs(const std::filesystem::path& folder, const StoredPrefs& prefs);
 
 }  // namespace velmora

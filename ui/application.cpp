@@ -12,10 +12,11 @@ Application::Application(std::unique_ptr<platform::Http> http, platform::Dialogs
 
 void Application::CheckForTheLatestVersion() {
   if (!http_ || server_.address.empty()) return;
-  auto check = std::make_shared<VersionCheck>(VersionCheck::Context{
-      *http_, *dialogs_, *browser_, server_,
-      VersionNumbers{kVersionMajor, kVersionMinor, kVersionBugFix}, ThisOsVersion(),
-      lastUpdateCheckVersion_, [this](std::int32_t version) { lastUpdateCheckVersion_ = version; }});
+  auto check =
+      VersionCheck::Create({*http_, *dialogs_, *browser_, server_,
+                            VersionNumbers{kVersionMajor, kVersionMinor, kVersionBugFix},
+                            ThisOsVersion(), lastUpdateCheckVersion_,
+                            [this](std::int32_t version) { lastUpdateCheckVersion_ = version; }});
   check->CheckForLatestVersion(kProductNumber, server_.downloadPage);
 }
 

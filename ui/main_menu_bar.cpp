@@ -10,6 +10,9 @@
 #include <QString>
 #include <QTextEdit>
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -18,11 +21,18 @@ namespace {
 enum class Kind { Ordinary, Separator, Quit, About, Checkable };
 
 struct ItemSpec {
-  const char* name;
-  const char* caption;
-  const char* shortcut;  // "Cmd" is the platform's command key
   Kind kind;
+  MenuCommand command;  // not for a separator
+  std::string caption;
+  const char* shortcut;       // "Cmd" is the platform's command key
+  const char* separatorName;  // for a separator only
 };
+
+ItemSpec Command(MenuCommand command, std::string caption, const char* shortcut = "",
+                 Kind kind = Kind::Ordinary) {
+  return {kind, command, std::move(caption), shortcut, nullptr};
+}
+ItemSpec Separator(const char* name) { return {Kind::Separator, MenuCommand{}, "-", "", name}; }
 
 struct MenuSpec {
   const char* name;
@@ -30,44 +40,44 @@ struct MenuSpec {
   std::vector<ItemSpec> items;
 };
 
+// One item per standard print size ("4x6"), then the custom size.
+std::vector<ItemSpec> SizeItems() {
+  std::vector<ItemSpec> items;
+  for (const PrintSizeInfo& info : kPrintSizes)
+    items.push_back(Command(SizeCommand(info.size),
+                            std::to_string(info.shortSide) + "x" + std::to_string(info.longSide),
+                            "", Kind::Checkable));
+  items.push_back(Command(MenuCommand::SizeCustom, "Custom...", "", Kind::Checkable));
+  return items;
+}
+
 const std::vector<MenuSpec>& Menus() {
+  using enum MenuCommand;
   static const std::vector<MenuSpec> menus = {
       {"FileMenu",
        "&File",
        {
-           {"FileProcessFile", "Resize Image...", "Cmd+O", Kind::Ordinary},
-           {"FileProcessDirectory", "Resize Directory...", "", Kind::Ordinary},
-           {"FileQuit", "&Quit", "Cmd+Q", Kind::Quit},
+           Command(FileProcessFile, "Resize Image...", "Cmd+O"),
+           Command(FileProcessDirectory, "Resize Directory..."),
+           Command(FileQuit, "&Quit", "Cmd+Q", Kind::Quit),
        }},
       {"EditMenu",
        "&Edit",
        {
-           {"EditUndo", "&Undo", "Cmd+Z", Kind::Ordinary},
-           {"EditSeparator1", "-", "", Kind::Separator},
-           {"EditCut", "Cu&t", "Cmd+X", Kind::Ordinary},
-           {"EditCopy", "&Copy", "Cmd+C", Kind::Ordinary},
-           {"EditPaste", "&Paste", "Cmd+V", Kind::Ordinary},
-           {"EditClear", "&Delete", "", Kind::Ordinary},
-           {"EditSeparator2", "-", "", Kind::Separator},
-           {"EditSelectAll", "Select &All", "Cmd+A", Kind::Ordinary},
-           {"AppleAboutVelmora", "About Velmora...", "", Kind::About},
-           {"EditCopyResizedImage", "Copy Resized Image", "", Kind::Ordinary},
-           {"EditNewImageFromClipboard", "New Image From Clipboard", "", Kind::Ordinary},
+           Command(EditUndo, "&Undo", "Cmd+Z"),
+           Separator("EditSeparator1"),
+           Command(EditCut, "Cu&t", "Cmd+X"),
+           Command(EditCopy, "&Copy", "Cmd+C"),
+           Command(EditPaste, "&Paste", "Cmd+V"),
+           Command(EditClear, "&Delete"),
+           Separator("EditSeparator2"),
+           Command(EditSelectAll, "Select &All", "Cmd+A"),
+           Command(AppleAboutVelmora, "About Velmora...", "", Kind::About),
+           Command(EditCopyResizedImage, "Copy Resized Image"),
+           Command(EditNewImageFromClipboard, "New Image From Clipboard"),
        }},
-      {"SizeMenu",
-       "Size",
-       {
-           {"Sizex5", "3x5", "", Kind::Checkable},
-           {"Sizex6", "4x6", "", Kind::Checkable},
-           {"Sizex7", "5x7", "", Kind::Checkable},
-           {"Sizex10", "8x10", "", Kind::Checkable},
-           {"Sizex14", "11x14", "", Kind::Checkable},
-           {"Sizex18", "12x18", "", Kind::Checkable},
-           {"Sizex20", "16x20", "", Kind::Checkable},
-           {"Sizex30", "20x30", "", Kind::Checkable},
-           {"SizeCustom", "Custom...", "", Kind::Checkable},
-       }},
-      {"HelpMenu", "Help", {{"HelpShowHelp", "Show Help", "", Kind::Ordinary}}},
+      {"SizeMenu", "Size", SizeItems()},
+      {"HelpMenu", "Help", {Command(HelpShowHelp, "Show Help")}},
   };
   return menus;
 }
@@ -89,26 +99,24 @@ QWidget* FocusedTextControl() {
 }
 
 template <class Edit>
-bool Forward(QWidget* w, std::string_view command) {
+bool Forward(QWidget* w, MenuCommand command) {
   auto* e = qobject_cast<Edit*>(w);
   if (e == nullptr) return false;
-  if (command == "EditUndo")
-    e->undo();
-  else if (command == "EditCut")
-    e->cut();
-  else if (command == "EditCopy")
-    e->copy();
-  else if (command == "EditPaste")
-    e->paste();
-  else if (command == "EditSelectAll")
-    e->selectAll();
+  switch (command) {
+    case MenuCommand::EditUndo: e->undo(); break;
+    case MenuCommand::EditCut: e->cut(); break;
+    case MenuCommand::EditCopy: e->copy(); break;
+    case MenuCommand::EditPaste: e->paste(); break;
+    case MenuCommand::EditSelectAll: e->selectAll(); break;
+    default: break;
+  }
   return true;
 }
 
-void ForwardEditing(std::string_view command) {
+void ForwardEditing(MenuCommand command) {
   QWidget* w = FocusedTextControl();
   if (w == nullptr) return;
-  if (command == "EditClear") {
+  if (command == MenuCommand::EditClear) {
     if (auto* line = qobject_cast<QLineEdit*>(w))
       line->del();
     else if (auto* text = qobject_cast<QTextEdit*>(w))
@@ -121,13 +129,14 @@ void ForwardEditing(std::string_view command) {
       Forward<QPlainTextEdit>(w, command);
 }
 
-constexpr const char* kStandardEditing[] = {"EditUndo",  "EditCut",   "EditCopy",
-                                            "EditPaste", "EditClear", "EditSelectAll"};
+// Act on the focused text control, in whichever window.
+constexpr MenuCommand kStandardEditing[] = {MenuCommand::EditUndo,  MenuCommand::EditCut,
+                                            MenuCommand::EditCopy,  MenuCommand::EditPaste,
+                                            MenuCommand::EditClear, MenuCommand::EditSelectAll};
 
-bool IsStandardEditing(std::string_view name) {
-  for (const char* standard : kStandardEditing)
-    if (name == standard) return true;
-  return false;
+bool IsStandardEditing(MenuCommand command) {
+  return std::find(std::begin(kStandardEditing), std::end(kStandardEditing), command) !=
+         std::end(kStandardEditing);
 }
 
 }  // namespace
@@ -139,11 +148,15 @@ MainMenuBar::MainMenuBar() {
     menu->setObjectName(QString::fromLatin1(spec.name));
     menus_.push_back(menu);
     for (const ItemSpec& item : spec.items) {
-      // A separator's caption "-" would show as a section title in some styles.
-      QAction* action = item.kind == Kind::Separator
-                            ? menu->addSeparator()
-                            : menu->addAction(QString::fromLatin1(item.caption));
-      action->setObjectName(QString::fromLatin1(item.name));
+      if (item.kind == Kind::Separator) {
+        // A separator's caption "-" would show as a section title in some styles.
+        menu->addSeparator()->setObjectName(QString::fromLatin1(item.separatorName));
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromStdString(item.caption));
+      const std::string_view name = CommandName(item.command);
+      action->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+      items_[std::size_t(item.command)] = action;
       if (*item.shortcut != '\0') action->setShortcut(Shortcut(item.shortcut));
       // On platforms with an application menu these two move there.
       if (item.kind == Kind::Quit)
@@ -153,37 +166,21 @@ MainMenuBar::MainMenuBar() {
       else
         action->setMenuRole(QAction::NoRole);
       if (item.kind == Kind::Checkable) action->setCheckable(true);
-      if (item.kind != Kind::Separator && item.kind != Kind::Quit &&
-          !IsStandardEditing(item.name)) {
-        commands_.emplace_back(item.name);
+      if (item.kind != Kind::Quit && !IsStandardEditing(item.command)) {
+        commands_.push_back(item.command);
         connect(action, &QAction::triggered, this,
-                [this, command = std::string(item.name)] { Dispatch(command); });
+                [this, command = item.command] { Dispatch(command); });
       }
     }
     connect(menu, &QMenu::aboutToShow, this, &MainMenuBar::UpdateAvailability);
   }
-  connect(Item("FileQuit"), &QAction::triggered, qApp, &QApplication::closeAllWindows,
+  connect(&Item(MenuCommand::FileQuit), &QAction::triggered, qApp, &QApplication::closeAllWindows,
           Qt::QueuedConnection);
   AddStandardEditing();
 }
 
 MainMenuBar::~MainMenuBar() {
   for (QMenu* menu : menus_) delete menu;
-}
-
-QAction* MainMenuBar::Item(std::string_view name) const {
-  const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  for (QMenu* menu : menus_)
-    for (QAction* action : menu->actions())
-      if (action->objectName() == wanted) return action;
-  return nullptr;
-}
-
-QMenu* MainMenuBar::Menu(std::string_view name) const {
-  const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  for (QMenu* menu : menus_)
-    if (menu->objectName() == wanted) return menu;
-  return nullptr;
 }
 
 void MainMenuBar::Install(QMainWindow* window) {
@@ -204,9 +201,9 @@ MainMenuBar::WindowBindings* MainMenuBar::BindingsOf(QWidget* window) {
   return nullptr;
 }
 
-void MainMenuBar::Bind(QWidget* window, std::string_view command, Handler handler) {
+void MainMenuBar::Bind(QWidget* window, MenuCommand command, Handler handler) {
   if (WindowBindings* w = BindingsOf(window))
-    w->handlers.insert_or_assign(std::string(command), std::move(handler));
+    w->handlers[std::size_t(command)] = std::move(handler);
 }
 
 void MainMenuBar::SetEnableMenuItems(QWidget* window, Handler enableMenuItems) {
@@ -226,34 +223,29 @@ bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void MainMenuBar::Dispatch(std::string_view command) {
+void MainMenuBar::Dispatch(MenuCommand command) {
   if (windows_.empty()) return;
-  const WindowBindings& front = windows_.back();
-  const auto handler = front.handlers.find(command);
-  if (handler == front.handlers.end()) return;
   // The handler may open windows that change the bindings; run a copy.
-  const Handler run = handler->second;
-  run();
+  const Handler run = windows_.back().handlers[std::size_t(command)];
+  if (run) run();
 }
 
 void MainMenuBar::UpdateAvailability() {
   UpdateStandardEditing();
   const WindowBindings* front = windows_.empty() ? nullptr : &windows_.back();
-  for (const std::string& command : commands_)
-    Item(command)->setEnabled(front != nullptr && front->handlers.contains(command));
+  for (MenuCommand command : commands_)
+    Item(command).setEnabled(front != nullptr && front->handlers[std::size_t(command)]);
   if (front != nullptr && front->enableMenuItems) front->enableMenuItems();
 }
 
 void MainMenuBar::AddStandardEditing() {
-  for (const char* name : kStandardEditing) {
-    const std::string_view command = name;
-    connect(Item(command), &QAction::triggered, this, [command] { ForwardEditing(command); });
-  }
+  for (MenuCommand command : kStandardEditing)
+    connect(&Item(command), &QAction::triggered, this, [command] { ForwardEditing(command); });
 }
 
 void MainMenuBar::UpdateStandardEditing() {
   const bool text = FocusedTextControl() != nullptr;
-  for (const char* name : kStandardEditing) Item(name)->setEnabled(text);
+  for (MenuCommand command : kStandardEditing) Item(command).setEnabled(text);
 }
 
 }  // namespace velmora

@@ -3,24 +3,96 @@
 #include <QAction>
 #include <QMenu>
 #include <QObject>
+#include <array>
+#include <cstddef>
 #include <functional>
-#include <map>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/fit_settings.h"
 
 class QMainWindow;
 
 namespace velmora {
 
+// The program's menu commands, one item each. An item's object name is its
+// command's name ("FileProcessFile", "Sizex6").
+enum class MenuCommand {
+  FileProcessFile,
+  FileProcessDirectory,
+  FileQuit,
+  EditUndo,
+  EditCut,
+  EditCopy,
+  EditPaste,
+  EditClear,
+  EditSelectAll,
+  AppleAboutVelmora,
+  EditCopyResizedImage,
+  EditNewImageFromClipboard,
+  Sizex5,
+  Sizex6,
+  Sizex7,
+  Sizex10,
+  Sizex14,
+  Sizex18,
+  Sizex20,
+  Sizex30,
+  SizeCustom,
+  HelpShowHelp,
+};
+inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::HelpShowHelp) + 1;
+
+inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNames = {
+    "FileProcessFile",
+    "FileProcessDirectory",
+    "FileQuit",
+    "EditUndo",
+    "EditCut",
+    "EditCopy",
+    "EditPaste",
+    "EditClear",
+    "EditSelectAll",
+    "AppleAboutVelmora",
+    "EditCopyResizedImage",
+    "EditNewImageFromClipboard",
+    "Sizex5",
+    "Sizex6",
+    "Sizex7",
+    "Sizex10",
+    "Sizex14",
+    "Sizex18",
+    "Sizex20",
+    "Sizex30",
+    "SizeCustom",
+    "HelpShowHelp"};
+
+constexpr std::string_view CommandName(MenuCommand command) {
+  return kMenuCommandNames[std::size_t(command)];
+}
+
+// The Size menu item of a standard print size; the eight follow each other
+// in the order of the print-size table.
+constexpr MenuCommand SizeCommand(PrintSize size) {
+  return MenuCommand(int(MenuCommand::Sizex5) + int(size));
+}
+
+namespace detail {
+constexpr bool SizeCommandsMatchTheTable() {
+  for (const PrintSizeInfo& info : kPrintSizes)
+    if (CommandName(SizeCommand(info.size)) != info.menuItemName) return false;
+  return true;
+}
+}  // namespace detail
+static_assert(detail::SizeCommandsMatchTheTable(),
+              "the Size commands must follow the print-size table");
+
 // The one menu bar: File, Edit, Size and Help. Its menus and items are
 // shared by every window that installs it, so check marks and captions are
-// the same everywhere. Every menu and item is a QObject named after its
-// command ("FileProcessFile", "Sizex6"). A command goes to the handler that
-// the front window bound to its name; a window that bound none, such as the
-// help window, leaves the program's commands unavailable while it is in
-// front. Quit and the standard editing items work everywhere.
+// the same everywhere. A command goes to the handler that the front window
+// bound to it; a window that bound none, such as the help window, leaves
+// the program's commands unavailable while it is in front. Quit and the
+// standard editing items work everywhere.
 class MainMenuBar final : public QObject {
   Q_OBJECT
 
@@ -28,9 +100,7 @@ class MainMenuBar final : public QObject {
   MainMenuBar();
   ~MainMenuBar() override;
 
-  // The item with this command name, or null.
-  QAction* Item(std::string_view name) const;
-  QMenu* Menu(std::string_view name) const;
+  QAction& Item(MenuCommand command) const { return *items_[std::size_t(command)]; }
   const std::vector<QMenu*>& menus() const { return menus_; }
 
   // Puts the menus into the window's menu bar. The first window installed
@@ -38,7 +108,7 @@ class MainMenuBar final : public QObject {
   void Install(QMainWindow* window);
 
   using Handler = std::function<void()>;
-  void Bind(QWidget* window, std::string_view command, Handler handler);
+  void Bind(QWidget* window, MenuCommand command, Handler handler);
   // Run whenever the availability of the items is needed while `window` is
   // in front, after the items without a handler have been made unavailable.
   void SetEnableMenuItems(QWidget* window, Handler enableMenuItems);
@@ -52,16 +122,17 @@ class MainMenuBar final : public QObject {
  private:
   struct WindowBindings {
     QWidget* window;
-    std::map<std::string, Handler, std::less<>> handlers;
+    std::array<Handler, kMenuCommandCount> handlers;  // empty: not bound
     Handler enableMenuItems;
   };
   WindowBindings* BindingsOf(QWidget* window);
-  void Dispatch(std::string_view command);
+  void Dispatch(MenuCommand command);
   void AddStandardEditing();
   void UpdateStandardEditing();
 
-  std::vector<QMenu*> menus_;            // owned; parentless so that several bars can show them
-  std::vector<std::string> commands_;    // the program's own commands, which windows bind
+  std::vector<QMenu*> menus_;  // owned; parentless so that several bars can show them
+  std::array<QAction*, kMenuCommandCount> items_{};
+  std::vector<MenuCommand> commands_;    // the program's own commands, which windows bind
   std::vector<WindowBindings> windows_;  // least recently activated first
 };
 

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <functional>
 #include <limits>
 #include <utility>
 
 #include "engine/number_text.h"
 #include "platform/qt_picture.h"
 #include "prefs/prefs_file.h"
+#include "prefs/prefs_settings.h"
 #include "ui/anchored_area.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -31,7 +31,6 @@ namespace velmora {
 namespace {
 
 constexpr QSize kContentSize(938, 716);
-constexpr Color kWhite = MakeColor(255, 255, 255);
 
 constexpr Edges kBottomLeft = Edge::Left | Edge::Bottom;
 
@@ -103,8 +102,8 @@ void Window1::BuildControls() {
   label5_->setPalette(linkPalette);
   place(label5_, 20, 451, 770, 20, kBottomLeft);
 
-  // The extra border width travels between the preferences and the
-  // settings in this field; it is never shown.
+  // The extra border width has a field in the layout, never shown; the
+  // width itself goes straight between the preferences and the settings.
   auto* label1 = Named(new QLabel("Border:"), "Label1");
   textFieldBorder_ = Named(new QLineEdit("0"), "TextFieldBorder");
   auto* label2 = Named(new QLabel("inches"), "Label2");
@@ -177,34 +176,26 @@ void Window1::BuildControls() {
 }
 
 void Window1::AddMenuHandlers() {
-  const std::vector<std::pair<const char*, std::function<void()>>> handlers = {
-      {"FileProcessFile", [this] { session_.ProcessFile(); }},
-      {"FileProcessDirectory", [this] { session_.ProcessDirectory(); }},
-      {"EditCopyResizedImage", [this] { session_.CopyResizedImage(); }},
-      {"EditNewImageFromClipboard", [this] { session_.NewImageFromClipboard(); }},
-      {"Sizex5", [this] { SizeX5(); }},
-      {"Sizex6", [this] { SizeX6(); }},
-      {"Sizex7", [this] { SizeX7(); }},
-      {"Sizex10", [this] { SizeX10(); }},
-      {"Sizex14", [this] { SizeX14(); }},
-      {"Sizex18", [this] { SizeX18(); }},
-      {"Sizex20", [this] { SizeX20(); }},
-      {"Sizex30", [this] { SizeX30(); }},
-      {"SizeCustom", [this] { OpenCustomSizeWindow(); }},
-      {"AppleAboutVelmora", [this] { ShowAbout(); }},
-      {"HelpShowHelp", [this] { ShowHelp(); }},
+  using enum MenuCommand;
+  const std::pair<MenuCommand, MainMenuBar::Handler> handlers[] = {
+      {FileProcessFile, [this] { session_.ProcessFile(); }},
+      {FileProcessDirectory, [this] { session_.ProcessDirectory(); }},
+      {EditCopyResizedImage, [this] { session_.CopyResizedImage(); }},
+      {EditNewImageFromClipboard, [this] { session_.NewImageFromClipboard(); }},
+      {SizeCustom, [this] { OpenCustomSizeWindow(); }},
+      {AppleAboutVelmora, [this] { ShowAbout(); }},
+      {HelpShowHelp, [this] { ShowHelp(); }},
   };
-  for (const auto& [name, handler] : handlers) menuBar_.Bind(this, name, handler);
+  for (const auto& [command, handler] : handlers) menuBar_.Bind(this, command, handler);
+  for (const PrintSizeInfo& info : kPrintSizes)
+    menuBar_.Bind(this, SizeCommand(info.size),
+                  [this, size = info.size] { SelectStandardSize(size); });
   menuBar_.SetEnableMenuItems(this, [this] { EnableMenuItems(); });
 }
 
 void Window1::Open() {
-  SizeX6();
+  SelectStandardSize(PrintSize::X6);
   ReadPrefs();
-  // A stored size whose long side is a standard one selects that size; any
-  // other keeps 4x6 in force.
-  if (const std::optional<PrintSize> stored = StandardSizeWithLongSide(session_.settings().size1))
-    SelectStandardSize(*stored);
   QStringList headings;
   for (const char* heading : kColumnHeadings) headings << heading;
   listbox1_->setHeaderLabels(headings);
@@ -215,31 +206,17 @@ void Window1::Open() {
 }
 
 void Window1::ReadPrefs() {
-  FitSettings& settings = session_.settings();
-  const std::optional<StoredPrefs> stored = LoadPrefs(desktop_.folders.Preferences());
-  if (!stored) {
-    // A first start (or a file that cannot be read): the controls get their
-    // defaults and the settings follow them at the next job.
-    textFieldBorder_->setText("0");
-    automaticBorderColorCheckBox_->setChecked(false);
-    automaticBorderColorthresholdTextField_->setText("100");
-    settings.borderColor = kWhite;
-    borderColorCanvas_->SetColor(kWhite);
-    return;
-  }
-  settings.autoBorderColor = stored->autoBorderColor;
-  settings.autoBorderColorThresholdPercent = stored->autoBorderColorThresholdPercent;
-  settings.borderColor = stored->borderColor;
-  settings.borderWidth = stored->borderWidth;
+  // Without a file (a first start, or one that cannot be read) the
+  // first-start values apply.
+  const StoredPrefs stored = LoadPrefs(desktop_.folders.Preferences()).value_or(FirstStartPrefs());
+  const RestoredPrefs restored = RestoreSettings(stored, session_.settings());
   ShowPrefs();
-  application_.SetLastUpdateCheckVersion(stored->lastUpdateCheckVersion);
-  settings.size1 = stored->size1;
-  settings.size2 = stored->size2;
+  application_.SetLastUpdateCheckVersion(restored.lastUpdateCheckVersion);
+  CheckSizeItem(restored.printSize);
 }
 
 void Window1::ShowPrefs() {
   const FitSettings& settings = session_.settings();
-  textFieldBorder_->setText(QString::fromStdString(FormatGeneral(settings.borderWidth)));
   automaticBorderColorCheckBox_->setChecked(settings.autoBorderColor);
   automaticBorderColorthresholdTextField_->setText(
       QString::fromStdString(FormatGeneral(settings.autoBorderColorThresholdPercent)));
@@ -247,16 +224,11 @@ void Window1::ShowPrefs() {
 }
 
 void Window1::WritePrefs() {
-  FitSettings& settings = session_.settings();
-  const ControlValues controls = Controls();
-  UpdateFromControls(settings, controls.borderText, controls.autoBorderColor,
-                     controls.thresholdText);
+  session_.UpdateFromControls();
   // A file that cannot be written costs the settings of this run only; the
   // window closes all the same.
   (void)SavePrefs(desktop_.folders.Preferences(),
-                  {settings.autoBorderColor, settings.autoBorderColorThresholdPercent,
-                   settings.borderColor, settings.borderWidth,
-                   application_.lastUpdateCheckVersion(), settings.size1, settings.size2});
+                  PrefsToStore(session_.settings(), application_.lastUpdateCheckVersion()));
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
@@ -265,14 +237,19 @@ void Window1::closeEvent(QCloseEvent* event) {
 }
 
 void Window1::SelectStandardSize(PrintSize size) {
-  UncheckAllSizes();
   SelectSize(session_.settings(), size);
-  menuBar_.Item(InfoFor(size).menuItemName)->setChecked(true);
+  CheckSizeItem(size);
+}
+
+void Window1::CheckSizeItem(PrintSize size) {
+  UncheckAllSizes();
+  menuBar_.Item(SizeCommand(size)).setChecked(true);
 }
 
 void Window1::UncheckAllSizes() {
-  for (const PrintSizeInfo& info : kPrintSizes) menuBar_.Item(info.menuItemName)->setChecked(false);
-  menuBar_.Item("SizeCustom")->setChecked(false);
+  for (const PrintSizeInfo& info : kPrintSizes)
+    menuBar_.Item(SizeCommand(info.size)).setChecked(false);
+  menuBar_.Item(MenuCommand::SizeCustom).setChecked(false);
 }
 
 void Window1::SetCustomSize(double side1, double side2) {
@@ -283,9 +260,9 @@ void Window1::SetCustomSize(double side1, double side2) {
     return;
   }
   UncheckAllSizes();
-  QAction* custom = menuBar_.Item("SizeCustom");
-  custom->setText(QString::fromStdString(*caption));
-  custom->setChecked(true);
+  QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
+  custom.setText(QString::fromStdString(*caption));
+  custom.setChecked(true);
 }
 
 CustomSizeWindow* Window1::customSizeWindow() const { return customSizeWindow_; }
@@ -312,8 +289,8 @@ void Window1::ShowAbout() {
 }
 
 void Window1::EnableMenuItems() {
-  menuBar_.Item("EditCopyResizedImage")->setEnabled(session_.visiblePicture() != nullptr);
-  menuBar_.Item("EditNewImageFromClipboard")->setEnabled(desktop_.clipboard.HasPicture());
+  menuBar_.Item(MenuCommand::EditCopyResizedImage).setEnabled(session_.visiblePicture() != nullptr);
+  menuBar_.Item(MenuCommand::EditNewImageFromClipboard).setEnabled(desktop_.clipboard.HasPicture());
 }
 
 void Window1::DisplayAmazonDialog() {
@@ -337,7 +314,7 @@ void Window1::ShowSelectedRowOutput() {
 }
 
 SessionView::ControlValues Window1::Controls() const {
-  return {textFieldBorder_->text().toStdString(), automaticBorderColorCheckBox_->isChecked(),
+  return {automaticBorderColorCheckBox_->isChecked(),
           automaticBorderColorthresholdTextField_->text().toStdString()};
 }
 

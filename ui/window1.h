@@ -42,16 +42,10 @@ class Window1 final : public QMainWindow, private SessionView {
   const FitSettings& settings() const { return session_.settings(); }
 
   // Selecting a standard print size checks its Size menu item alone.
-  void SizeX5() { SelectStandardSize(PrintSize::X5); }
-  void SizeX6() { SelectStandardSize(PrintSize::X6); }
-  void SizeX7() { SelectStandardSize(PrintSize::X7); }
-  void SizeX10() { SelectStandardSize(PrintSize::X10); }
-  void SizeX14() { SelectStandardSize(PrintSize::X14); }
-  void SizeX18() { SelectStandardSize(PrintSize::X18); }
-  void SizeX20() { SelectStandardSize(PrintSize::X20); }
-  void SizeX30() { SelectStandardSize(PrintSize::X30); }
   void SelectStandardSize(PrintSize size);
   void UncheckAllSizes();
+  // Checks the size's item alone, leaving the settings as they are.
+  void CheckSizeItem(PrintSize size);
   // Accepts a custom print size and checks the custom item under its new
   // caption, or tells the user why the sides are refused.
   void SetCustomSize(double side1, double side2);

@@ -2,6 +2,10 @@
 
 namespace velmora {
 
+std::shared_ptr<VersionCheck> VersionCheck::Create(Context context) {
+  return std::shared_ptr<VersionCheck>(new VersionCheck(std::move(context)));
+}
+
 void VersionCheck::CheckForLatestVersion(std::int32_t programNumber, std::string downloadUrl) {
   if (context_.server.address.empty()) return;
   downloadUrl_ = std::move(downloadUrl);

@@ -40,8 +40,9 @@ class VersionCheck : public std::enable_shared_from_this<VersionCheck> {
     std::function<void(std::int32_t)> skipVersion;
   };
 
-  // Made only through std::make_shared.
-  explicit VersionCheck(Context context) : context_(std::move(context)) {}
+  // A request under way keeps the check alive through shared_from_this, so
+  // a check is only ever made shared.
+  static std::shared_ptr<VersionCheck> Create(Context context);
 
   // Sends the request for `programNumber` and returns at once.
   void CheckForLatestVersion(std::int32_t programNumber, std::string downloadUrl);
@@ -50,6 +51,8 @@ class VersionCheck : public std::enable_shared_from_this<VersionCheck> {
   void PageReceived(int httpStatus, std::string_view content);
 
  private:
+  explicit VersionCheck(Context context) : context_(std::move(context)) {}
+
   Context context_;
   VersionRequest request_;
   std::string downloadUrl_;

@@ -8,6 +8,7 @@
 
 #include "engine/batch.h"
 #include "engine/jpeg_writer.h"
+#include "engine/number_text.h"
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
 
@@ -43,7 +44,8 @@ ResizeSession::ResizeSession(platform::Desktop desktop, SessionView& view)
 
 void ResizeSession::UpdateFromControls() {
   const SessionView::ControlValues c = view_.Controls();
-  velmora::UpdateFromControls(settings_, c.borderText, c.autoBorderColor, c.thresholdText);
+  settings_.autoBorderColor = c.autoBorderColor;
+  settings_.autoBorderColorThresholdPercent = TextToNumber(c.thresholdText);
 }
 
 void ResizeSession::ClearResults() {
@@ -93,10 +95,13 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
   // A large picture takes a moment; it is made, and read back for the
   // preview (the file as stored, not the picture as composed), while the
   // window stays responsive.
+  // The job works on its own copy: the window may change the settings
+  // while it runs.
+  const FitSettings settings = settings_;
   ItemResult result;
   std::shared_ptr<const Picture> written;
   RunOne(input.filename().string(), [&] {
-    result = velmora::ProcessItem(settings_, input, output);
+    result = velmora::ProcessItem(settings, input, output);
     if (result.outcome == ItemOutcome::Written) written = ReadForPreview(result.output);
   });
   if (result.outcome == ItemOutcome::Skipped) return;  // the input is gone
@@ -167,6 +172,9 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
   requests.reserve(entries.size());
   for (const fs::path& entry : entries) requests.push_back({entry, destination});
   const std::vector<fs::path> outputs = PlanOutputNames(requests, ExistingFiles::Replace);
+  // The workers read their own copy: the window may change the settings
+  // while they run.
+  const FitSettings settings = settings_;
   std::vector<BatchItem> items;
   items.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) items.push_back({entries[i], outputs[i], {}});
@@ -182,7 +190,7 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
   job.total = items.size();
   job.work = [&](platform::ProgressReport& report) {
     RunBatch(
-        settings_, items, jobs_,
+        settings, items, jobs_,
         [&](std::size_t i, const ItemResult& result) {
           std::size_t done;
           {

@@ -19,7 +19,6 @@ namespace velmora {
 class SessionView {
  public:
   struct ControlValues {
-    std::string borderText;
     bool autoBorderColor = false;
     std::string thresholdText;
   };
@@ -92,9 +91,10 @@ class ResizeSession {
   bool ReDoAvailable() const;
   // Shows row `row`'s output, read again from its file, in the preview.
   void ShowRowOutput(int row);
+  // Takes the automatic colour and its threshold from the view's controls.
+  void UpdateFromControls();
 
  private:
-  void UpdateFromControls();
   void ClearResults();
   void AddRow(const ItemResult& result);
   // Runs `work` off this thread as a job of one item that cannot be cancelled.

@@ -1,18 +1,25 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_format.h"
+#include "prefs/prefs_settings.h"
 
 namespace velmora {
 namespace {
@@ -145,6 +152,147 @@ TEST(PrefsFormat, ShortFilesReadAsZerosAndFalse) {
   EXPECT_EQ(DecodePrefs(std::span(whole).first(kPrefsFileSize - 4)).size2, 0);
 }
 
+// The settings a window holds once 4x6 is selected, before the stored ones
+// come in; the custom sides are the window's own.
+FitSettings Before() {
+  FitSettings settings;
+  SelectSize(settings, PrintSize::X6);
+  settings.customX = 9;
+  settings.customY = 5;
+  return settings;
+}
+
+TEST(PrefsSettings, RestoresAndStoresEveryValue) {
+  struct Case {
+    const char* name;
+    StoredPrefs stored;
+    PrintSize size;
+    double ratio;
+  };
+  const Case cases[] = {{"example", Example(), PrintSize::X10, 1.25},
+                        {"first start", FirstStartPrefs(), PrintSize::X6, 1.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FitSettings settings = Before();
+    const RestoredPrefs restored = RestoreSettings(c.stored, settings);
+    EXPECT_EQ(restored.printSize, c.size);
+    EXPECT_EQ(restored.lastUpdateCheckVersion, c.stored.lastUpdateCheckVersion);
+    EXPECT_EQ(settings.autoBorderColor, c.stored.autoBorderColor);
+    EXPECT_EQ(settings.autoBorderColorThresholdPercent, c.stored.autoBorderColorThresholdPercent);
+    EXPECT_EQ(settings.borderColor, c.stored.borderColor);
+    EXPECT_EQ(settings.borderWidth, c.stored.borderWidth);
+    EXPECT_EQ(settings.imageRatio, c.ratio);
+    EXPECT_EQ(settings.size1, c.stored.size1);
+    EXPECT_EQ(settings.size2, c.stored.size2);
+    EXPECT_EQ(settings.customX, 9);
+    EXPECT_EQ(settings.customY, 5);
+    // And back: the record written is the one read.
+    ExpectSame(PrefsToStore(settings, restored.lastUpdateCheckVersion), c.stored);
+  }
+  // What a first start shows.
+  ExpectSame(FirstStartPrefs(), {false, 100, MakeColor(255, 255, 255), 0, 0, 6, 4});
+}
+
+struct StoredSizeCase {
+  const char* name;
+  double size1, size2;  // as stored
+  PrintSize selected;
+  double ratio, side1, side2;  // the settings afterwards
+};
+
+void PrintTo(const StoredSizeCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredSizes : public ::testing::TestWithParam<StoredSizeCase> {};
+
+TEST_P(StoredSizes, SelectTheSizeTheMenuShows) {
+  const StoredSizeCase& c = GetParam();
+  StoredPrefs stored = Example();
+  stored.size1 = c.size1;
+  stored.size2 = c.size2;
+  FitSettings settings = Before();
+  EXPECT_EQ(RestoreSettings(stored, settings).printSize, c.selected);
+  EXPECT_EQ(settings.imageRatio, c.ratio);
+  EXPECT_EQ(settings.size1, c.side1);
+  EXPECT_EQ(settings.size2, c.side2);
+}
+
+const StoredSizeCase kStoredSizes[] = {
+    {"Standard8x10", 10, 8, PrintSize::X10, 1.25, 10, 8},
+    {"LongSideFirstIsEnough", 10, 3, PrintSize::X10, 1.25, 10, 8},
+    {"Custom4x9Is4x6", 4, 9, PrintSize::X6, 1.5, 6, 4},
+    {"ShortSideFirstIs4x6", 8, 10, PrintSize::X6, 1.5, 6, 4},
+    {"NothingStoredIs4x6", 0, 0, PrintSize::X6, 1.5, 6, 4},
+    {"HugeSidesAre4x6", 4294967295.0, 4294967295.0, PrintSize::X6, 1.5, 6, 4},
+};
+INSTANTIATE_TEST_SUITE_P(Prefs, StoredSizes, ::testing::ValuesIn(kStoredSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One stored value out of its range; every other value is the example's.
+struct OutOfRangeCase {
+  const char* name;
+  void (*damage)(StoredPrefs&);
+  double threshold, width;  // restored
+  std::int32_t version;
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* os) { *os << c.name; }
+
+class OutOfRange : public ::testing::TestWithParam<OutOfRangeCase> {};
+
+TEST_P(OutOfRange, FallsBackOnItsOwn) {
+  const OutOfRangeCase& c = GetParam();
+  StoredPrefs stored = Example();
+  c.damage(stored);
+  FitSettings settings = Before();
+  const RestoredPrefs restored = RestoreSettings(stored, settings);
+  EXPECT_EQ(settings.autoBorderColorThresholdPercent, c.threshold);
+  EXPECT_EQ(settings.borderWidth, c.width);
+  EXPECT_EQ(restored.lastUpdateCheckVersion, c.version);
+  EXPECT_TRUE(settings.autoBorderColor);
+  EXPECT_EQ(settings.borderColor, MakeColor(10, 20, 30));
+  EXPECT_EQ(restored.printSize, PrintSize::X10);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// clang-format off
+const OutOfRangeCase kOutOfRange[] = {
+    {"ThresholdZeroIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 0; }, 0, 0.25, 1002003},
+    {"ThresholdHundredIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 100; }, 100, 0.25, 1002003},
+    {"ThresholdTinyIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 6.0e-290; }, 6.0e-290, 0.25, 1002003},
+    {"ThresholdAboveHundred", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 100.5; }, 100, 0.25, 1002003},
+    {"ThresholdNegative", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = -1; }, 100, 0.25, 1002003},
+    {"ThresholdNaN", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = kNaN; }, 100, 0.25, 1002003},
+    {"ThresholdInfinite", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = kInf; }, 100, 0.25, 1002003},
+    {"WidthZeroIsKept", [](StoredPrefs& p) { p.borderWidth = 0; }, 35, 0, 1002003},
+    {"WidthLargeIsKept", [](StoredPrefs& p) { p.borderWidth = 2.7e126; }, 35, 2.7e126, 1002003},
+    {"WidthNegative", [](StoredPrefs& p) { p.borderWidth = -0.25; }, 35, 0, 1002003},
+    {"WidthNaN", [](StoredPrefs& p) { p.borderWidth = kNaN; }, 35, 0, 1002003},
+    {"WidthInfinite", [](StoredPrefs& p) { p.borderWidth = kInf; }, 35, 0, 1002003},
+    {"WidthMinusInfinite", [](StoredPrefs& p) { p.borderWidth = -kInf; }, 35, 0, 1002003},
+    {"VersionZeroIsKept", [](StoredPrefs& p) { p.lastUpdateCheckVersion = 0; }, 35, 0.25, 0},
+    {"VersionNegative", [](StoredPrefs& p) { p.lastUpdateCheckVersion = -2; }, 35, 0.25, 0},
+    {"VersionLowest", [](StoredPrefs& p) { p.lastUpdateCheckVersion = std::numeric_limits<std::int32_t>::min(); }, 35, 0.25, 0},
+    {"AllAtOnce", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = kNaN; p.borderWidth = -1; p.lastUpdateCheckVersion = -1; }, 100, 0, 0},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Prefs, OutOfRange, ::testing::ValuesIn(kOutOfRange),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefsSettings, ShortFileKeepsItsZeros) {
+  // Zero is a valid value of each field: a black border stays black, and a
+  // threshold of 0 stays 0. Only the print size, which has no zero, is 4x6.
+  FitSettings settings = Before();
+  const RestoredPrefs restored = RestoreSettings(DecodePrefs(Zeros(4000)), settings);
+  EXPECT_EQ(settings.borderColor, MakeColor(0, 0, 0));
+  EXPECT_EQ(settings.autoBorderColorThresholdPercent, 0);
+  EXPECT_EQ(settings.borderWidth, 0);
+  EXPECT_EQ(restored.printSize, PrintSize::X6);
+  EXPECT_EQ(settings.size1, 6);
+  EXPECT_EQ(settings.size2, 4);
+}
+
 class PrefsFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -212,6 +360,38 @@ TEST_F(PrefsFile, AFolderInTheWayIsAFailure) {
   EXPECT_FALSE(SavePrefs(folder_, Example()).ok());
   EXPECT_FALSE(LoadPrefs(folder_).has_value());
   EXPECT_TRUE(fs::is_directory(folder_ / kPrefsFileName));
+}
+
+TEST_F(PrefsFile, APipeIsNotReadAndIsReplaced) {
+  const fs::path pipe = folder_ / kPrefsFileName;
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Opening a pipe for reading waits for a writer; a load that does so
+  // fails here after a while instead of hanging the test.
+  std::promise<std::optional<StoredPrefs>> loaded;
+  std::future<std::optional<StoredPrefs>> result = loaded.get_future();
+  std::thread load([&] { loaded.set_value(LoadPrefs(folder_)); });
+  const bool finished = result.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  if (!finished) {
+    // Lets the waiting open go on, so that the thread can end.
+    const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+  }
+  load.join();
+  ASSERT_TRUE(finished) << "loading blocked on a pipe";
+  EXPECT_FALSE(result.get().has_value());
+
+  ASSERT_TRUE(SavePrefs(folder_, Example()).ok());
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pipe)));
+  ExpectSame(LoadPrefs(folder_).value(), Example());
+}
+
+TEST_F(PrefsFile, ALinkIsFollowedOnlyToARegularFile) {
+  ASSERT_TRUE(SavePrefs(folder_ / "elsewhere", Example()).ok());
+  fs::create_symlink(folder_ / "elsewhere" / kPrefsFileName, folder_ / kPrefsFileName);
+  ExpectSame(LoadPrefs(folder_).value(), Example());
+  fs::remove(folder_ / kPrefsFileName);
+  fs::create_symlink("/dev/zero", folder_ / kPrefsFileName);
+  EXPECT_FALSE(LoadPrefs(folder_).has_value());
 }
 
 TEST_F(PrefsFile, ReadsOnlyTheBytesThatMatter) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,6 +115,8 @@ class FakeFolders final : public platform::Folders {
 class FakeJobRunner final : public platform::JobRunner {
  public:
   std::optional<std::size_t> cancelAfter;
+  // Runs as each report arrives, while the job goes on.
+  std::function<void(std::size_t done)> onReport;
   std::vector<std::size_t> totals;
   std::vector<std::string> reportedNames;
 
@@ -130,6 +133,7 @@ class FakeJobRunner final : public platform::JobRunner {
     explicit Progress(FakeJobRunner& runner) : runner_(runner) {}
     void Report(std::size_t done, const std::string& name) override {
       runner_.reportedNames.push_back(name);
+      if (runner_.onReport) runner_.onReport(done);
       if (runner_.cancelAfter && done >= *runner_.cancelAfter) cancel_ = true;
     }
     const std::atomic<bool>& CancelFlag() const override { return cancel_; }

@@ -1,7 +1,7 @@
 #include "platform/qt_desktop.h"
 
-#include <QClipboard>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -9,11 +9,34 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 using namespace velmora;
 using namespace velmora::platform;
 
 Q_DECLARE_METATYPE(velmora::platform::ThreeWayAnswer)
+
+namespace {
+
+// The most memory this process has held at once, in KB, from the kernel.
+long PeakKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// Starts the peak over from what the process holds now.
+bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return bool(clear) && PeakKb() >= 0;
+}
+
+}  // namespace
 
 // The Qt side of the dialogs, the clipboard and the well-known folders.
 class QtDesktopTest : public QObject {
@@ -77,6 +100,27 @@ class QtDesktopTest : public QObject {
     QCOMPARE(back->height, 3u);
     for (std::uint32_t y = 0; y < 3; ++y)
       for (std::uint32_t x = 0; x < 5; ++x) QCOMPARE(back->Pixel(x, y), picture.Pixel(x, y));
+  }
+
+  void clipboardCopiesAPictureOnce() {
+    // 48 MB of pixels: putting them on the clipboard may hold one more copy
+    // of them at a time, not two.
+    QtClipboard clipboard;
+    Picture picture(4096, 4096);
+    std::memset(picture.pixels.data(), 0x5A, picture.pixels.size());
+    QGuiApplication::clipboard()->clear();
+    if (!ResetPeak()) QSKIP("the kernel does not let the peak memory be reset");
+    const long before = PeakKb();
+    clipboard.SetPicture(picture);
+    const long grown = PeakKb() - before;
+    const long size = long(picture.pixels.size() / 1024);
+    QVERIFY2(grown < size * 3 / 2,
+             qPrintable(QString("grew by %1 KB for a picture of %2 KB").arg(grown).arg(size)));
+    // A copy all the same: the clipboard keeps its pixels when the picture goes.
+    const QImage held = QGuiApplication::clipboard()->image();
+    QVERIFY(held.constBits() != picture.pixels.data());
+    picture = Picture();
+    QCOMPARE(held.pixelColor(4095, 4095), QColor(0x5A, 0x5A, 0x5A));
   }
 
   void preferencesFolder() {

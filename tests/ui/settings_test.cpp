@@ -1,6 +1,15 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QLabel>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <thread>
 
 #include "prefs/prefs_format.h"
 #include "tests/ui/window_fixture.h"
@@ -37,14 +46,27 @@ class SettingsTest : public WindowFixture {
 
   QString CheckedSizes() {
     QStringList checked;
-    for (QAction* a : menuBar_->Menu("SizeMenu")->actions())
+    for (QAction* a : Menu("SizeMenu")->actions())
       if (a->isChecked()) checked << a->objectName();
     return checked.join(',');
   }
+  // The border width, which has no visible control, then what the controls show.
   QString ControlTexts() {
-    return Control<QLineEdit>("TextFieldBorder")->text() + "|" +
+    return QString::number(window_->settings().borderWidth) + "|" +
            (Control<QCheckBox>("automaticBorderColorCheckBox")->isChecked() ? "on" : "off") + "|" +
            Control<QLineEdit>("automaticBorderColorthresholdTextField")->text();
+  }
+  static const PrintSizeInfo& SizeOf(const QString& item) {
+    for (const PrintSizeInfo& info : kPrintSizes)
+      if (item == info.menuItemName) return info;
+    qFatal("no standard size %s", qPrintable(item));
+  }
+  // The settings hold the print size whose item is checked.
+  void ExpectSettingsOfCheckedSize() {
+    const PrintSizeInfo& size = SizeOf(CheckedSizes());
+    QCOMPARE(window_->settings().size1, double(size.longSide));
+    QCOMPARE(window_->settings().size2, double(size.shortSide));
+    QCOMPARE(window_->settings().imageRatio, size.ratio);
   }
   QColor Swatch() {
     return Control<QWidget>("BorderColorCanvas")->grab().toImage().pixelColor(10, 10);
@@ -97,7 +119,9 @@ class SettingsTest : public WindowFixture {
 
   void settingsComeBack() {
     Item("Sizex10")->trigger();
-    Control<QLineEdit>("TextFieldBorder")->setText("0.25");
+    window_->session().settings().borderWidth = 0.25;
+    // The hidden border field does not carry the width.
+    Control<QLineEdit>("TextFieldBorder")->setText("3");
     Control<QCheckBox>("automaticBorderColorCheckBox")->setChecked(true);
     Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText("35");
     dialogs_.colorAnswers.push_back(MakeColor(10, 20, 30));
@@ -108,6 +132,7 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(FileBytes(PrefsFile()),
              EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 1002003, 10, 8}));
     QCOMPARE(ControlTexts(), QString("0.25|on|35"));
+    QCOMPARE(Control<QLineEdit>("TextFieldBorder")->text(), QString("0"));
     QCOMPARE(Swatch(), QColor(10, 20, 30));
     QCOMPARE(window_->settings().borderColor, MakeColor(10, 20, 30));
     QCOMPARE(CheckedSizes(), QString("Sizex10"));
@@ -133,9 +158,9 @@ class SettingsTest : public WindowFixture {
     QTest::addColumn<double>("size1");
     QTest::addColumn<double>("size2");
     // Only a first side equal to a standard long side brings a size back.
-    QTest::newRow("custom 4 x 9: 4x6 with the stored sides") << "4"
-                                                             << "9"
-                                                             << "Sizex6" << 1.5 << 4.0 << 9.0;
+    QTest::newRow("custom 4 x 9: 4x6") << "4"
+                                       << "9"
+                                       << "Sizex6" << 1.5 << 6.0 << 4.0;
     QTest::newRow("custom 10 x 8: the standard 8x10") << "10"
                                                       << "8"
                                                       << "Sizex10" << 1.25 << 10.0 << 8.0;
@@ -188,6 +213,10 @@ class SettingsTest : public WindowFixture {
         << noisy.left(4021) << "0|on|35" << QColor(10, 20, 30) << "Sizex6";
     QTest::newRow("unreadable: first-start values")
         << QByteArray() << "0|off|100" << QColor(Qt::white) << "Sizex6";
+    std::vector<std::byte> wild = EncodePrefs({true, 100.5, MakeColor(10, 20, 30), -2, -7, 9, 4});
+    QTest::newRow("values out of range: each its first-start value")
+        << QByteArray(reinterpret_cast<const char*>(wild.data()), qsizetype(wild.size()))
+        << "0|on|100" << QColor(10, 20, 30) << "Sizex6";
   }
 
   void damagedFiles() {
@@ -208,6 +237,52 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(ControlTexts(), controls);
     QCOMPARE(Swatch(), swatch);
     QCOMPARE(CheckedSizes(), checked);
+    ExpectSettingsOfCheckedSize();
+    QVERIFY(application_->lastUpdateCheckVersion() >= 0);
+    if (content.isEmpty()) return;  // a folder in the way stays, as the prefs tests show
+    // What comes back is what is written back.
+    Stop();
+    const StoredPrefs written = DecodePrefs(FileBytes(PrefsFile()));
+    QCOMPARE(QString::number(written.borderWidth) + "|" + (written.autoBorderColor ? "on" : "off") +
+                 "|" + QString::number(written.autoBorderColorThresholdPercent),
+             controls);
+    QCOMPARE(written.size1, SizeOf(checked).longSide);
+  }
+
+  void pipeAtThePrefsPath() {
+    // Opening a pipe for reading waits for a writer. Should the start wait,
+    // a watchdog opens the pipe after a while, which ends the wait and
+    // fails the test instead of hanging it.
+    Stop();
+    fs::remove(PrefsFile());
+    QCOMPARE(mkfifo(PrefsFile().c_str(), 0600), 0);
+    std::mutex mutex;
+    std::condition_variable started;
+    bool done = false;
+    std::atomic<bool> blocked{false};
+    std::thread watchdog([&] {
+      std::unique_lock lock(mutex);
+      if (started.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) return;
+      blocked = true;
+      const int writer = open(PrefsFile().c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) close(writer);
+    });
+    Start();
+    {
+      std::lock_guard lock(mutex);
+      done = true;
+    }
+    started.notify_all();
+    watchdog.join();
+    QVERIFY2(!blocked, "the start waited on a pipe at the preferences path");
+    QCOMPARE(ControlTexts(), QString("0|off|100"));
+    QCOMPARE(Swatch(), QColor(Qt::white));
+    QCOMPARE(CheckedSizes(), QString("Sizex6"));
+    // Closing replaces the pipe with the settings.
+    Item("Sizex7")->trigger();
+    Stop();
+    QVERIFY(fs::is_regular_file(fs::symlink_status(PrefsFile())));
+    QCOMPARE(DecodePrefs(FileBytes(PrefsFile())).size1, 7.0);
   }
 
   void unwritableFolderStopsNothing() {

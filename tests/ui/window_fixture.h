@@ -107,7 +107,18 @@ class WindowFixture : public QObject {
   }
   QTreeWidget* List() { return Control<QTreeWidget>("Listbox1"); }
   PreviewCanvas* Canvas() { return Control<PreviewCanvas>("Canvas1"); }
-  QAction* Item(const char* name) { return menuBar_->Item(name); }
+  // Menus and items by object name, as a user finds them by caption.
+  QMenu* Menu(const char* name) {
+    for (QMenu* menu : menuBar_->menus())
+      if (menu->objectName() == name) return menu;
+    qFatal("no menu %s", name);
+  }
+  QAction* Item(const char* name) {
+    for (QMenu* menu : menuBar_->menus())
+      for (QAction* action : menu->actions())
+        if (action->objectName() == name) return action;
+    qFatal("no menu item %s", name);
+  }
   fs::path Make(const std::string& relative) {
     fs::create_directories((root_ / relative).parent_path());
     return root_ / relative;

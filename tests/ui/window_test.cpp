@@ -146,7 +146,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(titles,
              QStringList({"FileMenu=&File", "EditMenu=&Edit", "SizeMenu=Size", "HelpMenu=Help"}));
     QStringList edit;
-    for (QAction* a : menuBar_->Menu("EditMenu")->actions())
+    for (QAction* a : Menu("EditMenu")->actions())
       edit << a->objectName() + "=" + (a->isSeparator() ? "-" : a->text()) + "=" +
                   a->shortcut().toString(QKeySequence::PortableText);
     QCOMPARE(edit,
@@ -156,6 +156,20 @@ class WindowTest : public WindowFixture {
                   "EditClear=&Delete=", "EditSeparator2=-=", "EditSelectAll=Select &All=Ctrl+A",
                   "AppleAboutVelmora=About Velmora...=", "EditCopyResizedImage=Copy Resized Image=",
                   "EditNewImageFromClipboard=New Image From Clipboard="}));
+    QStringList file, size;
+    for (QAction* a : Menu("FileMenu")->actions()) file << a->objectName() + "=" + a->text();
+    for (QAction* a : Menu("SizeMenu")->actions())
+      size << a->objectName() + "=" + a->text() + (a->isCheckable() ? "" : "=not checkable");
+    QCOMPARE(file, QStringList({"FileProcessFile=Resize Image...",
+                                "FileProcessDirectory=Resize Directory...", "FileQuit=&Quit"}));
+    QCOMPARE(size, QStringList({"Sizex5=3x5", "Sizex6=4x6", "Sizex7=5x7", "Sizex10=8x10",
+                                "Sizex14=11x14", "Sizex18=12x18", "Sizex20=16x20", "Sizex30=20x30",
+                                "SizeCustom=Custom..."}));
+    // Each command reaches the item of its name.
+    for (std::size_t c = 0; c < kMenuCommandCount; ++c) {
+      const std::string_view name = CommandName(MenuCommand(c));
+      QCOMPARE(&menuBar_->Item(MenuCommand(c)), Item(std::string(name).c_str()));
+    }
     QCOMPARE(Item("FileProcessFile")->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(Item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
     QCOMPARE(Item("FileQuit")->text(), QString("&Quit"));
@@ -407,6 +421,22 @@ class WindowTest : public WindowFixture {
     QVERIFY(dialogs_.questions.empty());
   }
 
+  void folderJobKeepsItsSettings() {
+    // The window stays open to the user while a folder job runs: a size
+    // chosen meanwhile is for the next job, not for the rest of this one.
+    const fs::path source = Folder("src");
+    for (const char* name : {"a.jpg", "b.jpg"}) WriteJpegFile(source / name, 300, 100);
+    window_->session().SetJobs(1);
+    jobs_.onReport = [this](std::size_t done) {
+      if (done == 1) Item("Sizex10")->trigger();
+    };
+    ResizeFolder(source, Folder("dst"));
+    QCOMPARE(List()->topLevelItemCount(), 2);
+    QCOMPARE(Cells(List(), 0)[6], QString("1.500"));
+    QCOMPARE(Cells(List(), 1)[6], QString("1.500"));
+    QCOMPARE(window_->settings().imageRatio, 1.25);
+  }
+
   void folderIntoItself() {
     const fs::path source = Folder("src");
     WriteJpegFile(source / "a.jpg", 90, 60);
@@ -424,7 +454,7 @@ class WindowTest : public WindowFixture {
   }
 
   void availability() {
-    QMenu* edit = menuBar_->Menu("EditMenu");
+    QMenu* edit = Menu("EditMenu");
     QVERIFY(!Item("EditCopyResizedImage")->isEnabled());
     QVERIFY(!Item("EditNewImageFromClipboard")->isEnabled());
     clipboard_.picture = Picture(4, 4);
@@ -460,7 +490,7 @@ class WindowTest : public WindowFixture {
     clipboard_.picture = Framed(300, 200, 0x204080, 0xC0C0C0);
     dialogs_.saveAnswers.push_back(root_ / "clip.jpg");
     dialogs_.askAnswers.push_back(false);
-    emit menuBar_->Menu("EditMenu")->aboutToShow();
+    emit Menu("EditMenu")->aboutToShow();
     Item("EditNewImageFromClipboard")->trigger();
     QCOMPARE(dialogs_.saveRequests.size(), std::size_t{1});
     const platform::SaveFileRequest& save = dialogs_.saveRequests[0];
@@ -478,7 +508,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
 
     // Copy gives back the output as read from its file.
-    emit menuBar_->Menu("EditMenu")->aboutToShow();
+    emit Menu("EditMenu")->aboutToShow();
     Item("EditCopyResizedImage")->trigger();
     QCOMPARE(clipboard_.picture->Pixel(150, 100), ReadBack(root_ / "clip.jpg").Pixel(150, 100));
 
@@ -497,7 +527,7 @@ class WindowTest : public WindowFixture {
     // A cancelled save dialog leaves the new temporary file and the job
     // memory as they are.
     dialogs_.saveAnswers.push_back(std::nullopt);
-    emit menuBar_->Menu("EditMenu")->aboutToShow();
+    emit Menu("EditMenu")->aboutToShow();
     Item("EditNewImageFromClipboard")->trigger();
     QCOMPARE(ReadBack(temp).width, 40u);
     QCOMPARE(window_->session().memory().singleImageOutputFile, root_ / "clip.jpg");
@@ -520,7 +550,7 @@ class WindowTest : public WindowFixture {
     fs::remove(destination / "c.jpg");
     DoubleClickRow(2);  // its output is gone: the preview clears
     QVERIFY(Canvas()->picture().isNull());
-    emit menuBar_->Menu("EditMenu")->aboutToShow();
+    emit Menu("EditMenu")->aboutToShow();
     QVERIFY(!Item("EditCopyResizedImage")->isEnabled());
   }
 
