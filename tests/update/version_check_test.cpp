@@ -14,8 +14,8 @@ namespace {
 // Keeps the request's callback, as a request under way does.
 class HeldHttp final : public platform::Http {
  public:
-  std::function<void(std::string)> onPage;
-  void Get(const platform::HttpRequest&, std::function<void(std::string)> page) override {
+  std::function<void(int, std::string)> onPage;
+  void Get(const platform::HttpRequest&, std::function<void(int, std::string)> page) override {
     onPage = std::move(page);
   }
 };
@@ -74,7 +74,7 @@ TEST(VersionCheck, LivesUntilItsAnswerHasBeenHandled) {
   }
   ASSERT_TRUE(http.onPage);
   EXPECT_FALSE(alive.expired());
-  http.onPage("9.9.9");
+  http.onPage(200, "9.9.9");
   EXPECT_EQ(dialogs.offers.size(), 1u);
   http.onPage = nullptr;  // the request is over
   EXPECT_TRUE(alive.expired());
