@@ -28,7 +28,7 @@ class TempDir {
 // unless told) and a threshold of 100.
 FitSettings PrintSettings(PrintSize size, Color border = 0xFFFFFF);
 
-// A file of the team's shared test data.
+// A file of the test pictures in tests/data (with their licences).
 std::filesystem::path TestData(const std::string& relative);
 
 Picture SolidPicture(std::uint32_t w, std::uint32_t h, Color color);
