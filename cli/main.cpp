@@ -10,6 +10,7 @@
 
 #include "cli/cli_options.h"
 #include "engine/batch.h"
+#include "version.h"
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -54,11 +55,17 @@ int main(int argc, char** argv) {
     std::cerr << "velmora-fit: " << error->message << "\n\n" << cli::kUsage;
     return 2;
   }
-  const cli::Options& options = std::get<cli::Options>(parsed);
+  cli::Options& options = std::get<cli::Options>(parsed);
   if (options.help) {
     std::cout << cli::kUsage;
     return 0;
   }
+  if (options.version) {
+    std::cout << "velmora-fit " << kVersionText << '\n';
+    return 0;
+  }
+  std::string listError;
+  if (!cli::AddListedInputs(options, listError)) return Fail(listError, 1);
 
   // Expand the inputs: a folder stands for its entries.
   std::error_code ec;
