@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <memory>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <memory>
 
 namespace velmora::cli {
 
@@ -84,8 +85,10 @@ const option kLongOptions[] = {
 // environment says about reordering; ':': missing values are reported to us.
 constexpr char kShortOptions[] = "-:s:b:at:j:o:0h";
 
+// Every short option has a long twin, so the long table knows them all.
 bool IsOption(int code) {
-  return code >= 256 || (code > 0 && std::strchr(kShortOptions + 2, code) != nullptr);
+  return std::any_of(std::begin(kLongOptions), std::end(kLongOptions),
+                     [code](const option& o) { return o.name != nullptr && o.val == code; });
 }
 
 // The option as the user wrote it: the long word up to any '=', or the
@@ -157,7 +160,6 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
   options.settings.borderColor = MakeColor(255, 255, 255);
   options.settings.autoBorderColorThresholdPercent = 100;
   bool outputGiven = false;
-  bool nullGiven = false;
 
   // getopt_long wants writable words behind a classic argv.
   std::vector<std::string> words = {"velmora-fit"};
@@ -229,7 +231,6 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         options.filesFrom = value;
         break;
       case '0':
-        nullGiven = true;
         options.listSeparator = '\0';
         break;
       case ':':
@@ -249,7 +250,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
   for (int i = optind; i < argc; ++i) options.inputs.emplace_back(argv[i]);
 
   if (options.help || options.version) return options;
-  if (nullGiven && !options.filesFrom) return UsageError{"option -0 needs a --files-from list"};
+  if (options.listSeparator == '\0' && !options.filesFrom) return UsageError{"option -0 needs a --files-from list"};
   if (options.inputs.empty() && !options.filesFrom)
     return UsageError{"no input picture or folder given"};
   if (!outputGiven) return UsageError{"no output given: name it with -o"};

@@ -297,6 +297,7 @@ const RefusedCase kRefused[] = {
     {"ThresholdJustAboveHundred", {"--threshold=100.5", "in.jpg", "-o", "out"}, "0 to 100"},
     {"ThresholdNegative", {"-t-1", "in.jpg", "-o", "out"}, "0 to 100"},
     {"UnknownLetterInGroup", {"-az", "in.jpg", "-o", "out"}, "unknown option -z"},
+    {"ColonAsALetter", {"-a:", "in.jpg", "-o", "out"}, "unknown option -:"},
     {"ValueForAFlag", {"--auto-border=yes", "in.jpg", "-o", "out"}, "--auto-border takes no value"},
     {"SizeMissingAtEndOfGroup", {"in.jpg", "-o", "out", "-as"}, "option -s needs a value"},
     {"LongSizeMissing", {"in.jpg", "-o", "out", "--size"}, "option --size needs a value"},
