@@ -1,33 +1,109 @@
 #include "cli/cli_options.h"
 
+#include <getopt.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <memory>
 
 namespace velmora::cli {
 
 const char* const kUsage =
     "usage: velmora-fit [options] INPUT... -o OUTPUT\n"
-    "  -s, --size SIZE           3x5 4x6 5x7 8x10 11x14 12x18 16x20 20x30, or any WxH in\n"
-    "                            inches (8.5x11); default 4x6\n"
+    "       velmora-fit [options] --files-from LIST [INPUT...] -o OUTPUT\n"
+    "  -s, --size SIZE           3x5 4x6 5x7 8x10 11x14 12x18 16x20 20x30, any WxH in\n"
+    "                            inches (8.5x11), in cm or mm (13x18cm, 130x180mm),\n"
+    "                            or A4 or A5; default 4x6\n"
     "  -b, --border-color COLOR  #RRGGBB; default #FFFFFF\n"
     "  -a, --auto-border         take the border colour from the picture's edge\n"
-    "  -t, --threshold PERCENT   share the edge colour must reach; default 100\n"
-    "  -j, --jobs N              pictures processed at once; default: the number of cores\n"
+    "  -t, --threshold PERCENT   share the edge colour must reach, 0-100; default 100\n"
+    "  -j, --jobs N              pictures processed at once; default: one per core\n"
     "  -o, --output PATH         output file (one input picture) or folder\n"
     "  -r, --recursive           take the pictures of sub-folders too, into matching\n"
     "                            sub-folders of the output folder\n"
     "  -n, --no-clobber          leave existing output files as they are\n"
-    "  -h, --help                show this help\n";
+    "      --files-from LIST     also take the inputs named in LIST, one a line\n"
+    "                            (- reads them from standard input)\n"
+    "  -0, --null                names in LIST end with a NUL byte (find -print0)\n"
+    "  -h, --help                show this help\n"
+    "      --version             show the version\n";
 
 namespace {
 
 // The whole text as a finite number, nothing before or after it.
-bool ParseNumber(const std::string& text, double& value) {
+bool ParseNumber(std::string_view text, double& value) {
   if (text.empty()) return false;
   const char* begin = text.data();
+  const char* end = text.data() + text.size();
   if (*begin == '+') ++begin;
-  const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+  const auto [stop, ec] = std::from_chars(begin, end, value);
+  return ec == std::errc() && stop == end && std::isfinite(value);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+struct Unit {
+  const char* suffix;
+  double perInch;
+};
+constexpr Unit kMetricUnits[] = {{"cm", 2.54}, {"mm", 25.4}};
+
+struct PaperSize {
+  const char* name;
+  double shortMm, longMm;
+};
+constexpr PaperSize kPaperSizes[] = {{"A4", 210, 297}, {"A5", 148, 210}};
+
+struct FileClose {
+  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+// Options that exist only in the long form.
+enum LongOnly : int { kFilesFrom = 256, kVersion };
+
+const option kLongOptions[] = {
+    {"size", required_argument, nullptr, 's'},
+    {"border-color", required_argument, nullptr, 'b'},
+    {"auto-border", no_argument, nullptr, 'a'},
+    {"threshold", required_argument, nullptr, 't'},
+    {"jobs", required_argument, nullptr, 'j'},
+    {"output", required_argument, nullptr, 'o'},
+    {"recursive", no_argument, nullptr, 'r'},
+    {"no-clobber", no_argument, nullptr, 'n'},
+    {"files-from", required_argument, nullptr, kFilesFrom},
+    {"null", no_argument, nullptr, '0'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+// '-': every other word comes back in its place as an input, whatever the
+// environment says about reordering; ':': missing values are reported to us.
+constexpr char kShortOptions[] = "-:s:b:at:j:o:rn0h";
+
+// Every short option has a long twin, so the long table knows them all.
+bool IsOption(int code) {
+  return std::any_of(std::begin(kLongOptions), std::end(kLongOptions),
+                     [code](const option& o) { return o.name != nullptr && o.val == code; });
+}
+
+// The option as the user wrote it: the long word up to any '=', or the
+// short letter (which may have been grouped with others).
+std::string OptionName(const char* word, int code) {
+  if (word != nullptr && std::strncmp(word, "--", 2) == 0) {
+    const std::string text = word;
+    return text.substr(0, text.find('='));
+  }
+  return std::string("-") + static_cast<char>(code);
 }
 
 }  // namespace
@@ -43,15 +119,35 @@ bool ParseColor(const std::string& text, Color& color) {
 }
 
 bool ParseSize(const std::string& text, FitSettings& settings, std::string& error) {
-  const std::size_t cross = text.find_first_of("xX");
+  auto accept = [&](double side1, double side2) {
+    if (SetCustomSize(settings, side1, side2)) return true;
+    error = std::string(kCustomSizeRejected);
+    return false;
+  };
+  for (const PaperSize& paper : kPaperSizes)
+    if (EqualsIgnoringCase(text, paper.name))
+      return accept(paper.shortMm / 25.4, paper.longMm / 25.4);
+
+  std::string_view sides = text;
+  const Unit* unit = nullptr;
+  for (const Unit& u : kMetricUnits) {
+    const std::size_t n = std::strlen(u.suffix);
+    if (sides.size() > n && EqualsIgnoringCase(sides.substr(sides.size() - n), u.suffix)) {
+      unit = &u;
+      sides.remove_suffix(n);
+    }
+  }
+  const std::size_t cross = sides.find_first_of("xX");
   double side1 = 0, side2 = 0;
-  if (cross == std::string::npos || !ParseNumber(text.substr(0, cross), side1) ||
-      !ParseNumber(text.substr(cross + 1), side2)) {
+  if (cross == std::string_view::npos || !ParseNumber(sides.substr(0, cross), side1) ||
+      !ParseNumber(sides.substr(cross + 1), side2)) {
     error = "'" + text +
             "' is not a print size: give one of 3x5 4x6 5x7 8x10 11x14 12x18 16x20 "
-            "20x30, or WxH in inches such as 8.5x11";
+            "20x30, WxH in inches such as 8.5x11, in cm or mm such as 13x18cm, or A4 or A5";
     return false;
   }
+  if (unit != nullptr) return accept(side1 / unit->perInch, side2 / unit->perInch);
+
   const double longSide = std::max(side1, side2), shortSide = std::min(side1, side2);
   for (const auto& info : kPrintSizes) {
     if (longSide == info.longSide && shortSide == info.shortSide) {
@@ -59,11 +155,7 @@ bool ParseSize(const std::string& text, FitSettings& settings, std::string& erro
       return true;
     }
   }
-  if (!SetCustomSize(settings, side1, side2)) {
-    error = std::string(kCustomSizeRejected);
-    return false;
-  }
-  return true;
+  return accept(side1, side2);
 }
 
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>& args) {
@@ -74,75 +166,145 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
   options.settings.autoBorderColorThresholdPercent = 100;
   bool outputGiven = false;
 
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::string value;
-    bool hasInlineValue = false;
-    if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-      value = arg.substr(arg.find('=') + 1);
-      arg = arg.substr(0, arg.find('='));
-      hasInlineValue = true;
-    }
-    auto takeValue = [&](std::string& out) -> bool {
-      if (hasInlineValue) {
-        out = value;
-        return true;
-      }
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    auto missing = [&] { return UsageError{"option " + arg + " needs a value"}; };
+  // getopt_long wants writable words behind a classic argv.
+  std::vector<std::string> words = {"velmora-fit"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
 
-    if (arg == "-h" || arg == "--help") {
-      options.help = true;
-    } else if (arg == "-s" || arg == "--size") {
-      std::string text, error;
-      if (!takeValue(text)) return missing();
-      if (!ParseSize(text, options.settings, error)) return UsageError{error};
-      options.sizeName = text;
-    } else if (arg == "-b" || arg == "--border-color") {
-      std::string text;
-      if (!takeValue(text)) return missing();
-      if (!ParseColor(text, options.settings.borderColor))
-        return UsageError{"'" + text + "' is not a colour: give #RRGGBB, such as #FFFFFF"};
-    } else if (arg == "-r" || arg == "--recursive") {
-      options.recursive = true;
-    } else if (arg == "-n" || arg == "--no-clobber") {
-      options.noClobber = true;
-    } else if (arg == "-a" || arg == "--auto-border") {
-      options.settings.autoBorderColor = true;
-    } else if (arg == "-t" || arg == "--threshold") {
-      std::string text;
-      if (!takeValue(text)) return missing();
-      if (!ParseNumber(text, options.settings.autoBorderColorThresholdPercent))
-        return UsageError{"'" + text + "' is not a percentage"};
-    } else if (arg == "-j" || arg == "--jobs") {
-      std::string text;
-      if (!takeValue(text)) return missing();
-      int jobs = 0;
-      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-      if (ec != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > 256)
-        return UsageError{"'" + text + "' is not a number of jobs from 1 to 256"};
-      options.jobs = jobs;
-    } else if (arg == "-o" || arg == "--output") {
-      std::string text;
-      if (!takeValue(text) || text.empty()) return missing();
-      if (outputGiven) return UsageError{"only one output may be given"};
-      options.output = text;
-      outputGiven = true;
-    } else if (arg == "--") {
-      for (++i; i < args.size(); ++i) options.inputs.emplace_back(args[i]);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError{"unknown option " + arg};
-    } else {
-      options.inputs.emplace_back(arg);
+  optind = 0;  // start afresh, also for a second command line in one process
+  opterr = 0;
+  for (;;) {
+    int longIndex = -1;
+    const int code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, &longIndex);
+    if (code == -1) break;
+    const std::string value = optarg != nullptr ? optarg : "";
+    // The option as written, for messages about its value.
+    const std::string name = longIndex >= 0 ? std::string("--") + kLongOptions[longIndex].name
+                                            : std::string("-") + static_cast<char>(code);
+
+    switch (code) {
+      case 1:
+        options.inputs.emplace_back(value);
+        break;
+      case 'h':
+        options.help = true;
+        break;
+      case kVersion:
+        options.version = true;
+        break;
+      case 's': {
+        std::string error;
+        if (!ParseSize(value, options.settings, error)) return UsageError{error};
+        options.sizeName = value;
+        break;
+      }
+      case 'b':
+        if (!ParseColor(value, options.settings.borderColor))
+          return UsageError{"'" + value + "' is not a colour: give #RRGGBB, such as #FFFFFF"};
+        break;
+      case 'a':
+        options.settings.autoBorderColor = true;
+        break;
+      case 'r':
+        options.recursive = true;
+        break;
+      case 'n':
+        options.noClobber = true;
+        break;
+      case 't': {
+        double percent = 0;
+        if (!ParseNumber(value, percent)) return UsageError{"'" + value + "' is not a percentage"};
+        if (percent < 0 || percent > 100)
+          return UsageError{"'" + value + "' is not a percentage from 0 to 100"};
+        options.settings.autoBorderColorThresholdPercent = percent;
+        break;
+      }
+      case 'j': {
+        int jobs = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+        if (ec != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > 256)
+          return UsageError{"'" + value + "' is not a number of jobs from 1 to 256"};
+        options.jobs = jobs;
+        break;
+      }
+      case 'o':
+        if (value.empty()) return UsageError{"option " + name + " needs a value"};
+        if (outputGiven) return UsageError{"only one output may be given"};
+        options.output = value;
+        outputGiven = true;
+        break;
+      case kFilesFrom:
+        if (value.empty()) return UsageError{"option " + name + " needs a value"};
+        if (options.filesFrom) return UsageError{"only one --files-from list may be given"};
+        options.filesFrom = value;
+        break;
+      case '0':
+        options.listSeparator = '\0';
+        break;
+      case ':':
+        // A value can only be missing at the very end of the line.
+        return UsageError{"option " + OptionName(argv[argc - 1], optopt) + " needs a value"};
+      default:
+        // A known option given a value it does not take ("--auto-border=1"),
+        // or an option that does not exist.
+        if (IsOption(optopt))
+          return UsageError{"option " + OptionName(argv[optind - 1], optopt) +
+                            " takes no value"};
+        if (optopt != 0) return UsageError{"unknown option " + OptionName(nullptr, optopt)};
+        return UsageError{"unknown option " + OptionName(argv[optind - 1], 0)};
     }
   }
-  if (options.help) return options;
-  if (options.inputs.empty()) return UsageError{"no input picture or folder given"};
+  // Everything after "--" is an input, even when it looks like an option.
+  for (int i = optind; i < argc; ++i) options.inputs.emplace_back(argv[i]);
+
+  if (options.help || options.version) return options;
+  if (options.listSeparator == '\0' && !options.filesFrom) return UsageError{"option -0 needs a --files-from list"};
+  if (options.inputs.empty() && !options.filesFrom)
+    return UsageError{"no input picture or folder given"};
   if (!outputGiven) return UsageError{"no output given: name it with -o"};
   return options;
+}
+
+std::vector<std::filesystem::path> SplitFileList(std::string_view text, char separator) {
+  std::vector<std::filesystem::path> names;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(separator), text.size());
+    if (end > 0) names.emplace_back(std::string(text.substr(0, end)));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return names;
+}
+
+bool AddListedInputs(Options& options, std::string& error) {
+  if (!options.filesFrom) return true;
+  const bool fromStdin = *options.filesFrom == "-";
+  const std::string listName = fromStdin ? "standard input" : *options.filesFrom;
+  std::unique_ptr<std::FILE, FileClose> opened(
+      fromStdin ? nullptr : std::fopen(options.filesFrom->c_str(), "rb"));
+  std::FILE* file = fromStdin ? stdin : opened.get();
+  if (file == nullptr) {
+    error = listName + ": cannot read the list of inputs: " + std::strerror(errno);
+    return false;
+  }
+  std::string text;
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  const int readError = std::ferror(file) ? errno : 0;
+  if (readError != 0) {
+    error = listName + ": cannot read the list of inputs: " + std::strerror(readError);
+    return false;
+  }
+  const std::vector<std::filesystem::path> listed = SplitFileList(text, options.listSeparator);
+  options.inputs.insert(options.inputs.end(), listed.begin(), listed.end());
+  if (options.inputs.empty()) {
+    error = listName + ": names no input picture or folder";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace velmora::cli

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -17,7 +19,11 @@ struct Options {
   std::filesystem::path output;
   bool recursive = false;  // folders stand for their whole tree
   bool noClobber = false;  // existing outputs are left as they are
+  // A file naming further inputs ("-": standard input), and what ends each name.
+  std::optional<std::string> filesFrom;
+  char listSeparator = '\n';
   bool help = false;
+  bool version = false;
 };
 
 struct UsageError {
@@ -32,7 +38,18 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
 // "#RRGGBB" (the '#' may be left out).
 bool ParseColor(const std::string& text, Color& color);
 
-// "4x6" and the other standard names, or any "WxH" in inches such as "8.5x11".
+// "4x6" and the other standard names, any "WxH" in inches such as "8.5x11",
+// in centimetres or millimetres ("13x18cm", "130x180mm"), or a paper name
+// ("A4", "A5"). Metric and paper sizes become custom sizes in inches.
 bool ParseSize(const std::string& text, FitSettings& settings, std::string& error);
+
+// The names in a list, each ended by `separator` (the last one need not be);
+// empty names are left out.
+std::vector<std::filesystem::path> SplitFileList(std::string_view text, char separator);
+
+// Reads the --files-from list, when one was given, and adds its names to the
+// inputs. Fails with a message when the list cannot be read, or when there is
+// no input at all.
+bool AddListedInputs(Options& options, std::string& error);
 
 }  // namespace velmora::cli

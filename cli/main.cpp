@@ -13,6 +13,7 @@
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
 #include "workflows/results_row.h"
+#include "version.h"
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -69,11 +70,17 @@ int main(int argc, char** argv) {
     std::cerr << "velmora-fit: " << error->message << "\n\n" << cli::kUsage;
     return 2;
   }
-  const cli::Options& options = std::get<cli::Options>(parsed);
+  cli::Options& options = std::get<cli::Options>(parsed);
   if (options.help) {
     std::cout << cli::kUsage;
     return 0;
   }
+  if (options.version) {
+    std::cout << "velmora-fit " << kVersionText << '\n';
+    return 0;
+  }
+  std::string listError;
+  if (!cli::AddListedInputs(options, listError)) return Fail(listError, 1);
 
   std::error_code ec;
   // Whether the output is a folder is decided here, once: a folder removed

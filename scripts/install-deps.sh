@@ -8,6 +8,9 @@ packages=(
   libjpeg62-turbo-dev libspng-dev libgif-dev
   libgtest-dev
   qt6-base-dev fonts-dejavu-core
+  librsvg2-bin                    # renders the icon's PNGs from its SVG
+  desktop-file-utils appstream    # validate the desktop file and the metainfo
+  dpkg-dev file lintian           # build the Debian package and check it
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "platform/qt_desktop.h"
 #include "platform/qt_http.h"
@@ -12,6 +13,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Velmora");
   QApplication::setApplicationDisplayName("Velmora");
   QApplication::setApplicationVersion(velmora::kVersionText);
+  // The desktop file of this name gives the window its icon on Wayland.
+  QApplication::setDesktopFileName(VELMORA_APP_ID);
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+    icon.addFile(QString(":/icons/%1x%1/" VELMORA_APP_ID ".png").arg(size));
+  QApplication::setWindowIcon(icon);
 
   velmora::platform::QtDialogs dialogs;
   velmora::platform::QtClipboard clipboard;

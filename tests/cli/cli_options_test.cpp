@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -45,6 +47,15 @@ const SizeCase kSizes[] = {
     {"CustomLetter", "8.5x11", 11.0 / 8.5, 11},
     {"CustomLetterReversed", "11x8.5", 11.0 / 8.5, 11},
     {"CustomSquare", "10x10", 1.0, 10},
+    // Metric and paper sizes become custom sizes in inches.
+    {"Centimetres10x15", "10x15cm", 15.0 / 10.0, 15 / 2.54},
+    {"Centimetres13x18", "13x18cm", 18.0 / 13.0, 18 / 2.54},
+    {"Millimetres130x180", "130x180mm", 180.0 / 130.0, 180 / 25.4},
+    {"FractionalMillimetres", "89x127.5mm", 127.5 / 89.0, 127.5 / 25.4},
+    {"UpperCaseUnit", "15X10CM", 15.0 / 10.0, 15 / 2.54},
+    {"PaperA4", "A4", 297.0 / 210.0, 297 / 25.4},
+    {"PaperA5", "A5", 210.0 / 148.0, 210 / 25.4},
+    {"LowerCasePaper", "a4", 297.0 / 210.0, 297 / 25.4},
 };
 
 class SizeArgument : public testing::TestWithParam<SizeCase> {};
@@ -76,6 +87,11 @@ const BadSizeCase kBadSizes[] = {
     {"TrailingJunk", "4x6in"},
     {"NotANumber", "nanx5"},
     {"Infinite", "infx5"},
+    {"UnitOnly", "cm"},
+    {"UnitOnEachSide", "10cmx15cm"},
+    {"UnitFirst", "cm10x15"},
+    {"MetricZeroSide", "0x15cm"},
+    {"UnknownPaper", "A3"},
 };
 
 class BadSizeArgument : public testing::TestWithParam<BadSizeCase> {};
@@ -144,7 +160,10 @@ struct AcceptedCase {
   bool autoBorder = false;
   double threshold = 100;
   int jobs = 0;
+  std::optional<std::string> filesFrom = std::nullopt;
+  char separator = '\n';
   bool help = false;
+  bool version = false;
 };
 
 const AcceptedCase kAccepted[] = {
@@ -188,6 +207,36 @@ const AcceptedCase kAccepted[] = {
     // A lone "-" is a name, not an option.
     {.name = "DashAloneIsAName", .args = {"-", "-o", "out"}, .inputs = {"-"}},
     {.name = "HelpNeedsNothingElse", .args = {"-h"}, .inputs = {}, .output = "", .help = true},
+    {.name = "VersionNeedsNothingElse",
+     .args = {"--version"},
+     .inputs = {},
+     .output = "",
+     .version = true},
+    // Values joined to short options, and short options grouped.
+    {.name = "ShortSizeJoined", .args = {"-s5x7", "in.jpg", "-o", "out"}, .ratio = 1.4, .longSide = 7},
+    {.name = "GroupedFlagAndThreshold",
+     .args = {"-at60", "in.jpg", "-oout"},
+     .autoBorder = true,
+     .threshold = 60},
+    {.name = "GroupedFlagAndSize",
+     .args = {"-as", "8x10", "in.jpg", "-o", "out"},
+     .ratio = 1.25,
+     .longSide = 10,
+     .autoBorder = true},
+    {.name = "ThresholdZero", .args = {"-t0", "in.jpg", "-o", "out"}, .threshold = 0},
+    {.name = "MetricSize",
+     .args = {"--size=13x18cm", "in.jpg", "-o", "out"},
+     .ratio = 18.0 / 13.0,
+     .longSide = 18 / 2.54},
+    {.name = "InputsOnlyFromList",
+     .args = {"--files-from", "list.txt", "-o", "out"},
+     .inputs = {},
+     .filesFrom = "list.txt"},
+    {.name = "ListAndInputsNulSeparatedFromStandardInput",
+     .args = {"-0", "--files-from=-", "a.png", "-o", "out"},
+     .inputs = {"a.png"},
+     .filesFrom = "-",
+     .separator = '\0'},
 };
 
 class AcceptedCommandLine : public testing::TestWithParam<AcceptedCase> {};
@@ -208,7 +257,10 @@ TEST_P(AcceptedCommandLine, GivesTheseOptions) {
   EXPECT_EQ(o.settings.autoBorderColor, c.autoBorder);
   EXPECT_DOUBLE_EQ(o.settings.autoBorderColorThresholdPercent, c.threshold);
   EXPECT_EQ(o.jobs, c.jobs);
+  EXPECT_EQ(o.filesFrom, c.filesFrom);
+  EXPECT_EQ(o.listSeparator, c.separator);
   EXPECT_EQ(o.help, c.help);
+  EXPECT_EQ(o.version, c.version);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, AcceptedCommandLine, testing::ValuesIn(kAccepted),
@@ -241,6 +293,18 @@ const RefusedCase kRefused[] = {
     {"JobsNegative", {"-j", "-3", "in.jpg", "-o", "out"}, "jobs"},
     {"JobsWord", {"-j", "x", "in.jpg", "-o", "out"}, "jobs"},
     {"JobsWithTrailingJunk", {"--jobs=2x", "in.jpg", "-o", "out"}, "jobs"},
+    {"ThresholdAboveHundred", {"-t", "101", "in.jpg", "-o", "out"}, "0 to 100"},
+    {"ThresholdJustAboveHundred", {"--threshold=100.5", "in.jpg", "-o", "out"}, "0 to 100"},
+    {"ThresholdNegative", {"-t-1", "in.jpg", "-o", "out"}, "0 to 100"},
+    {"UnknownLetterInGroup", {"-az", "in.jpg", "-o", "out"}, "unknown option -z"},
+    {"ColonAsALetter", {"-a:", "in.jpg", "-o", "out"}, "unknown option -:"},
+    {"ValueForAFlag", {"--auto-border=yes", "in.jpg", "-o", "out"}, "--auto-border takes no value"},
+    {"SizeMissingAtEndOfGroup", {"in.jpg", "-o", "out", "-as"}, "option -s needs a value"},
+    {"LongSizeMissing", {"in.jpg", "-o", "out", "--size"}, "option --size needs a value"},
+    {"ListWithoutValue", {"-o", "out", "--files-from"}, "--files-from"},
+    {"EmptyListName", {"-o", "out", "--files-from="}, "--files-from"},
+    {"TwoLists", {"--files-from", "a", "--files-from", "b", "-o", "out"}, "--files-from"},
+    {"NulWithoutList", {"-0", "in.jpg", "-o", "out"}, "--files-from"},
 };
 
 class RefusedCommandLine : public testing::TestWithParam<RefusedCase> {};
@@ -255,6 +319,39 @@ TEST_P(RefusedCommandLine, NamesTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, RefusedCommandLine, testing::ValuesIn(kRefused),
                          RowName<RefusedCase>);
+
+// --- Lists of inputs -------------------------------------------------------------
+
+struct ListCase {
+  const char* name;
+  std::string_view text;
+  char separator;
+  std::vector<std::string> names;
+};
+
+using namespace std::string_view_literals;
+
+const ListCase kLists[] = {
+    {"Lines", "a.jpg\nb c.png\n", '\n', {"a.jpg", "b c.png"}},
+    {"LastLineUnended", "a.jpg\nb.png", '\n', {"a.jpg", "b.png"}},
+    {"EmptyLinesLeftOut", "\na.jpg\n\n\nb.png\n", '\n', {"a.jpg", "b.png"}},
+    // With NUL separators a newline is part of a name.
+    {"NulSeparated", "odd\nname.jpg\0b.png\0"sv, '\0', {"odd\nname.jpg", "b.png"}},
+    {"NulSeparatedWithEmptyNames", "\0\0a.jpg\0\0"sv, '\0', {"a.jpg"}},
+    {"Empty", "", '\n', {}},
+    {"OnlyNewlines", "\n\n", '\n', {}},
+};
+
+class FileList : public testing::TestWithParam<ListCase> {};
+
+TEST_P(FileList, SplitsIntoNames) {
+  const ListCase& c = GetParam();
+  std::vector<std::string> names;
+  for (const auto& p : SplitFileList(c.text, c.separator)) names.push_back(p.string());
+  EXPECT_EQ(names, c.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FileList, testing::ValuesIn(kLists), RowName<ListCase>);
 
 }  // namespace
 }  // namespace velmora::cli

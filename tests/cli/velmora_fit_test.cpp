@@ -17,12 +17,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/jpeg_writer.h"
 #include "engine/picture_reader.h"
 #include "tests/support/fixtures.h"
+#include "version.h"
 
 extern char** environ;
 
@@ -49,9 +51,10 @@ std::string ReadText(const fs::path& path) {
 
 // Runs velmora-fit with the arguments and waits at most `limit`. Output goes
 // to files rather than pipes so that a chatty child can never stall on a
-// full pipe while we wait for it.
+// full pipe while we wait for it; standard input comes from `stdinPath`.
 FitRun RunFit(const std::vector<std::string>& args,
-              std::chrono::seconds limit = std::chrono::seconds(60)) {
+              std::chrono::seconds limit = std::chrono::seconds(60),
+              const fs::path& stdinPath = "/dev/null") {
   TempDir capture;
   const std::string outPath = capture / "stdout", errPath = capture / "stderr";
   std::vector<std::string> words = {VELMORA_FIT};
@@ -62,7 +65,7 @@ FitRun RunFit(const std::vector<std::string>& args,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
@@ -204,6 +207,8 @@ const BadUsageCase kBadUsage[] = {
     {"BadSize", {"-s", "abcx5"}, "abcx5"},
     {"BadColor", {"-b", "#GGGGGG"}, "#GGGGGG"},
     {"BadJobs", {"-j", "0"}, "jobs"},
+    {"ThresholdAboveHundred", {"-t", "150"}, "0 to 100"},
+    {"UnknownLetterInGroup", {"-aZ"}, "-Z"},
 };
 
 class VelmoraFitUsage : public testing::TestWithParam<BadUsageCase> {};
@@ -490,6 +495,92 @@ TEST(VelmoraFitRecursive, MirrorsTheTreeDepthFirstInNameOrder) {
   const Table rows = Rows(flat);
   ASSERT_EQ(Names(rows), (std::vector<std::string>{"linked", "out", "sub", "x.png"}));
   EXPECT_EQ(rows[2], (std::vector<std::string>{"sub", "Failed", "to open"}));
+}
+
+
+TEST(VelmoraFitVersion, PrintsNameAndVersion) {
+  const FitRun run = RunFit({"--version"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::string("velmora-fit ") + kVersionText + "\n");
+  EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
+using namespace std::string_view_literals;
+
+struct ListRunCase {
+  const char* name;
+  std::string list;               // the list's bytes; "{in}" stands for the input folder
+  std::vector<std::string> args;  // before "-o OUTPUT"; "{list}" is the list file
+  bool fromStandardInput;
+  std::vector<std::string> rows;  // the names in the table, in this order
+};
+
+// Names come in the order given, command-line inputs first; with -0 a name
+// may hold a newline.
+const ListRunCase kListRuns[] = {
+    {"LinesFromFile", "{in}/b.png\n{in}/a.png\n", {"--files-from", "{list}"}, false, {"b.png", "a.png"}},
+    {"LinesFromStandardInput",
+     "{in}/b.png\n\n{in}/a.png",
+     {"--files-from=-"},
+     true,
+     {"b.png", "a.png"}},
+    {"NulSeparatedWithInputsBefore",
+     std::string("{in}/new\nline.png\0{in}/a.png\0"sv),
+     {"-0", "--files-from", "-", "{in}/b.png"},
+     true,
+     {"b.png", "new\nline.png", "a.png"}},
+};
+
+class VelmoraFitFilesFrom : public testing::TestWithParam<ListRunCase> {};
+
+TEST_P(VelmoraFitFilesFrom, ProcessesTheListedPictures) {
+  const ListRunCase& c = GetParam();
+  TempDir in, out, lists;
+  for (const char* name : {"a.png", "b.png", "new\nline.png"})
+    test::WritePng(test::SolidPicture(30, 20, 0x102030), in / name);
+  auto fill = [&](std::string text) {
+    for (const std::string key : {"{in}", "{list}"}) {
+      const std::string value = key == "{in}" ? in.path().string() : (lists / "list").string();
+      for (std::size_t at; (at = text.find(key)) != std::string::npos;)
+        text.replace(at, key.size(), value);
+    }
+    return text;
+  };
+  WriteText(lists / "list", fill(c.list));
+  std::vector<std::string> args;
+  for (const std::string& arg : c.args) args.push_back(fill(arg));
+  args.insert(args.end(), {"-o", out.path()});
+
+  const FitRun run = RunFit(args, std::chrono::seconds(60),
+                            c.fromStandardInput ? lists / "list" : fs::path("/dev/null"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  // A name with a newline spans two table lines; the written files show the rest.
+  if (std::none_of(c.rows.begin(), c.rows.end(),
+                   [](const std::string& name) { return name.find('\n') != std::string::npos; })) {
+    EXPECT_EQ(Names(Rows(run)), c.rows);
+  }
+  std::set<std::string> written;
+  for (std::string name : c.rows) written.insert(name.replace(name.size() - 4, 4, ".jpg"));
+  EXPECT_EQ(Contents(out.path()), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, VelmoraFitFilesFrom, testing::ValuesIn(kListRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VelmoraFitFilesFrom, UnreadableOrEmptyListWritesNothing) {
+  TempDir in, out;
+  WriteText(in / "empty", "\n\n");
+  for (const auto& [list, mentions] :
+       std::vector<std::pair<std::string, std::string>>{{in / "missing", "missing"},
+                                                        {in / "empty", "no input"},
+                                                        {in.path(), "directory"}}) {
+    SCOPED_TRACE(list);
+    const FitRun run = RunFit({"--files-from", list, "-o", out.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(mentions), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_TRUE(fs::is_empty(out.path()));
+  }
 }
 
 }  // namespace

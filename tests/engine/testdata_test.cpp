@@ -1,4 +1,4 @@
-// The team's shared test pictures: the PNG conformance suite, corrupt JPEG
+// The test pictures in tests/data: the PNG conformance suite, corrupt JPEG
 // and GIF files from other decoders' crash folders, and the EXIF
 // orientation series.
 #include <gtest/gtest.h>

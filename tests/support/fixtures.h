@@ -36,7 +36,7 @@ FitSettings PrintSettings(PrintSize size, Color border = 0xFFFFFF);
 // The results row a picture's result reads as.
 inline ResultsRow RowOf(const ItemResult& result) { return FormatResultsRow(result); }
 
-// A file of the team's shared test data.
+// A file of the test pictures in tests/data (with their licences).
 std::filesystem::path TestData(const std::string& relative);
 
 Picture SolidPicture(std::uint32_t w, std::uint32_t h, Color color);

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Completes velmora-fit command lines as bash would and checks the offers.
+#   completion_test.sh COMPLETION_FILE
+set -uo pipefail
+source "$1"
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+touch "$folder/holiday.jpg" "$folder/holiday.png"
+status=0
+
+# expect "OFFERS" WORD... : completes the last word of the line and compares
+# the offers in any order.
+sorted() { printf '%s\n' "$@" | LC_ALL=C sort | paste -sd ' '; }
+expect() {
+  local want
+  want=$(sorted $1)
+  shift
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _velmora_fit
+  local got
+  got=$(sorted "${COMPREPLY[@]}")
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: [$*] offered [$got], expected [$want]"
+    status=1
+  fi
+}
+
+all_sizes="3x5 4x6 5x7 8x10 11x14 12x18 16x20 20x30 10x15cm 13x18cm 130x180mm A4 A5"
+expect "$all_sizes" velmora-fit -s ""
+expect "$all_sizes" velmora-fit --size ""
+expect "11x14 12x18 16x20 10x15cm 13x18cm 130x180mm" velmora-fit -s 1
+expect "13x18cm 130x180mm" velmora-fit --size = 13
+expect "$all_sizes" velmora-fit --size =
+expect "A4 A5" velmora-fit -b red -s A
+expect "-s13x18cm -s130x180mm" velmora-fit -s13
+expect "--files-from" velmora-fit --files
+expect "--threshold" velmora-fit -a --th
+expect "--border-color" velmora-fit --b
+expect "" velmora-fit -t ""
+expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit "$folder/hol"
+expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit -s 4x6 -o "$folder/hol"
+expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit --files-from "$folder/h"
+exit $status
