@@ -28,6 +28,8 @@ const char* const kUsage =
     "  -r, --recursive           take the pictures of sub-folders too, into matching\n"
     "                            sub-folders of the output folder\n"
     "  -n, --no-clobber          leave existing output files as they are\n"
+    "      --memory SIZE         memory the pictures in work may take together\n"
+    "                            (512M, 2G); default a quarter of the machine's, at most 2G\n"
     "      --files-from LIST     also take the inputs named in LIST, one a line\n"
     "                            (- reads them from standard input)\n"
     "  -0, --null                names in LIST end with a NUL byte (find -print0)\n"
@@ -48,7 +50,8 @@ bool ParseNumber(std::string_view text, double& value) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -69,7 +72,7 @@ struct FileClose {
 };
 
 // Options that exist only in the long form.
-enum LongOnly : int { kFilesFrom = 256, kVersion };
+enum LongOnly : int { kFilesFrom = 256, kVersion, kMemory };
 
 const option kLongOptions[] = {
     {"size", required_argument, nullptr, 's'},
@@ -80,6 +83,7 @@ const option kLongOptions[] = {
     {"output", required_argument, nullptr, 'o'},
     {"recursive", no_argument, nullptr, 'r'},
     {"no-clobber", no_argument, nullptr, 'n'},
+    {"memory", required_argument, nullptr, kMemory},
     {"files-from", required_argument, nullptr, kFilesFrom},
     {"null", no_argument, nullptr, '0'},
     {"help", no_argument, nullptr, 'h'},
@@ -107,6 +111,29 @@ std::string OptionName(const char* word, int code) {
 }
 
 }  // namespace
+
+bool ParseMemory(const std::string& text, std::uint64_t& bytes) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || rest == text.data()) return false;
+  int shift = 0;
+  if (rest != end) {
+    if (rest + 1 != end) return false;
+    switch (*rest) {
+      case 'K':
+      case 'k': shift = 10; break;
+      case 'M':
+      case 'm': shift = 20; break;
+      case 'G':
+      case 'g': shift = 30; break;
+      default: return false;
+    }
+  }
+  if (value == 0 || value > (std::uint64_t{1} << 50) >> shift) return false;
+  bytes = value << shift;
+  return true;
+}
 
 bool ParseColor(const std::string& text, Color& color) {
   std::string hex = !text.empty() && text[0] == '#' ? text.substr(1) : text;
@@ -186,15 +213,9 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
                                             : std::string("-") + static_cast<char>(code);
 
     switch (code) {
-      case 1:
-        options.inputs.emplace_back(value);
-        break;
-      case 'h':
-        options.help = true;
-        break;
-      case kVersion:
-        options.version = true;
-        break;
+      case 1: options.inputs.emplace_back(value); break;
+      case 'h': options.help = true; break;
+      case kVersion: options.version = true; break;
       case 's': {
         std::string error;
         if (!ParseSize(value, options.settings, error)) return UsageError{error};
@@ -205,15 +226,13 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         if (!ParseColor(value, options.settings.borderColor))
           return UsageError{"'" + value + "' is not a colour: give #RRGGBB, such as #FFFFFF"};
         break;
-      case 'a':
-        options.settings.autoBorderColor = true;
+      case 'a': options.settings.autoBorderColor = true; break;
+      case 'r': options.recursive = true; break;
+      case kMemory:
+        if (!ParseMemory(value, options.memory))
+          return UsageError{"'" + value + "' is not a memory size: give bytes, or say 512M or 2G"};
         break;
-      case 'r':
-        options.recursive = true;
-        break;
-      case 'n':
-        options.noClobber = true;
-        break;
+      case 'n': options.noClobber = true; break;
       case 't': {
         double percent = 0;
         if (!ParseNumber(value, percent)) return UsageError{"'" + value + "' is not a percentage"};
@@ -241,9 +260,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         if (options.filesFrom) return UsageError{"only one --files-from list may be given"};
         options.filesFrom = value;
         break;
-      case '0':
-        options.listSeparator = '\0';
-        break;
+      case '0': options.listSeparator = '\0'; break;
       case ':':
         // A value can only be missing at the very end of the line.
         return UsageError{"option " + OptionName(argv[argc - 1], optopt) + " needs a value"};
@@ -251,8 +268,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         // A known option given a value it does not take ("--auto-border=1"),
         // or an option that does not exist.
         if (IsOption(optopt))
-          return UsageError{"option " + OptionName(argv[optind - 1], optopt) +
-                            " takes no value"};
+          return UsageError{"option " + OptionName(argv[optind - 1], optopt) + " takes no value"};
         if (optopt != 0) return UsageError{"unknown option " + OptionName(nullptr, optopt)};
         return UsageError{"unknown option " + OptionName(argv[optind - 1], 0)};
     }
@@ -261,7 +277,8 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
   for (int i = optind; i < argc; ++i) options.inputs.emplace_back(argv[i]);
 
   if (options.help || options.version) return options;
-  if (options.listSeparator == '\0' && !options.filesFrom) return UsageError{"option -0 needs a --files-from list"};
+  if (options.listSeparator == '\0' && !options.filesFrom)
+    return UsageError{"option -0 needs a --files-from list"};
   if (options.inputs.empty() && !options.filesFrom)
     return UsageError{"no input picture or folder given"};
   if (!outputGiven) return UsageError{"no output given: name it with -o"};

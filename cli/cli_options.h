@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@ struct Options {
   int jobs = 0;          // 0: one per core
   std::vector<std::filesystem::path> inputs;
   std::filesystem::path output;
-  bool recursive = false;  // folders stand for their whole tree
-  bool noClobber = false;  // existing outputs are left as they are
+  bool recursive = false;    // folders stand for their whole tree
+  bool noClobber = false;    // existing outputs are left as they are
+  std::uint64_t memory = 0;  // bytes the pictures in work may take; 0: the default
   // A file naming further inputs ("-": standard input), and what ends each name.
   std::optional<std::string> filesFrom;
   char listSeparator = '\n';
@@ -42,6 +44,10 @@ bool ParseColor(const std::string& text, Color& color);
 // in centimetres or millimetres ("13x18cm", "130x180mm"), or a paper name
 // ("A4", "A5"). Metric and paper sizes become custom sizes in inches.
 bool ParseSize(const std::string& text, FitSettings& settings, std::string& error);
+
+// A memory size: a whole number of bytes, or of KiB, MiB or GiB with the
+// ending K, M or G ("512M", "2G").
+bool ParseMemory(const std::string& text, std::uint64_t& bytes);
 
 // The names in a list, each ended by `separator` (the last one need not be);
 // empty names are left out.

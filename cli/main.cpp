@@ -12,8 +12,8 @@
 #include "engine/batch.h"
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
-#include "workflows/results_row.h"
 #include "version.h"
+#include "workflows/results_row.h"
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -179,8 +179,9 @@ int main(int argc, char** argv) {
       std::fflush(stderr);
     };
   }
-  const std::vector<ItemResult> results = RunBatch(
-      options.settings, items, static_cast<unsigned>(options.jobs), progress, nullptr, existing);
+  const std::vector<ItemResult> results =
+      RunBatch(options.settings, items, static_cast<unsigned>(options.jobs), progress, nullptr,
+               existing, options.memory);
   if (showProgress) std::fprintf(stderr, "\r\033[K");
 
   PrintTable(results, writtenAs);

@@ -4,6 +4,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/memory_budget.h"
+#include "engine/picture_reader.h"
+
 namespace velmora {
 
 std::vector<std::filesystem::path> ListFolderEntries(const std::filesystem::path& folder,
@@ -51,7 +54,8 @@ std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
 
 std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress,
-                                 const std::atomic<bool>* cancel, ExistingFiles existing) {
+                                 const std::atomic<bool>* cancel, ExistingFiles existing,
+                                 std::uint64_t memoryBudget) {
   std::vector<ItemResult> results(items.size());
   if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
   jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(items.size(), 1)));
@@ -62,6 +66,7 @@ std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<
   options.decoding = jobs > 1 ? Decoding::InLine : Decoding::Overlapped;
   options.existing = existing;
 
+  MemoryBudget budget(memoryBudget > 0 ? memoryBudget : DefaultMemoryBudget());
   std::atomic<std::size_t> next{0};
   std::mutex progressMutex;
   auto work = [&] {
@@ -69,7 +74,10 @@ std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<
       if (cancel != nullptr && cancel->load()) return;
       const std::size_t i = next++;
       if (i >= items.size()) return;
+      const std::uint64_t need = EstimateMemory(items[i].input, options.readLimits);
+      budget.Acquire(need);
       results[i] = ProcessItem(settings, items[i].input, items[i].output, options);
+      budget.Release(need);
       if (!items[i].name.empty()) results[i].name = items[i].name;
       if (progress) {
         std::lock_guard lock(progressMutex);

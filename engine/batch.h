@@ -39,11 +39,14 @@ std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
 using BatchProgress = std::function<void(std::size_t, const ItemResult&)>;
 
 // Processes the items on `jobs` threads (0: one per core) and returns their
-// results in item order. Items not started when `cancel` becomes true keep
-// the Skipped outcome.
+// results in item order. A picture starts only when the memory its header
+// says it needs fits, beside the pictures already running, within
+// `memoryBudget` bytes (0: DefaultMemoryBudget()). Items not started when `cancel` becomes true
+// keep the Skipped outcome.
 std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress = {},
                                  const std::atomic<bool>* cancel = nullptr,
-                                 ExistingFiles existing = ExistingFiles::Replace);
+                                 ExistingFiles existing = ExistingFiles::Replace,
+                                 std::uint64_t memoryBudget = 0);
 
 }  // namespace velmora

@@ -105,6 +105,14 @@ Result<std::unique_ptr<RowSource>> OpenGif(FilePtr file, const OpenOptions& opti
   return std::unique_ptr<RowSource>(std::make_unique<PictureRowSource>(std::move(picture)));
 }
 
+Result<PictureHeader> MeasureGif(std::FILE* file) {
+  int error = 0;
+  GifPtr gif(DGifOpen(file, ReadFromFile, &error));
+  if (!gif) return GifFailure(error);
+  return PictureHeader{static_cast<std::uint32_t>(std::max(gif->SWidth, 0)),
+                       static_cast<std::uint32_t>(std::max(gif->SHeight, 0))};
+}
+
 bool SniffGif(std::span<const std::uint8_t> head) {
   return head.size() >= 6 &&
          (std::memcmp(head.data(), "GIF87a", 6) == 0 || std::memcmp(head.data(), "GIF89a", 6) == 0);
@@ -114,6 +122,7 @@ constexpr std::string_view kGifEndings[] = {".gif"};
 
 }  // namespace
 
-extern const PictureReader kGifReader{"GIF", kGifEndings, SniffGif, OpenGif};
+// The first frame is drawn on the whole logical screen.
+extern const PictureReader kGifReader{"GIF", kGifEndings, SniffGif, OpenGif, MeasureGif, 3};
 
 }  // namespace velmora

@@ -257,8 +257,22 @@ Result<std::unique_ptr<RowSource>> OpenJpeg(FilePtr file, const OpenOptions& opt
   Result<Picture> stored = ReadPicture(*source);
   if (!stored) return stored.failure();
   std::vector<std::uint8_t> icc = source->IccProfile();
+  // The decoder (with a progressive file's coefficients, twice the picture)
+  // goes before the turned copy is made.
+  source.reset();
   return std::unique_ptr<RowSource>(std::make_unique<PictureRowSource>(
       ApplyOrientation(std::move(*stored), orientation), std::move(icc)));
+}
+
+Result<PictureHeader> MeasureJpeg(std::FILE* file) {
+  auto decoder = std::make_unique<Decoder>();
+  std::memset(decoder.get(), 0, sizeof(Decoder));
+  const bool read = GuardedReadHeader(decoder.get(), file, std::size_t{64} << 20);
+  const PictureHeader header{decoder->info.image_width, decoder->info.image_height};
+  jpeg_destroy_decompress(&decoder->info);
+  std::free(decoder->icc);
+  if (!read) return OpenFailure("JPEG: no header");
+  return header;
 }
 
 bool SniffJpeg(std::span<const std::uint8_t> head) {
@@ -269,6 +283,8 @@ constexpr std::string_view kJpegEndings[] = {".jpg", ".jpeg"};
 
 }  // namespace
 
-extern const PictureReader kJpegReader{"JPEG", kJpegEndings, SniffJpeg, OpenJpeg};
+// A progressive file holds all its coefficients (two bytes a sample) beside
+// the picture; a turned one holds the picture and its turned copy.
+extern const PictureReader kJpegReader{"JPEG", kJpegEndings, SniffJpeg, OpenJpeg, MeasureJpeg, 9};
 
 }  // namespace velmora

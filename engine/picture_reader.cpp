@@ -51,6 +51,32 @@ bool MayBePicture(const std::filesystem::path& path) {
   return ReaderForContent(std::span<const std::uint8_t>(head, n)) != nullptr;
 }
 
+std::uint64_t EstimateMemory(const std::filesystem::path& path, const ReadLimits& limits) {
+  // Beside the picture itself there are the codecs' own tables and the
+  // output rows in flight, a few megabytes at most.
+  constexpr std::uint64_t kOverhead = std::uint64_t{8} << 20;
+  const std::uint64_t largest = limits.maxPixels * 3 + kOverhead;
+  try {
+    Result<FilePtr> file = OpenRegularFile(path);
+    if (!file) return kOverhead;  // it fails before it allocates anything
+    const PictureReader* reader = ReaderForName(path.filename().string());
+    if (reader == nullptr) {
+      std::uint8_t head[kSniffBytes];
+      const std::size_t n = std::fread(head, 1, sizeof head, file->get());
+      reader = ReaderForContent(std::span<const std::uint8_t>(head, n));
+      if (reader == nullptr) return kOverhead;
+      std::rewind(file->get());
+    }
+    if (reader->measure == nullptr) return largest;
+    Result<PictureHeader> header = reader->measure(file->get());
+    if (!header) return kOverhead;
+    if (!CheckSize(reader->format, header->width, header->height, limits)) return kOverhead;
+    return std::uint64_t{header->width} * header->height * reader->bytesPerPixel + kOverhead;
+  } catch (const std::bad_alloc&) {
+    return largest;
+  }
+}
+
 Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,
                                                const OpenOptions& options) {
   const PictureReader* reader = ReaderForName(path.filename().string());

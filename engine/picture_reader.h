@@ -15,6 +15,12 @@ struct OpenOptions {
   ReadLimits limits;
 };
 
+// A picture's size as its header gives it.
+struct PictureHeader {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
 // One picture format. Each reader defines its entry in its own file, and
 // the list in picture_reader.cpp names them all.
 struct PictureReader {
@@ -26,6 +32,10 @@ struct PictureReader {
   bool (*sniff)(std::span<const std::uint8_t> head);
   // Reads the header and returns a source for the upright picture's rows.
   Result<std::unique_ptr<RowSource>> (*open)(FilePtr file, const OpenOptions& options);
+  // Reads the header alone, to tell what decoding will take before it starts.
+  Result<PictureHeader> (*measure)(std::FILE* file);
+  // The most memory decoding takes, per pixel.
+  unsigned bytesPerPixel;
 };
 
 inline constexpr std::size_t kSniffBytes = 32;
@@ -42,6 +52,11 @@ const PictureReader* ReaderForContent(std::span<const std::uint8_t> head);
 // Whether a file may be a picture: a regular file (links followed) whose
 // name or first bytes a reader recognises.
 bool MayBePicture(const std::filesystem::path& path);
+
+// The memory that reading a picture may take, estimated from its header
+// alone; a file that cannot be measured counts as the largest picture the
+// limits allow.
+std::uint64_t EstimateMemory(const std::filesystem::path& path, const ReadLimits& limits = {});
 
 // Opens a picture with the reader its name chooses and reads its header.
 Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,

@@ -87,6 +87,15 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& opti
       std::make_unique<PictureRowSource>(std::move(picture), std::move(icc)));
 }
 
+Result<PictureHeader> MeasurePng(std::FILE* file) {
+  SpngCtx ctx(spng_ctx_new(0));
+  if (!ctx) return OpenFailure("PNG: out of memory");
+  spng_ihdr ihdr{};
+  if (int r = spng_set_png_file(ctx.get(), file)) return PngFailure(r);
+  if (int r = spng_get_ihdr(ctx.get(), &ihdr)) return PngFailure(r);
+  return PictureHeader{ihdr.width, ihdr.height};
+}
+
 bool SniffPng(std::span<const std::uint8_t> head) {
   static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   return head.size() >= sizeof kSignature &&
@@ -97,6 +106,7 @@ constexpr std::string_view kPngEndings[] = {".png"};
 
 }  // namespace
 
-extern const PictureReader kPngReader{"PNG", kPngEndings, SniffPng, OpenPng};
+// An interlaced picture is decoded whole.
+extern const PictureReader kPngReader{"PNG", kPngEndings, SniffPng, OpenPng, MeasurePng, 3};
 
 }  // namespace velmora

@@ -146,6 +146,39 @@ TEST_P(ColorArgument, ParsesOnlySixHexDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Colors, ColorArgument, testing::ValuesIn(kColors), RowName<ColorCase>);
 
+struct MemoryCase {
+  const char* name;
+  const char* text;
+  bool accepted;
+  std::uint64_t bytes;
+};
+
+const MemoryCase kMemories[] = {
+    {"Bytes", "1000000", true, 1000000},
+    {"Kibibytes", "64K", true, 64 << 10},
+    {"Mebibytes", "512M", true, 512 << 20},
+    {"GibibytesSmallLetter", "2g", true, std::uint64_t{2} << 30},
+    {"Zero", "0", false, 0},
+    {"Negative", "-1G", false, 0},
+    {"Fraction", "1.5G", false, 0},
+    {"TwoLetters", "2GB", false, 0},
+    {"UnknownUnit", "3T", false, 0},
+    {"Absurd", "99999999999G", false, 0},
+    {"Empty", "", false, 0},
+};
+
+class MemoryArgument : public testing::TestWithParam<MemoryCase> {};
+
+TEST_P(MemoryArgument, TakesWholeBytesOrBinaryUnits) {
+  const MemoryCase& c = GetParam();
+  std::uint64_t bytes = 7;
+  EXPECT_EQ(ParseMemory(c.text, bytes), c.accepted);
+  EXPECT_EQ(bytes, c.accepted ? c.bytes : 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, MemoryArgument, testing::ValuesIn(kMemories),
+                         RowName<MemoryCase>);
+
 // --- Whole command lines -------------------------------------------------------
 
 // What a command line must come to; every field left out is the default.
