@@ -399,6 +399,48 @@ class WindowTest : public WindowFixture {
     QVERIFY(!Control<QPushButton>("ReDoPushButton")->isVisible());
   }
 
+  // Pictures whose names differ only in their ending each keep a file of
+  // their own, and the row says which.
+  void folderJobSameBaseNames() {
+    const fs::path source = Folder("src");
+    const fs::path destination = Folder("dst");
+    WriteJpegFile(source / "a.jpg", 300, 200);
+    WritePngFile(source / "a.png", 200, 200, kGreen);
+    ResizeFolder(source, destination);
+    QCOMPARE(List()->topLevelItemCount(), 2);
+    QCOMPARE(window_->session().files(),
+             (std::vector<fs::path>{destination / "a.jpg", destination / "a-2.jpg"}));
+    QCOMPARE(ReadBack(destination / "a.jpg").width, 300u);
+    QCOMPARE(ReadBack(destination / "a-2.jpg").height, 300u);
+    QCOMPARE(List()->topLevelItem(1)->toolTip(0),
+             QString::fromStdString((destination / "a-2.jpg").string()));
+  }
+
+  // The picture being resized is never replaced by its result.
+  void outputThatIsTheInput() {
+    const fs::path input = Make("in/self.jpg");
+    WriteJpegFile(input, 300, 100);
+    auto bytes = [](const fs::path& path) {
+      std::ifstream in(path, std::ios::binary);
+      return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<char> before = bytes(input);
+    fs::create_hard_link(input, Make("in/hard.jpg"));
+    for (const fs::path& output : {input, Make("in/hard.jpg")}) {
+      dialogs_.openAnswers.push_back(input);
+      dialogs_.saveAnswers.push_back(output);
+      Item("FileProcessFile")->trigger();
+      QCOMPARE(dialogs_.messages.size(), std::size_t{1});
+      QCOMPARE(dialogs_.messages[0].first,
+               std::string("The resized picture would replace the original."));
+      dialogs_.messages.clear();
+      QCOMPARE(List()->topLevelItemCount(), 0);
+      QVERIFY(dialogs_.questions.empty());
+      QVERIFY(!window_->session().ReDoAvailable());
+      QVERIFY(bytes(input) == before);
+    }
+  }
+
   void folderCancel() {
     const fs::path source = Folder("src");
     const fs::path destination = Folder("dst");
