@@ -306,9 +306,10 @@ void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
     const std::string name = "\"" + path.filename().string() + "\"";
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) {
-      desktop_.dialogs.ShowMessage(
-          name + " cannot be found.",
-          path.string() + ": " + (error ? error.message() : "no such file or folder"));
+      desktop_.dialogs.ShowMessage(name + " cannot be found.",
+                                   status.type() == fs::file_type::not_found || !error
+                                       ? "There is no file or folder at " + path.string() + "."
+                                       : path.string() + ": " + error.message());
       return;
     }
     if (fs::is_directory(status)) {

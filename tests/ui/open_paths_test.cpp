@@ -241,6 +241,10 @@ class OpenPathsTest : public WindowFixture {
     QCOMPARE(dialogs_.messages.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(dialogs_.messages[0].first), message);
     QVERIFY(!dialogs_.messages[0].second.empty());
+    // A missing name is shown with the whole path it was looked for at.
+    if (message.endsWith("cannot be found."))
+      QVERIFY2(dialogs_.messages[0].second.find(root_.string()) != std::string::npos,
+               dialogs_.messages[0].second.c_str());
     // Nothing started, and the window is still there.
     QVERIFY(dialogs_.saveRequests.empty() && dialogs_.folderRequests.empty());
     QVERIFY(dialogs_.questions.empty());
