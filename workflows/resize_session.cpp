@@ -37,7 +37,7 @@ std::shared_ptr<const Picture> ReadForPreview(const fs::path& file) {
   return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 
-// The formats the readers know, for a sentence: "JPEG, PNG and GIF".
+// The formats the readers know, for a sentence: "GIF, JPEG and PNG".
 std::string ReadableFormats() {
   const auto readers = PictureReaders();
   std::string text;
