@@ -147,6 +147,9 @@ void QtDialogs::ShowMessage(const std::string& message, const std::string& expla
 void QtDialogs::ShowNotice(const std::string& message) {
   QMessageBox box(parent_);
   SetUpBox(box, QMessageBox::Information, message);
+  // A notice speaks for the program, so it shows the program's icon.
+  if (const QIcon icon = QApplication::windowIcon(); !icon.isNull())
+    box.setIconPixmap(icon.pixmap(64));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }

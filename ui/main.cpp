@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "platform/qt_desktop.h"
 #include "platform/qt_http.h"
@@ -8,17 +11,52 @@
 #include "ui/window1.h"
 #include "version.h"
 
+namespace {
+
+void NameTheApplication() {
+  QCoreApplication::setApplicationName("Velmora");
+  QCoreApplication::setApplicationVersion(velmora::kVersionText);
+}
+
+void DescribeTheCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      "Fits photographs to the shape of a print size by adding a border, never cropping.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      "paths", "A picture to resize, several pictures to resize together, or a folder.",
+      "[PICTURE... | FOLDER]");
+}
+
+// --help and --version answer before the window system is reached, so that
+// they work without a display. Anything else, Qt's own options included,
+// waits for the application proper.
+void AnswerInformationOptions(int argc, char** argv) {
+  QCoreApplication early(argc, argv);
+  NameTheApplication();
+  QCommandLineParser parser;
+  DescribeTheCommandLine(parser);
+  if (!parser.parse(QCoreApplication::arguments())) return;
+  if (parser.isSet("help")) parser.showHelp();
+  if (parser.isSet("version")) parser.showVersion();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  AnswerInformationOptions(argc, argv);
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Velmora");
+  NameTheApplication();
   QApplication::setApplicationDisplayName("Velmora");
-  QApplication::setApplicationVersion(velmora::kVersionText);
   // The desktop file of this name gives the window its icon on Wayland.
   QApplication::setDesktopFileName(VELMORA_APP_ID);
   QIcon icon;
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
     icon.addFile(QString(":/icons/%1x%1/" VELMORA_APP_ID ".png").arg(size));
   QApplication::setWindowIcon(icon);
+  QCommandLineParser parser;
+  DescribeTheCommandLine(parser);
+  parser.process(app);
 
   velmora::platform::QtDialogs dialogs;
   velmora::platform::QtClipboard clipboard;
@@ -33,5 +71,9 @@ int main(int argc, char** argv) {
   jobs.SetParent(&window);
   window.Open();
   window.show();
+  // The pictures named on the command line are opened once the window is
+  // on screen, so that the dialogs they bring come in front of it.
+  if (const QStringList paths = parser.positionalArguments(); !paths.isEmpty())
+    QTimer::singleShot(0, &window, [&window, paths] { window.OpenPaths(paths); });
   return QApplication::exec();
 }

@@ -2,13 +2,16 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <limits>
 #include <utility>
 
@@ -37,6 +40,17 @@ constexpr Edges kBottomLeft = Edge::Left | Edge::Bottom;
 // The columns' widths; 0: whatever the others leave.
 constexpr int kColumnWidths[kColumnCount] = {0, 65, 65, 75, 65, 65, 75, 100};
 
+// The local files a drag carries; empty when it carries anything else.
+QStringList LocalPaths(const QMimeData* data) {
+  QStringList paths;
+  if (data == nullptr) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    paths << url.toLocalFile();
+  }
+  return paths;
+}
+
 template <class W>
 W* Named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -57,6 +71,7 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& a
   menuBar_.Install(this);
   BuildControls();
   AddMenuHandlers();
+  setAcceptDrops(true);
 
   timer1_ = Named(new QTimer(this), "Timer1");
   timer1_->setTimerType(Qt::CoarseTimer);
@@ -295,6 +310,32 @@ void Window1::EnableMenuItems() {
 
 void Window1::DisplayAmazonDialog() {
   if (desktop_.dialogs.Ask(PrintServiceQuestion())) desktop_.browser.Open(PrintServiceLink());
+}
+
+void Window1::OpenPaths(const QStringList& paths) {
+  std::vector<std::filesystem::path> files;
+  for (const QString& path : paths) files.emplace_back(QFile::encodeName(path).toStdString());
+  session_.OpenPaths(files);
+}
+
+void Window1::dragEnterEvent(QDragEnterEvent* event) {
+  // A copy, whatever the source proposes: a move would tell it to delete
+  // the originals.
+  if (LocalPaths(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction))
+    return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void Window1::dropEvent(QDropEvent* event) {
+  const QStringList paths = LocalPaths(event->mimeData());
+  if (paths.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  // The job asks for files and may take a while: it starts once the drag
+  // source has heard that the drop is done.
+  QMetaObject::invokeMethod(
+      this, [this, paths] { OpenPaths(paths); }, Qt::QueuedConnection);
 }
 
 void Window1::UpdateReDoButton() { reDoPushButton_->setVisible(session_.ReDoAvailable()); }

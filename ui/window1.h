@@ -60,9 +60,16 @@ class Window1 final : public QMainWindow, private SessionView {
 
   void DisplayAmazonDialog() override;
 
+  // Starts the job for files and folders named by the command line or a
+  // drop: see ResizeSession::OpenPaths.
+  void OpenPaths(const QStringList& paths);
+
  protected:
   // Closing the window, which quitting does too, stores the settings.
   void closeEvent(QCloseEvent* event) override;
+  // Files and folders dropped on the window are opened as OpenPaths does.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();

@@ -37,6 +37,17 @@ std::shared_ptr<const Picture> ReadForPreview(const fs::path& file) {
   return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 
+// The formats the readers know, for a sentence: "GIF, JPEG and PNG".
+std::string ReadableFormats() {
+  const auto readers = PictureReaders();
+  std::string text;
+  for (std::size_t i = 0; i < readers.size(); ++i) {
+    if (i > 0) text += i + 1 == readers.size() ? " and " : ", ";
+    text += readers[i]->format;
+  }
+  return text;
+}
+
 }  // namespace
 
 ResizeSession::ResizeSession(platform::Desktop desktop, SessionView& view)
@@ -88,6 +99,7 @@ void ResizeSession::StartSingleJob() {
   UpdateFromControls();
   memory_.singleImageMode = true;
   memory_.directoryMode = false;
+  memory_.pictureListMode = false;
   ClearResults();
 }
 
@@ -119,16 +131,21 @@ void ResizeSession::ProcessFile() {
   const std::optional<fs::path> input =
       desktop_.dialogs.ChooseFileToOpen({kOpenImage, kOpenImage, {jpeg, png, gif}, {}});
   if (!input) return;
+  ResizeChosenFile(*input);
+}
+
+void ResizeSession::ResizeChosenFile(const fs::path& input) {
+  using namespace job_text;
   const std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
-      {kSaveImage, kSaveImage, desktop_.folders.Desktop(), kSuggestedName, {jpeg}});
+      {kSaveImage, kSaveImage, desktop_.folders.Desktop(), kSuggestedName, {JpegType()}});
   if (!output) return;
   std::error_code error;
-  if (fs::equivalent(*input, *output, error)) {
+  if (fs::equivalent(input, *output, error)) {
     desktop_.dialogs.ShowMessage(kSameFile, kSameFileExplanation);
     return;
   }
   StartSingleJob();
-  ProcessSingle(*input, *output);
+  ProcessSingle(input, *output);
   memory_.directoryImageInputFile.clear();
   memory_.directoryImageOutputFile.clear();
   view_.DisplayAmazonDialog();
@@ -166,6 +183,11 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
         "The folder \"" + source.filename().string() + "\" cannot be read.", error.message());
     return Completion::Failed;
   }
+  return ProcessEntries(entries, destination);
+}
+
+ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::path>& entries,
+                                                        const fs::path& destination) {
   // Every output name is decided before the first picture is made, so
   // that pictures whose names differ only in their ending never share one.
   std::vector<OutputRequest> requests;
@@ -222,21 +244,98 @@ void ResizeSession::ProcessDirectory() {
   const std::optional<fs::path> source =
       desktop_.dialogs.ChooseFolder({kSourceFolder, kSourceFolder, kSelect});
   if (!source) return;
+  ResizeChosenFolder(*source);
+}
+
+void ResizeSession::ResizeChosenFolder(const fs::path& source) {
+  using namespace job_text;
   const std::optional<fs::path> destination =
       desktop_.dialogs.ChooseFolder({kDestinationFolder, kDestinationFolder, kSelect});
   if (!destination) return;
   std::error_code error;
-  if (fs::equivalent(*source, *destination, error)) {
+  if (fs::equivalent(source, *destination, error)) {
     desktop_.dialogs.ShowMessage(kSameFolder, kSameFolderExplanation);
     return;
   }
   UpdateFromControls();
   memory_.singleImageMode = false;
   memory_.directoryMode = true;
-  memory_.directoryImageInputFile = *source;
+  memory_.pictureListMode = false;
+  memory_.directoryImageInputFile = source;
   memory_.directoryImageOutputFile = *destination;
   ClearResults();
-  if (ProcessFolder(*source, *destination) == Completion::Finished) view_.DisplayAmazonDialog();
+  if (ProcessFolder(source, *destination) == Completion::Finished) view_.DisplayAmazonDialog();
+}
+
+void ResizeSession::ResizePictures(const std::vector<fs::path>& pictures) {
+  using namespace job_text;
+  memory_.pictureListInputFiles.clear();
+  memory_.pictureListOutputFolder.clear();
+  const std::optional<fs::path> destination =
+      desktop_.dialogs.ChooseFolder({kDestinationFolder, kDestinationFolder, kSelect});
+  if (!destination) return;
+  // As with a folder job, no result goes beside the originals, where it
+  // could replace one of them.
+  for (const fs::path& picture : pictures) {
+    std::error_code error;
+    if (fs::equivalent(picture.parent_path(), *destination, error)) {
+      desktop_.dialogs.ShowMessage(kAmongPictures, kSameFolderExplanation);
+      return;
+    }
+  }
+  UpdateFromControls();
+  memory_.singleImageMode = false;
+  memory_.directoryMode = false;
+  memory_.pictureListMode = true;
+  memory_.pictureListInputFiles = pictures;
+  memory_.pictureListOutputFolder = *destination;
+  ClearResults();
+  if (ProcessEntries(pictures, *destination) == Completion::Finished) view_.DisplayAmazonDialog();
+}
+
+void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
+  using namespace job_text;
+  std::vector<fs::path> pictures, folders;
+  for (const fs::path& given : paths) {
+    if (given.empty()) continue;
+    std::error_code error;
+    fs::path path = fs::absolute(given, error);
+    if (error) path = given;
+    // "photos/" names the folder "photos".
+    if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+    const std::string name = "\"" + path.filename().string() + "\"";
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) {
+      desktop_.dialogs.ShowMessage(name + " cannot be found.",
+                                   status.type() == fs::file_type::not_found || !error
+                                       ? "There is no file or folder at " + path.string() + "."
+                                       : path.string() + ": " + error.message());
+      return;
+    }
+    if (fs::is_directory(status)) {
+      folders.push_back(path);
+    } else if (MayBePicture(path)) {
+      pictures.push_back(path);
+    } else {
+      desktop_.dialogs.ShowMessage(
+          name + " is not a picture Velmora can open.",
+          "Velmora resizes " + ReadableFormats() + " pictures, and folders of them.");
+      return;
+    }
+  }
+  if (!folders.empty() && folders.size() + pictures.size() > 1) {
+    desktop_.dialogs.ShowMessage(kOneFolderOnly, kOneFolderOnlyExplanation);
+    return;
+  }
+  if (!folders.empty()) {
+    memory_.directoryImageInputFile.clear();
+    memory_.directoryImageOutputFile.clear();
+    ResizeChosenFolder(folders.front());
+  } else if (pictures.size() == 1) {
+    ResizeChosenFile(pictures.front());
+  } else if (!pictures.empty()) {
+    ResizePictures(pictures);
+  }
 }
 
 void ResizeSession::ReDo() {
@@ -252,11 +351,21 @@ void ResizeSession::ReDo() {
       ProcessFolder(memory_.directoryImageInputFile, memory_.directoryImageOutputFile);
     }
   }
+  if (memory_.pictureListMode) {
+    UpdateFromControls();
+    if (!memory_.pictureListInputFiles.empty() && !memory_.pictureListOutputFolder.empty()) {
+      ClearResults();
+      ProcessEntries(memory_.pictureListInputFiles, memory_.pictureListOutputFolder);
+    }
+  }
 }
 
 bool ResizeSession::ReDoAvailable() const {
   if (memory_.singleImageMode && !memory_.singleImageInputFile.empty() &&
       !memory_.singleImageOutputFile.empty())
+    return true;
+  if (memory_.pictureListMode && !memory_.pictureListInputFiles.empty() &&
+      !memory_.pictureListOutputFolder.empty())
     return true;
   return memory_.directoryMode && !memory_.directoryImageInputFile.empty() &&
          !memory_.directoryImageOutputFile.empty();

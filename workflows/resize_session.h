@@ -41,6 +41,11 @@ struct JobMemory {
   bool directoryMode = false;
   std::filesystem::path directoryImageInputFile;
   std::filesystem::path directoryImageOutputFile;
+  // A job over pictures named one by one (on the command line or dropped on
+  // the window), written into one folder.
+  bool pictureListMode = false;
+  std::vector<std::filesystem::path> pictureListInputFiles;
+  std::filesystem::path pictureListOutputFolder;
 };
 
 // The dialog texts and file types of the jobs.
@@ -56,6 +61,12 @@ inline constexpr const char* kSameFile = "The resized picture would replace the 
 inline constexpr const char* kSameFileExplanation =
     "The picture chosen to save is the picture being resized. Choose another name, so that the "
     "original is kept.";
+inline constexpr const char* kAmongPictures =
+    "The destination folder holds pictures being resized.";
+inline constexpr const char* kOneFolderOnly =
+    "Velmora resizes one folder at a time, or pictures alone.";
+inline constexpr const char* kOneFolderOnlyExplanation =
+    "Open the folder by itself, or the pictures without any folder.";
 inline constexpr const char* kSameFolderExplanation =
     "The resized pictures would be written among the originals, and pictures whose names end in "
     "\".jpg\" would be replaced. Choose another destination folder.";
@@ -89,6 +100,14 @@ class ResizeSession {
   void CopyResizedImage();
   void ReDo();
   bool ReDoAvailable() const;
+  // Starts the job that paths name, as given on the command line or dropped
+  // on the window: one picture starts the single-picture job with it (the
+  // save dialog comes next), one folder the folder job from it (the
+  // destination dialog comes next), and several pictures one job over
+  // exactly those, in that order, into a folder the user chooses. A path
+  // that is missing or no picture, or a folder among other paths, is
+  // refused with a message and nothing starts.
+  void OpenPaths(const std::vector<std::filesystem::path>& paths);
   // Shows row `row`'s output, read again from its file, in the preview.
   void ShowRowOutput(int row);
   // Takes the automatic colour and its threshold from the view's controls.
@@ -102,9 +121,18 @@ class ResizeSession {
   // Takes the settings from the controls and starts a one-picture job.
   void StartSingleJob();
   void ProcessSingle(const std::filesystem::path& input, const std::filesystem::path& output);
+  // The single-picture and folder jobs once their input is known: each asks
+  // where the results go and runs.
+  void ResizeChosenFile(const std::filesystem::path& input);
+  void ResizeChosenFolder(const std::filesystem::path& source);
+  void ResizePictures(const std::vector<std::filesystem::path>& pictures);
   enum class Completion { Finished, Cancelled, Failed };
   Completion ProcessFolder(const std::filesystem::path& source,
                            const std::filesystem::path& destination);
+  // Makes each of `entries` into `destination`, under the folder job's
+  // output names, with a row each in their order.
+  Completion ProcessEntries(const std::vector<std::filesystem::path>& entries,
+                            const std::filesystem::path& destination);
   void SetPreview(std::shared_ptr<const Picture> picture);
 
   platform::Desktop desktop_;

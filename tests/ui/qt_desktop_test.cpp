@@ -81,6 +81,39 @@ class QtDesktopTest : public QObject {
     QVERIFY(shownPlain);
   }
 
+  void noticeShowsTheApplicationIcon_data() {
+    QTest::addColumn<bool>("withIcon");
+    QTest::newRow("the application's icon") << true;
+    QTest::newRow("no icon: the information symbol") << false;
+  }
+  void noticeShowsTheApplicationIcon() {
+    QFETCH(bool, withIcon);
+    QPixmap red(64, 64);
+    red.fill(Qt::red);
+    QApplication::setWindowIcon(withIcon ? QIcon(red) : QIcon());
+    QtDialogs dialogs;
+    QString text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QImage shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      text = box->text();
+      symbol = box->icon();
+      shown = box->iconPixmap().toImage();
+      box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.ShowNotice("Velmora 1.2.3");
+    QApplication::setWindowIcon(QIcon());
+    QCOMPARE(text, QString("Velmora 1.2.3"));
+    if (withIcon) {
+      QCOMPARE(shown.size(), QSize(64, 64));
+      QCOMPARE(shown.pixelColor(32, 32), QColor(Qt::red));
+    } else {
+      QCOMPARE(symbol, QMessageBox::Information);
+    }
+  }
+
   void clipboardPictures() {
     QtClipboard clipboard;
     QGuiApplication::clipboard()->setText("only text");
