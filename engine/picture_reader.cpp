@@ -8,11 +8,14 @@
 namespace velmora {
 
 // Each reader's entry lives in its own file; a new format adds its name here.
-extern const PictureReader kGifReader, kJpegReader, kPngReader;
+extern const PictureReader kGifReader, kJpegReader, kPngReader, kHeifReader, kAvifReader,
+    kWebpReader, kTiffReader;
 
 namespace {
 
-constexpr const PictureReader* kReaders[] = {&kGifReader, &kJpegReader, &kPngReader};
+constexpr const PictureReader* kReaders[] = {&kGifReader,  &kJpegReader, &kPngReader,
+                                             &kHeifReader, &kAvifReader, &kWebpReader,
+                                             &kTiffReader};
 
 bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
   if (name.size() < ending.size()) return false;
@@ -41,10 +44,17 @@ const PictureReader* ReaderForContent(std::span<const std::uint8_t> head) {
 
 Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,
                                                const OpenOptions& options) {
-  const PictureReader* reader = ReaderForName(path.filename().string());
-  if (reader == nullptr) return OpenFailure("not a GIF, JPEG or PNG name");
   Result<FilePtr> file = OpenRegularFile(path);
   if (!file) return file.failure();
+  // What the file holds decides; its name only when its first bytes show
+  // no format we read (the name's reader then says what is wrong).
+  std::uint8_t head[kSniffBytes];
+  const std::size_t got = std::fread(head, 1, sizeof head, file->get());
+  if (std::ferror(file->get()) || std::fseek(file->get(), 0, SEEK_SET) != 0)
+    return OpenFailure("cannot read the file");
+  const PictureReader* reader = ReaderForContent({head, got});
+  if (reader == nullptr) reader = ReaderForName(path.filename().string());
+  if (reader == nullptr) return OpenFailure("not a picture in a format this program reads");
   try {
     return reader->open(std::move(*file), options);
   } catch (const std::bad_alloc&) {

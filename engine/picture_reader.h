@@ -39,7 +39,8 @@ const PictureReader* ReaderForName(std::string_view fileName);
 // The reader whose sniff recognises these first bytes, or null.
 const PictureReader* ReaderForContent(std::span<const std::uint8_t> head);
 
-// Opens a picture with the reader its name chooses and reads its header.
+// Opens a picture with the reader its first bytes show, or failing that
+// the one its name chooses, and reads its header.
 Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,
                                                const OpenOptions& options = {});
 
