@@ -294,19 +294,18 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   if (e.code != heif_error_Ok) return HeifFailure(format, e);
   std::unique_ptr<heif_image_handle, HandleRelease> handle(raw);
 
-  // Both the stored size and the size once turned and cropped.
-  const int iw = heif_image_handle_get_ispe_width(handle.get());
-  const int ih = heif_image_handle_get_ispe_height(handle.get());
-  if (Status s = CheckSize(format, static_cast<std::uint64_t>(std::max(iw, 1)),
-                           static_cast<std::uint64_t>(std::max(ih, 1)), options.limits);
-      !s)
-    return s.failure();
+  // Both the stored size (which may be missing: then no more than 1 x 1)
+  // and the size once turned and cropped.
+  const auto size = [](int side, int least) {
+    return static_cast<std::uint64_t>(std::max(side, least));
+  };
   const int w = heif_image_handle_get_width(handle.get());
   const int h = heif_image_handle_get_height(handle.get());
-  if (Status s = CheckSize(format, static_cast<std::uint64_t>(std::max(w, 0)),
-                           static_cast<std::uint64_t>(std::max(h, 0)), options.limits);
-      !s)
-    return s.failure();
+  for (const auto& [sw, sh] :
+       {std::pair{size(heif_image_handle_get_ispe_width(handle.get()), 1),
+                  size(heif_image_handle_get_ispe_height(handle.get()), 1)},
+        std::pair{size(w, 0), size(h, 0)}})
+    if (Status s = CheckSize(format, sw, sh, options.limits); !s) return s.failure();
 
   const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
   const bool deep = bits > 8;
