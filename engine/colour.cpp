@@ -50,7 +50,7 @@ constexpr cmsCIExyYTRIPLE kSrgbPrimaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {
 // An RGB profile with the given white, primaries and one tone curve for
 // all three channels.
 IccBytes BuildRgb(const cmsCIExyY& white, const cmsCIExyYTRIPLE& primaries, cmsToneCurve* curve,
-                    const char* description) {
+                  const char* description) {
   cmsToneCurve* curves[3] = {curve, curve, curve};
   Profile p(cmsCreateRGBProfile(&white, &primaries, curves));
   if (!p) return {};
@@ -71,7 +71,8 @@ Curve SampleGreyCurve(cmsHPROFILE grey) {
   if (!toXyz) return nullptr;
   constexpr int kSamples = 1024;
   std::array<cmsUInt16Number, kSamples> in{};
-  for (int i = 0; i < kSamples; ++i) in[i] = static_cast<cmsUInt16Number>(i * 65535 / (kSamples - 1));
+  for (int i = 0; i < kSamples; ++i)
+    in[i] = static_cast<cmsUInt16Number>(i * 65535 / (kSamples - 1));
   std::array<cmsCIEXYZ, kSamples> out{};
   cmsDoTransform(toXyz.get(), in.data(), out.data(), kSamples);
   const double white = out.back().Y;
@@ -197,8 +198,8 @@ std::unique_ptr<CmykToSrgb> CmykToSrgb::Make(std::span<const std::uint8_t> icc, 
   Profile srgb(cmsCreate_sRGBProfile());
   const cmsUInt32Number in = sixteenBits ? (inverted ? TYPE_CMYK_16_REV : TYPE_CMYK_16)
                                          : (inverted ? TYPE_CMYK_8_REV : TYPE_CMYK_8);
-  void* t = cmsCreateTransform(cmyk.get(), in, srgb.get(), TYPE_RGB_8,
-                               INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_BLACKPOINTCOMPENSATION);
+  void* t = cmsCreateTransform(cmyk.get(), in, srgb.get(), TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC,
+                               cmsFLAGS_BLACKPOINTCOMPENSATION);
   if (t == nullptr) return nullptr;
   return std::unique_ptr<CmykToSrgb>(new CmykToSrgb(t));
 }

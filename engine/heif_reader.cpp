@@ -56,7 +56,8 @@ constexpr heif_reader kFileReader{1, Position, Read, Seek, WaitForSize};
 class HeifSource final : public RowSource {
  public:
   HeifSource(HeifImage image, int bits, IccBytes icc) : image_(std::move(image)), bits_(bits) {
-    width_ = static_cast<std::uint32_t>(heif_image_get_width(image_.get(), heif_channel_interleaved));
+    width_ =
+        static_cast<std::uint32_t>(heif_image_get_width(image_.get(), heif_channel_interleaved));
     height_ =
         static_cast<std::uint32_t>(heif_image_get_height(image_.get(), heif_channel_interleaved));
     plane_ = heif_image_get_plane_readonly(image_.get(), heif_channel_interleaved, &stride_);
@@ -215,8 +216,9 @@ bool PrimaryGridCanvas(const BoxBytes& f, bool& isGrid, std::uint64_t& w, std::u
             return false;
           q += indexSize + offsetSize + lengthSize;
           if (k == 0)
-            extents.push_back({id, {static_cast<std::int64_t>(base + offset), length,
-                                    static_cast<int>(method & 15)}});
+            extents.push_back({id,
+                               {static_cast<std::int64_t>(base + offset), length,
+                                static_cast<int>(method & 15)}});
         }
       }
     }
@@ -301,10 +303,9 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   };
   const int w = heif_image_handle_get_width(handle.get());
   const int h = heif_image_handle_get_height(handle.get());
-  for (const auto& [sw, sh] :
-       {std::pair{size(heif_image_handle_get_ispe_width(handle.get()), 1),
-                  size(heif_image_handle_get_ispe_height(handle.get()), 1)},
-        std::pair{size(w, 0), size(h, 0)}})
+  for (const auto& [sw, sh] : {std::pair{size(heif_image_handle_get_ispe_width(handle.get()), 1),
+                                         size(heif_image_handle_get_ispe_height(handle.get()), 1)},
+                               std::pair{size(w, 0), size(h, 0)}})
     if (Status s = CheckSize(format, sw, sh, options.limits); !s) return s.failure();
 
   const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
@@ -322,8 +323,8 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   HeifImage image(decoded);
   const int outBits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved);
   if (heif_image_get_width(image.get(), heif_channel_interleaved) != w ||
-      heif_image_get_height(image.get(), heif_channel_interleaved) != h ||
-      outBits < 8 || outBits > 16 || (outBits > 8) != deep)
+      heif_image_get_height(image.get(), heif_channel_interleaved) != h || outBits < 8 ||
+      outBits > 16 || (outBits > 8) != deep)
     return OpenFailure(std::string(format) + ": decoded picture differs from its header");
   IccBytes icc = ColourOf(handle.get(), image.get());
   return std::unique_ptr<RowSource>(
@@ -341,8 +342,8 @@ Result<std::unique_ptr<RowSource>> OpenAvif(FilePtr file, const OpenOptions& opt
 // The file type box's brands: the major brand at 8, compatible ones from 16.
 bool HasBrand(std::span<const std::uint8_t> head, std::initializer_list<const char*> brands) {
   if (head.size() < 12 || std::memcmp(head.data() + 4, "ftyp", 4) != 0) return false;
-  const std::size_t boxSize = std::size_t{head[0]} << 24 | std::size_t{head[1]} << 16 |
-                              std::size_t{head[2]} << 8 | head[3];
+  const std::size_t boxSize =
+      std::size_t{head[0]} << 24 | std::size_t{head[1]} << 16 | std::size_t{head[2]} << 8 | head[3];
   const std::size_t end = std::min(head.size(), std::max<std::size_t>(boxSize, 12));
   for (std::size_t at = 8; at + 4 <= end; at += at == 8 ? 8 : 4)
     for (const char* brand : brands)

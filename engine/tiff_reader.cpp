@@ -126,6 +126,11 @@ Status TiffSource::Open(const ReadLimits& limits) {
   TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
   TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
   if (Status s = CheckSize("TIFF", w, h, limits); !s) return s;
+  // Camera raw files are TIFF whose first page is a small preview of a
+  // picture stored elsewhere: printing the preview would not do.
+  std::uint32_t subfile = 0;
+  if (TIFFGetField(t, TIFFTAG_SUBFILETYPE, &subfile) && (subfile & FILETYPE_REDUCEDIMAGE))
+    return Failed("the first page is a reduced preview (a camera's raw file?)");
   width_ = w;
   height_ = h;
 
@@ -133,7 +138,8 @@ Status TiffSource::Open(const ReadLimits& limits) {
   void* iccData = nullptr;
   IccBytes icc;
   if (TIFFGetField(t, TIFFTAG_ICCPROFILE, &iccLength, &iccData) && iccData != nullptr)
-    icc.assign(static_cast<std::uint8_t*>(iccData), static_cast<std::uint8_t*>(iccData) + iccLength);
+    icc.assign(static_cast<std::uint8_t*>(iccData),
+               static_cast<std::uint8_t*>(iccData) + iccLength);
 
   std::uint16_t photometric = 0, bits = 1, samples = 1, planar = PLANARCONFIG_CONTIG;
   std::uint16_t inkSet = INKSET_CMYK, format = SAMPLEFORMAT_UINT, compression = COMPRESSION_NONE;
@@ -163,8 +169,8 @@ Status TiffSource::Open(const ReadLimits& limits) {
   // The common layouts are read as their own samples: 16 bits are then
   // reduced with rounding, and CMYK can go through its profile.
   Samples kind = Samples::None;
-  if (planar == PLANARCONFIG_CONTIG && (bits == 8 || bits == 16) &&
-      format == SAMPLEFORMAT_UINT && compression != COMPRESSION_OJPEG) {
+  if (planar == PLANARCONFIG_CONTIG && (bits == 8 || bits == 16) && format == SAMPLEFORMAT_UINT &&
+      compression != COMPRESSION_OJPEG) {
     if (photometric == PHOTOMETRIC_MINISBLACK) kind = Samples::Grey;
     if (photometric == PHOTOMETRIC_MINISWHITE) kind = Samples::GreyInverted;
     if (photometric == PHOTOMETRIC_RGB && samples >= 3) kind = Samples::Rgb;
@@ -314,8 +320,8 @@ Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& opt
                                 CloseProc, SizeProc, MapProc, UnmapProc, opts);
   TIFFOpenOptionsFree(opts);
   if (raw == nullptr)
-    return OpenFailure("TIFF: " + (messages->error.empty() ? std::string("damaged header")
-                                                           : messages->error));
+    return OpenFailure("TIFF: " +
+                       (messages->error.empty() ? std::string("damaged header") : messages->error));
   TiffPtr tiff(raw);
   std::uint16_t orientation = ORIENTATION_TOPLEFT;
   TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
@@ -327,10 +333,10 @@ Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& opt
 
 bool SniffTiff(std::span<const std::uint8_t> head) {
   if (head.size() < 4) return false;
-  const bool little = head[0] == 'I' && head[1] == 'I' && head[3] == 0 &&
-                      (head[2] == 42 || head[2] == 43);
-  const bool big = head[0] == 'M' && head[1] == 'M' && head[2] == 0 &&
-                   (head[3] == 42 || head[3] == 43);
+  const bool little =
+      head[0] == 'I' && head[1] == 'I' && head[3] == 0 && (head[2] == 42 || head[2] == 43);
+  const bool big =
+      head[0] == 'M' && head[1] == 'M' && head[2] == 0 && (head[3] == 42 || head[3] == 43);
   return little || big;
 }
 

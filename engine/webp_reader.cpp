@@ -34,10 +34,11 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   if (got < 12 || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WEBP", 4) != 0)
     return WebpFailure("not a WebP file");
   WebPBitstreamFeatures features{};
-  if (WebPGetFeatures(header, got, &features) != VP8_STATUS_OK) return WebpFailure("damaged header");
-  if (Status s = CheckSize("WebP", static_cast<std::uint64_t>(std::max(features.width, 0)),
-                           static_cast<std::uint64_t>(std::max(features.height, 0)),
-                           options.limits);
+  if (WebPGetFeatures(header, got, &features) != VP8_STATUS_OK)
+    return WebpFailure("damaged header");
+  if (Status s =
+          CheckSize("WebP", static_cast<std::uint64_t>(std::max(features.width, 0)),
+                    static_cast<std::uint64_t>(std::max(features.height, 0)), options.limits);
       !s)
     return s.failure();
 
@@ -66,8 +67,7 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   const std::uint32_t fh = static_cast<std::uint32_t>(frame.height);
   const WebPData fragment = frame.fragment;
   WebPDemuxReleaseIterator(&frame);
-  if (fw == 0 || fh == 0 || left > width || top > height || fw > width - left ||
-      fh > height - top)
+  if (fw == 0 || fh == 0 || left > width || top > height || fw > width - left || fh > height - top)
     return WebpFailure("frame outside its canvas");
 
   Picture picture(width, height);

@@ -1,6 +1,8 @@
 // Colours kept as shot: each case reads a picture, then converts a patch
 // of its output through the output's profile with lcms2 and compares that
 // with the source colour converted through the source's own profile.
+#include "engine/colour.h"
+
 #include <gtest/gtest.h>
 #include <lcms2.h>
 #include <tiffio.h>
@@ -8,7 +10,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/colour.h"
 #include "engine/exif_orientation.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/format_fixtures.h"
@@ -39,8 +40,7 @@ std::vector<std::uint8_t> Save(cmsHPROFILE p) {
 
 // The colour of one pixel, in the pixel format given, through a profile.
 cmsCIELab LabOf(cmsHPROFILE profile, cmsUInt32Number format, const void* pixel,
-                cmsUInt32Number intent = INTENT_RELATIVE_COLORIMETRIC,
-                cmsUInt32Number flags = 0) {
+                cmsUInt32Number intent = INTENT_RELATIVE_COLORIMETRIC, cmsUInt32Number flags = 0) {
   Profile lab(cmsCreateLab4Profile(nullptr));
   cmsHTRANSFORM t = cmsCreateTransform(profile, format, lab.get(), TYPE_Lab_DBL, intent, flags);
   cmsCIELab out{};
@@ -53,7 +53,8 @@ cmsCIELab LabOf(cmsHPROFILE profile, cmsUInt32Number format, const void* pixel,
 }
 
 cmsCIELab LabOfRgb(const std::vector<std::uint8_t>& icc, Color c) {
-  const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(Red(c)), static_cast<std::uint8_t>(Green(c)),
+  const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(Red(c)),
+                               static_cast<std::uint8_t>(Green(c)),
                                static_cast<std::uint8_t>(Blue(c))};
   if (icc.empty()) {  // untagged: sRGB
     Profile srgb(cmsCreate_sRGBProfile());
@@ -129,9 +130,9 @@ TEST(CmykColour, JpegWithProfileIsConvertedThroughIt) {
   ExpectCmykPatchesKept(ReadWithProfile(dir / "cmyk.jpg"), 2.5);
 
   // The written JPEG carries an RGB profile, never the CMYK one.
-  ASSERT_EQ(ProcessItem(test::PrintSettings(PrintSize::X6), dir / "cmyk.jpg", dir / "out.jpg")
-                .outcome,
-            ItemOutcome::Written);
+  ASSERT_EQ(
+      ProcessItem(test::PrintSettings(PrintSize::X6), dir / "cmyk.jpg", dir / "out.jpg").outcome,
+      ItemOutcome::Written);
   EXPECT_EQ(SpaceOfProfile(test::ReadJpegHeader(dir / "out.jpg").icc), IccSpace::Rgb);
 }
 
@@ -226,9 +227,9 @@ TEST(NclxColour, DisplayP3BecomesAnEquivalentProfile) {
     }
   }
 
-  ASSERT_EQ(ProcessItem(test::PrintSettings(PrintSize::X6), dir / "p3.heic", dir / "out.jpg")
-                .outcome,
-            ItemOutcome::Written);
+  ASSERT_EQ(
+      ProcessItem(test::PrintSettings(PrintSize::X6), dir / "p3.heic", dir / "out.jpg").outcome,
+      ItemOutcome::Written);
   EXPECT_EQ(test::ReadJpegHeader(dir / "out.jpg").icc, d.icc);
 }
 

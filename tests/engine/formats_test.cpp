@@ -69,7 +69,8 @@ TEST(Heif, TenBitSamplesAreRoundedToEightBits) {
   TempDir dir;
   Picture source(48, 32);
   for (std::uint32_t y = 0; y < 32; ++y)
-    for (std::uint32_t x = 0; x < 48; ++x) source.SetPixel(x, y, MakeColor(x * 5, 255 - y * 7, 128));
+    for (std::uint32_t x = 0; x < 48; ++x)
+      source.SetPixel(x, y, MakeColor(x * 5, 255 - y * 7, 128));
   test::WriteHeif(source, dir / "deep.heic", {.bits = 10});
   const Picture read = Read(dir / "deep.heic");
 
@@ -86,7 +87,8 @@ TEST(Heif, TenBitSamplesAreRoundedToEightBits) {
                 .code,
             heif_error_Ok);
   int stride = 0;
-  const std::uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+  const std::uint8_t* plane =
+      heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
   int rounded = 0, truncated = 0;
   for (std::uint32_t y = 0; y < read.height; ++y)
     for (std::uint32_t i = 0; i < read.width * 3; ++i) {
@@ -161,10 +163,8 @@ std::vector<TiffCase> TiffCases() {
   const std::vector<std::uint8_t> rgb(noise.pixels.data(), noise.pixels.data() + w * h * 3);
   std::vector<TiffCase> cases;
   for (bool tiled : {false, true}) {
-    cases.push_back({tiled ? "Rgb8Tiles" : "Rgb8Strips",
-                     {w, h, PHOTOMETRIC_RGB, 8, 3, tiled},
-                     rgb,
-                     noise});
+    cases.push_back(
+        {tiled ? "Rgb8Tiles" : "Rgb8Strips", {w, h, PHOTOMETRIC_RGB, 8, 3, tiled}, rgb, noise});
     cases.push_back({tiled ? "Rgb8LzwTiles" : "Rgb8LzwStrips",
                      {w, h, PHOTOMETRIC_RGB, 8, 3, tiled, COMPRESSION_LZW},
                      rgb,
@@ -255,8 +255,7 @@ TEST(Tiff, EveryLayoutGivesItsPixels) {
 TEST(Tiff, YCbCrInJpegTilesIsRead) {
   TempDir dir;
   const Picture source = Quadrants(48, 32);
-  test::WriteTiff(dir / "ycc.tif",
-                  {48, 32, PHOTOMETRIC_YCBCR, 8, 3, true, COMPRESSION_JPEG},
+  test::WriteTiff(dir / "ycc.tif", {48, 32, PHOTOMETRIC_YCBCR, 8, 3, true, COMPRESSION_JPEG},
                   {source.pixels.data(), source.pixels.data() + 48 * 32 * 3});
   ExpectSameQuadrants(Read(dir / "ycc.tif"), source, 8);
   const Picture real = Read(test::FormatsData("tiff/quad-tile.jpg.tiff"));
@@ -275,17 +274,28 @@ TEST(Tiff, OrientationTagIsApplied) {
   }
 }
 
+TEST(Tiff, ReducedPreviewAsFirstPageIsRefused) {
+  // As in camera raw files, which are TIFF by their first bytes.
+  TempDir dir;
+  const Picture stored = test::NoisePicture(8, 6);
+  test::TiffSpec spec{8, 6, PHOTOMETRIC_RGB, 8, 3};
+  spec.subfileType = FILETYPE_REDUCEDIMAGE;
+  test::WriteTiff(dir / "IMG_0001.dng", spec,
+                  {stored.pixels.data(), stored.pixels.data() + 8 * 6 * 3});
+  const Result<Picture> read = TryToOpenPictureFile(dir / "IMG_0001.dng");
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.failure().kind, FailureKind::Open);
+}
+
 TEST(Tiff, RealFilesFromTheLibrary) {
   struct Case {
     const char* file;
     std::uint32_t w, h;
   };
-  for (const Case c : {Case{"tiff/lzw-single-strip.tiff", 7795, 3122},
-                       Case{"tiff/palette-1c-4b.tiff", 157, 151},
-                       Case{"tiff/miniswhite-1c-1b.tiff", 157, 151},
-                       Case{"tiff/rgb-3c-16b.tiff", 157, 151},
-                       Case{"tiff/minisblack-2c-8b-alpha.tiff", 64, 64},
-                       Case{"tiff/32bpp-None.tiff", 162, 20}}) {
+  for (const Case c :
+       {Case{"tiff/lzw-single-strip.tiff", 7795, 3122}, Case{"tiff/palette-1c-4b.tiff", 157, 151},
+        Case{"tiff/miniswhite-1c-1b.tiff", 157, 151}, Case{"tiff/rgb-3c-16b.tiff", 157, 151},
+        Case{"tiff/minisblack-2c-8b-alpha.tiff", 64, 64}, Case{"tiff/32bpp-None.tiff", 162, 20}}) {
     const Picture p = Read(test::FormatsData(c.file));
     EXPECT_EQ(p.width, c.w) << c.file;
     EXPECT_EQ(p.height, c.h) << c.file;
@@ -313,8 +323,8 @@ std::vector<std::uint8_t> HandmadeTiff(std::uint32_t w, std::uint32_t h, std::ui
     std::uint32_t value;
   };
   constexpr std::uint32_t kData = 8 + 2 + 8 * 12 + 4;
-  const Entry entries[] = {{256, 4, w},   {257, 4, h},         {258, 3, 8},        {259, 3, 1},
-                           {262, 3, 1},   {273, 4, kData},     {278, 4, h},        {279, 4, stripBytes}};
+  const Entry entries[] = {{256, 4, w}, {257, 4, h},     {258, 3, 8}, {259, 3, 1},
+                           {262, 3, 1}, {273, 4, kData}, {278, 4, h}, {279, 4, stripBytes}};
   std::vector<std::uint8_t> b(kData + dataBytes, 0x80);
   b[0] = 'I', b[1] = 'I', b[2] = 42, b[3] = 0;
   PutLittle32(b, 4, 8);
@@ -347,8 +357,13 @@ void ClaimIspe(std::vector<std::uint8_t>& b, std::uint32_t w, std::uint32_t h) {
 // sizes, one row, one column.
 void ClaimGridCanvas(std::vector<std::uint8_t>& b, std::uint16_t w, std::uint16_t h,
                      std::uint16_t newW, std::uint16_t newH) {
-  const std::uint8_t grid[] = {0, 0, 0, 0, static_cast<std::uint8_t>(w >> 8),
-                               static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h >> 8),
+  const std::uint8_t grid[] = {0,
+                               0,
+                               0,
+                               0,
+                               static_cast<std::uint8_t>(w >> 8),
+                               static_cast<std::uint8_t>(w),
+                               static_cast<std::uint8_t>(h >> 8),
                                static_cast<std::uint8_t>(h)};
   auto at = std::search(b.begin(), b.end(), std::begin(grid), std::end(grid));
   ASSERT_NE(at, b.end());
@@ -469,8 +484,8 @@ TEST(HostileFiles, FailCleanlyOrReadTheFirstPage) {
   for (const Hostile& c : HostileCases()) {
     TempDir dir;
     c.make(dir / c.file);
-    const ItemResult r = ProcessItem(test::PrintSettings(PrintSize::X6), dir / c.file,
-                                     dir / "out.jpg");
+    const ItemResult r =
+        ProcessItem(test::PrintSettings(PrintSize::X6), dir / c.file, dir / "out.jpg");
     const ResultsRow row = test::RowOf(r);
     if (*c.outcome == '\0') {
       EXPECT_NE(r.outcome, ItemOutcome::Failed) << c.name << ": " << row[kOldY];

@@ -76,7 +76,8 @@ void WriteHeif(const Picture& picture, const std::filesystem::path& path,
   heif_color_profile_nclx* nclx = nullptr;
   if (options.primaries != 0) {
     nclx = heif_nclx_color_profile_alloc();
-    heif_nclx_color_profile_set_color_primaries(nclx, static_cast<std::uint16_t>(options.primaries));
+    heif_nclx_color_profile_set_color_primaries(nclx,
+                                                static_cast<std::uint16_t>(options.primaries));
     heif_nclx_color_profile_set_transfer_characteristics(
         nclx, static_cast<std::uint16_t>(options.transfer));
     heif_nclx_color_profile_set_matrix_coefficients(nclx, 6);
@@ -95,10 +96,9 @@ void WriteHeif(const Picture& picture, const std::filesystem::path& path,
 
 void WriteWebp(const Picture& picture, const std::filesystem::path& path) {
   std::uint8_t* out = nullptr;
-  const std::size_t size =
-      WebPEncodeLosslessRGB(picture.pixels.data(), static_cast<int>(picture.width),
-                            static_cast<int>(picture.height),
-                            static_cast<int>(picture.RowBytes()), &out);
+  const std::size_t size = WebPEncodeLosslessRGB(
+      picture.pixels.data(), static_cast<int>(picture.width), static_cast<int>(picture.height),
+      static_cast<int>(picture.RowBytes()), &out);
   if (size == 0) throw std::runtime_error("WebP encoding failed");
   WriteBytes(path, std::vector<std::uint8_t>(out, out + size));
   WebPFree(out);
@@ -128,9 +128,11 @@ void WriteTiff(const std::filesystem::path& path, const TiffSpec& s,
   TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
   TIFFSetField(t, TIFFTAG_COMPRESSION, s.compression);
   TIFFSetField(t, TIFFTAG_ORIENTATION, s.orientation);
+  if (s.subfileType != 0) TIFFSetField(t, TIFFTAG_SUBFILETYPE, s.subfileType);
   if (s.compression == COMPRESSION_JPEG) {
     TIFFSetField(t, TIFFTAG_JPEGQUALITY, 100);
-    if (s.photometric == PHOTOMETRIC_YCBCR) TIFFSetField(t, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+    if (s.photometric == PHOTOMETRIC_YCBCR)
+      TIFFSetField(t, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
   }
   if (!s.palette.empty()) {
     const std::size_t n = s.palette.size() / 3;
@@ -186,8 +188,7 @@ void WriteRawJpeg(const std::filesystem::path& path, std::uint32_t width, std::u
     info.comp_info[c].v_samp_factor = 1;
   }
   jpeg_start_compress(&info, TRUE);
-  if (!icc.empty())
-    jpeg_write_icc_profile(&info, icc.data(), static_cast<unsigned>(icc.size()));
+  if (!icc.empty()) jpeg_write_icc_profile(&info, icc.data(), static_cast<unsigned>(icc.size()));
   const std::size_t rowBytes = std::size_t{width} * components;
   while (info.next_scanline < height) {
     auto* row = const_cast<JSAMPLE*>(data.data() + info.next_scanline * rowBytes);
@@ -199,8 +200,8 @@ void WriteRawJpeg(const std::filesystem::path& path, std::uint32_t width, std::u
 }
 
 void WritePngWith(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
-                  bool grey, std::span<const std::uint8_t> data,
-                  std::span<const std::uint8_t> icc, std::span<const std::uint8_t> exif) {
+                  bool grey, std::span<const std::uint8_t> data, std::span<const std::uint8_t> icc,
+                  std::span<const std::uint8_t> exif) {
   std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> ctx(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) throw std::runtime_error("cannot write " + path.string());
@@ -224,8 +225,8 @@ void WritePngWith(const std::filesystem::path& path, std::uint32_t width, std::u
     e.data = reinterpret_cast<char*>(const_cast<std::uint8_t*>(exif.data()));
     spng_set_exif(ctx.get(), &e);
   }
-  const int r = spng_encode_image(ctx.get(), data.data(), data.size(), SPNG_FMT_PNG,
-                                  SPNG_ENCODE_FINALIZE);
+  const int r =
+      spng_encode_image(ctx.get(), data.data(), data.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
   ctx.reset();
   std::fclose(file);
   if (r != 0) throw std::runtime_error(std::string("PNG encoding: ") + spng_strerror(r));
@@ -233,8 +234,32 @@ void WritePngWith(const std::filesystem::path& path, std::uint32_t width, std::u
 
 std::vector<std::uint8_t> ExifWithOrientation(int orientation) {
   // Little-endian TIFF header, one directory of one SHORT entry.
-  return {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0,
-          static_cast<std::uint8_t>(orientation), 0, 0, 0, 0, 0, 0, 0};
+  return {'I',
+          'I',
+          42,
+          0,
+          8,
+          0,
+          0,
+          0,
+          1,
+          0,
+          0x12,
+          0x01,
+          3,
+          0,
+          1,
+          0,
+          0,
+          0,
+          static_cast<std::uint8_t>(orientation),
+          0,
+          0,
+          0,
+          0,
+          0,
+          0,
+          0};
 }
 
 std::vector<std::uint8_t> SystemProfile(const std::string& path) {

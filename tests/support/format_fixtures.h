@@ -19,7 +19,7 @@ struct HeifOptions {
   int orientation = 1;  // 1-8 as in EXIF, written as irot/imir
   int primaries = 0;    // nclx code points; 0 writes no nclx box of ours
   int transfer = 0;
-  int bits = 8;         // 10: each sample is the 8-bit value * 4 + ((x + y) & 3)
+  int bits = 8;  // 10: each sample is the 8-bit value * 4 + ((x + y) & 3)
   bool avif = false;
   int quality = 95;
 };
@@ -35,8 +35,14 @@ void WriteAnimatedWebp(const std::vector<Picture>& frames, const std::filesystem
 struct TiffSpec {
   TiffSpec(std::uint32_t w, std::uint32_t h, int photometric_, int bits_, int samples_,
            bool tiled_ = false, int compression_ = 1, int orientation_ = 1)
-      : width(w), height(h), photometric(photometric_), bits(bits_), samples(samples_),
-        tiled(tiled_), compression(compression_), orientation(orientation_) {}
+      : width(w),
+        height(h),
+        photometric(photometric_),
+        bits(bits_),
+        samples(samples_),
+        tiled(tiled_),
+        compression(compression_),
+        orientation(orientation_) {}
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   int photometric = 2;  // PHOTOMETRIC_RGB
@@ -47,6 +53,7 @@ struct TiffSpec {
   int orientation = 1;
   std::vector<std::uint16_t> palette;  // red, green, blue maps, 3 << bits entries
   std::vector<std::uint8_t> icc;
+  int subfileType = 0;
 };
 // `data` holds the rows packed as TIFF stores them contiguously (16-bit
 // samples in the machine's order).
