@@ -3,6 +3,7 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -43,12 +44,19 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
     return s.failure();
 
   // The whole file, as the RIFF header gives its length; anything after it
-  // is not part of the picture.
+  // is not part of the picture. A length past the file's end is refused
+  // before anything is allocated for it.
   const std::size_t length = std::size_t{LittleEndian32(header + 4)} + 8;
-  if (length < got) return WebpFailure("wrong file length");
+  std::FILE* f = file.get();
+  if (fseeko(f, 0, SEEK_END) != 0) return WebpFailure("cannot seek");
+  const off_t fileSize = ftello(f);
+  if (fileSize < 0 || length > static_cast<std::uint64_t>(fileSize))
+    return WebpFailure("file cut short");
+  const std::size_t have = std::min(got, length);
   std::vector<std::uint8_t> data(length);
-  std::memcpy(data.data(), header, got);
-  if (std::fread(data.data() + got, 1, length - got, file.get()) != length - got)
+  std::memcpy(data.data(), header, have);
+  if (fseeko(f, static_cast<off_t>(have), SEEK_SET) != 0 ||
+      std::fread(data.data() + have, 1, length - have, f) != length - have)
     return WebpFailure("file cut short");
   file.reset();
 
