@@ -7,8 +7,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   libjpeg62-turbo-dev libspng-dev libgif-dev
   libheif-dev libwebp-dev libtiff-dev liblcms2-dev
-  # Test fixtures in the newer formats, and the colour profiles they use.
-  libheif-examples webp libtiff-tools liblcms2-utils icc-profiles-free libgs-common
+  # For the tests: img2webp makes animated WebP fixtures; ghostscript's
+  # CMYK and grey profiles are the colour tests' real-world profiles.
+  webp libgs-common
   libgtest-dev
   qt6-base-dev fonts-dejavu-core
 )
