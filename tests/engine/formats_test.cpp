@@ -375,108 +375,69 @@ void ClaimGridCanvas(std::vector<std::uint8_t>& b, std::uint16_t w, std::uint16_
 struct Hostile {
   const char* name;
   const char* file;
-  // Turns the bytes of a good file (made by `make`) into the hostile one.
-  std::function<void(const std::filesystem::path&)> make;
+  std::function<void(const std::filesystem::path&)> make;  // writes the file
   const char* outcome;  // the results row's reason, or "" when it is read
 };
 
-std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> b, std::size_t keep) {
-  b.resize(std::min(keep, b.size()));
-  return b;
+using Path = const std::filesystem::path&;
+using Bytes = std::vector<std::uint8_t>;
+
+// A good file made by `make`, then changed by `edit`.
+std::function<void(Path)> Edited(std::function<void(Path)> make, std::function<void(Bytes&)> edit) {
+  return [=](Path p) {
+    make(p);
+    Bytes b = test::ReadBytes(p);
+    edit(b);
+    test::WriteBytes(p, b);
+  };
+}
+
+std::function<void(Path)> Written(Bytes bytes) {
+  return [=](Path p) { test::WriteBytes(p, bytes); };
+}
+
+std::function<void(Path)> CopyOf(const char* realFile) {
+  return [=](Path p) { std::filesystem::copy_file(test::FormatsData(realFile), p); };
 }
 
 std::vector<Hostile> HostileCases() {
-  using Path = const std::filesystem::path&;
-  auto heic = [](Path p) { test::WriteHeif(Quadrants(64, 48), p); };
+  const auto heic = [](Path p) { test::WriteHeif(Quadrants(64, 48), p); };
+  const auto grid = [](Path p) { test::WriteHeif(Quadrants(61, 41), p); };
+  const auto avif = [](Path p) { test::WriteHeif(Quadrants(64, 48), p, {.avif = true}); };
+  const auto webp = [](Path p) { test::WriteWebp(test::NoisePicture(64, 48), p); };
   return {
-      {"HeicCutInHalf", "a.heic",
-       [=](Path p) {
-         heic(p);
-         auto b = test::ReadBytes(p);
-         test::WriteBytes(p, Cut(b, b.size() / 2));
-       },
+      {"HeicCutInHalf", "a.heic", Edited(heic, [](Bytes& b) { b.resize(b.size() / 2); }),
        "to open"},
-      {"HeicHeaderOnly", "a.heic",
-       [=](Path p) {
-         heic(p);
-         test::WriteBytes(p, Cut(test::ReadBytes(p), 40));
-       },
-       "to open"},
-      {"HeicClaimsHugeSize", "a.heic",
-       [=](Path p) {
-         heic(p);
-         auto b = test::ReadBytes(p);
-         ClaimIspe(b, 60000, 60000);
-         test::WriteBytes(p, b);
-       },
+      {"HeicHeaderOnly", "a.heic", Edited(heic, [](Bytes& b) { b.resize(40); }), "to open"},
+      {"HeicClaimsHugeSize", "a.heic", Edited(heic, [](Bytes& b) { ClaimIspe(b, 60000, 60000); }),
        "too large"},
       {"HeicGridClaimsHugeCanvas", "grid.heic",
-       [](Path p) {
-         test::WriteHeif(Quadrants(61, 41), p);
-         auto b = test::ReadBytes(p);
-         ClaimGridCanvas(b, 61, 41, 60000, 60000);
-         test::WriteBytes(p, b);
-       },
-       "too large"},
-      {"AvifCutShort", "a.avif",
-       [](Path p) {
-         test::WriteHeif(Quadrants(64, 48), p, {.avif = true});
-         auto b = test::ReadBytes(p);
-         test::WriteBytes(p, Cut(b, b.size() - 20));
-       },
+       Edited(grid, [](Bytes& b) { ClaimGridCanvas(b, 61, 41, 60000, 60000); }), "too large"},
+      {"AvifCutShort", "a.avif", Edited(avif, [](Bytes& b) { b.resize(b.size() - 20); }),
        "to open"},
-      {"WebpCutShort", "a.webp",
-       [](Path p) {
-         test::WriteWebp(test::NoisePicture(64, 48), p);
-         auto b = test::ReadBytes(p);
-         test::WriteBytes(p, Cut(b, b.size() - 30));
-       },
+      {"WebpCutShort", "a.webp", Edited(webp, [](Bytes& b) { b.resize(b.size() - 30); }),
        "to open"},
       {"WebpRiffLengthTooLong", "a.webp",
-       [](Path p) {
-         test::WriteWebp(test::NoisePicture(64, 48), p);
-         auto b = test::ReadBytes(p);
-         PutLittle32(b, 4, 0x7FFFFFF0);
-         test::WriteBytes(p, b);
-       },
-       "to open"},
+       Edited(webp, [](Bytes& b) { PutLittle32(b, 4, 0x7FFFFFF0); }), "to open"},
       {"WebpClaimsHugeSize", "a.webp",
-       [](Path p) {
-         // A lossless header's 14-bit sizes (minus one), all ones: 16384 x 16384.
-         test::WriteWebp(test::NoisePicture(64, 48), p);
-         auto b = test::ReadBytes(p);
-         b[21] = 0xFF;
-         b[22] = 0xFF;
-         b[23] = 0xFF;
-         b[24] |= 0x0F;
-         test::WriteBytes(p, b);
-       },
+       Edited(webp,
+              [](Bytes& b) {
+                // A lossless header's 14-bit sizes (minus one), all ones: 16384 x 16384.
+                b[21] = b[22] = b[23] = 0xFF;
+                b[24] |= 0x0F;
+              }),
        "too large"},
-      {"TiffClaimsHugeSize", "a.tif",
-       [](Path p) { test::WriteBytes(p, HandmadeTiff(100000, 100000, 16, 16, false)); },
+      {"TiffClaimsHugeSize", "a.tif", Written(HandmadeTiff(100000, 100000, 16, 16, false)),
        "too large"},
-      {"TiffStripLongerThanFile", "a.tif",
-       [](Path p) { test::WriteBytes(p, HandmadeTiff(16, 16, 256, 20, false)); }, "to open"},
-      {"TiffCutInHeader", "a.tif",
-       [](Path p) { test::WriteBytes(p, Cut(HandmadeTiff(16, 16, 256, 256, false), 30)); },
+      {"TiffStripLongerThanFile", "a.tif", Written(HandmadeTiff(16, 16, 256, 20, false)),
        "to open"},
-      {"TiffDirectoryLoopsToItself", "a.tif",
-       [](Path p) { test::WriteBytes(p, HandmadeTiff(4, 4, 16, 16, true)); }, ""},
-      {"TiffLibraryLoopToSelf", "a.tif",
-       [](Path p) {
-         std::filesystem::copy_file(test::FormatsData("tiff/test_ifd_loop_to_self.tif"), p);
-       },
-       ""},
-      {"TiffLibraryLoopToFirst", "a.tif",
-       [](Path p) {
-         std::filesystem::copy_file(test::FormatsData("tiff/test_ifd_loop_to_first.tif"), p);
-       },
-       ""},
-      {"TiffLibraryLoopInSubIfd", "a.tif",
-       [](Path p) {
-         std::filesystem::copy_file(test::FormatsData("tiff/test_ifd_loop_subifd.tif"), p);
-       },
-       ""},
+      {"TiffCutInHeader", "a.tif",
+       Edited(Written(HandmadeTiff(16, 16, 256, 256, false)), [](Bytes& b) { b.resize(30); }),
+       "to open"},
+      {"TiffDirectoryLoopsToItself", "a.tif", Written(HandmadeTiff(4, 4, 16, 16, true)), ""},
+      {"TiffLibraryLoopToSelf", "a.tif", CopyOf("tiff/test_ifd_loop_to_self.tif"), ""},
+      {"TiffLibraryLoopToFirst", "a.tif", CopyOf("tiff/test_ifd_loop_to_first.tif"), ""},
+      {"TiffLibraryLoopInSubIfd", "a.tif", CopyOf("tiff/test_ifd_loop_subifd.tif"), ""},
   };
 }
 
