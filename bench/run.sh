@@ -13,6 +13,9 @@
 #   VELMORA_BENCH_FOLDER_RUNS  counted runs for the 20-photo folder
 #                         (default 3: one round of it takes half a minute)
 #   VELMORA_FIT           the velmora-fit to time (default: the one in build/)
+#   VELMORA_BENCH_ONLY    run only these cases, by key, separated by spaces
+#                         (j12 j24 j48 p12 h12 w12 t12 folder auto; default
+#                         all); only the photographs they need are made
 #
 # The photographs are made from Debian's wallpaper packages, so nothing is
 # fetched but Debian packages. The results table goes to standard output,
@@ -60,6 +63,8 @@ install_missing() {
   fi
   [[ -x $IM_CONVERT && -x $IM_IDENTIFY ]] || need+=(imagemagick)
   [[ -x $TIME ]] || need+=(time)
+  command -v heif-enc >/dev/null || need+=(libheif-examples)
+  command -v cwebp >/dev/null || need+=(webp)
   ((${#need[@]} == 0)) && return 0
 
   local sudo=()
@@ -126,6 +131,14 @@ J24=$CACHE/photo-24mp.jpg   # 5664 x 4248
 J48=$CACHE/photo-48mp.jpg   # 8000 x 6000
 P12=$CACHE/photo-12mp.png   # 4000 x 3000, 8-bit RGB
 FOLDER=$CACHE/folder        # 20 different photographs, 4000 x 3000 each
+# The 12 MP photograph in the formats phones, cameras and web pages give.
+H12=$CACHE/photo-12mp.heic  # HEVC, quality 90, as a phone writes it
+W12=$CACHE/photo-12mp.webp  # lossy, quality 90
+T12=$CACHE/photo-12mp.tiff  # 8-bit RGB, LZW
+ONLY=${VELMORA_BENCH_ONLY:-}
+
+# Whether a case is to run.
+wanted() { [[ -z $ONLY || " $ONLY " == *" $1 "* ]]; }
 
 prepare_photos() {
   mkdir -p "$CACHE" "$FOLDER"
@@ -138,9 +151,10 @@ prepare_photos() {
   # pictures are made in parallel, one per core; make-photo.sh skips any
   # that is already there.
   jobs+=("jpeg" "$main" "$J12" 4000 3000 12)
-  jobs+=("jpeg" "$main" "$J24" 5664 4248 24)
-  jobs+=("jpeg" "$main" "$J48" 8000 6000 48)
-  jobs+=("png" "$png" "$P12" 4000 3000 120)
+  if wanted j24; then jobs+=("jpeg" "$main" "$J24" 5664 4248 24); fi
+  if wanted j48; then jobs+=("jpeg" "$main" "$J48" 8000 6000 48); fi
+  if wanted p12; then jobs+=("png" "$png" "$P12" 4000 3000 120); fi
+  wanted folder || i=$FOLDER_COUNT
   for entry in "${PHOTOS[@]}"; do
     ((i < FOLDER_COUNT)) || break
     src=$(source_photo "$entry")
@@ -159,11 +173,34 @@ prepare_photos() {
     printf '%s\0' "${jobs[@]}" |
       xargs -0 -n 6 -P "$(nproc)" "$BENCH_DIR/make-photo.sh"
   fi
+  derive_photos
+  wanted folder || return 0
   # Only the files this script makes belong in the folder case.
   local count
   count=$(find "$FOLDER" -maxdepth 1 -type f -name 'photo-*.jpg' | wc -l)
   ((count == FOLDER_COUNT)) ||
     die "$FOLDER holds $count photographs instead of $FOLDER_COUNT; remove it to make it anew"
+}
+
+# The 12 MP photograph in the other formats, each made once from the JPEG
+# with the format's own tool (ImageMagick for TIFF) under a temporary name.
+derive_photos() {
+  if wanted h12 && [[ ! -s $H12 ]]; then
+    say "Making $H12"
+    heif-enc -q 90 "$J12" -o "$H12.part.heic" >/dev/null
+    mv -f "$H12.part.heic" "$H12"
+  fi
+  if wanted w12 && [[ ! -s $W12 ]]; then
+    say "Making $W12"
+    cwebp -quiet -q 90 "$J12" -o "$W12.part"
+    mv -f "$W12.part" "$W12"
+  fi
+  if wanted t12 && [[ ! -s $T12 ]]; then
+    say "Making $T12"
+    "$IM_CONVERT" "$J12" -compress LZW "TIFF:$T12.part"
+    mv -f "$T12.part" "$T12"
+  fi
+  return 0
 }
 
 # ---------------------------------------------------------------------------
@@ -484,12 +521,15 @@ own_cpu
 OWN_CPU0=$OWN_CPU
 WALL0=$EPOCHREALTIME
 
-single_case "12 MP JPEG" "$J12" j12
-single_case "24 MP JPEG" "$J24" j24
-single_case "48 MP JPEG" "$J48" j48
-single_case "12 MP PNG" "$P12" p12
-folder_case "20 x 12 MP JPEG folder" folder
-auto_border_case "12 MP JPEG, -a" "$J12" auto
+if wanted j12; then single_case "12 MP JPEG" "$J12" j12; fi
+if wanted j24; then single_case "24 MP JPEG" "$J24" j24; fi
+if wanted j48; then single_case "48 MP JPEG" "$J48" j48; fi
+if wanted p12; then single_case "12 MP PNG" "$P12" p12; fi
+if wanted h12; then single_case "12 MP HEIC" "$H12" h12; fi
+if wanted w12; then single_case "12 MP WebP" "$W12" w12; fi
+if wanted t12; then single_case "12 MP TIFF (LZW)" "$T12" t12; fi
+if wanted folder; then folder_case "20 x 12 MP JPEG folder" folder; fi
+if wanted auto; then auto_border_case "12 MP JPEG, -a" "$J12" auto; fi
 own_cpu
 other=$(awk -v m0="$MACHINE_CPU0" -v m1="$(machine_cpu)" -v o0="$OWN_CPU0" -v o1="$OWN_CPU" \
   -v t0="$WALL0" -v t1="$EPOCHREALTIME" 'BEGIN {

@@ -38,8 +38,11 @@ int ExifOrientation(const std::uint8_t* data, std::size_t size) {
   static constexpr std::uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
   if (data == nullptr || size < sizeof kExifHeader + 8) return 1;
   if (std::memcmp(data, kExifHeader, sizeof kExifHeader) != 0) return 1;
-  const std::uint8_t* tiff = data + sizeof kExifHeader;
-  const std::size_t tiffSize = size - sizeof kExifHeader;
+  return TiffOrientation(data + sizeof kExifHeader, size - sizeof kExifHeader);
+}
+
+int TiffOrientation(const std::uint8_t* tiff, std::size_t tiffSize) {
+  if (tiff == nullptr || tiffSize < 8) return 1;
   bool bigEndian;
   if (tiff[0] == 'I' && tiff[1] == 'I') {
     bigEndian = false;
@@ -64,6 +67,17 @@ int ExifOrientation(const std::uint8_t* data, std::size_t size) {
     return value >= 1 && value <= 8 ? value : 1;
   }
   return 1;
+}
+
+Result<std::unique_ptr<RowSource>> UprightSource(std::unique_ptr<RowSource> source,
+                                                 int orientation) {
+  if (orientation < 2 || orientation > 8) return source;
+  Result<Picture> stored = ReadPicture(*source);
+  if (!stored) return stored.failure();
+  std::vector<std::uint8_t> icc = source->IccProfile();
+  source.reset();
+  return std::unique_ptr<RowSource>(std::make_unique<PictureRowSource>(
+      ApplyOrientation(std::move(*stored), orientation), std::move(icc)));
 }
 
 Picture ApplyOrientation(Picture stored, int orientation) {

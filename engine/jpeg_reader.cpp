@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/colour.h"
 #include "engine/exif_orientation.h"
 #include "engine/jpeg_errors.h"
 #include "engine/picture_reader.h"
@@ -149,17 +150,6 @@ bool GuardedReadRows(Decoder* d, JSAMPARRAY rows, JDIMENSION count) {
   return true;
 }
 
-// Adobe writes CMYK inverted (0 is full ink); other writers do not.
-void CmykToRgb(const std::uint8_t* in, std::uint8_t* out, std::uint32_t width, bool inverted) {
-  for (std::uint32_t x = 0; x < width; ++x, in += 4, out += 3) {
-    const unsigned k = inverted ? in[3] : 255u - in[3];
-    for (int i = 0; i < 3; ++i) {
-      const unsigned ink = inverted ? in[i] : 255u - in[i];
-      out[i] = static_cast<std::uint8_t>((ink * k + 127) / 255);
-    }
-  }
-}
-
 class JpegSource final : public RowSource {
  public:
   explicit JpegSource(FilePtr file) : file_(std::move(file)) {
@@ -188,6 +178,7 @@ class JpegSource final : public RowSource {
   bool adobeInverted_ = false;
   std::vector<std::uint8_t> cmykRows_;
   std::vector<std::uint8_t*> cmykRowPointers_;
+  std::unique_ptr<CmykToSrgb> cmykProfile_;
 };
 
 Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orientation) {
@@ -203,7 +194,8 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
       if (orientation != 1) break;
     }
   }
-  if (decoder_.icc != nullptr) icc_.assign(decoder_.icc, decoder_.icc + decoder_.iccLength);
+  std::span<const std::uint8_t> icc;
+  if (decoder_.icc != nullptr) icc = {decoder_.icc, decoder_.iccLength};
 
   layout_ = PixelLayout::Rgb;
   switch (info.jpeg_color_space) {
@@ -224,6 +216,14 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
       break;
     default: info.out_color_space = JCS_RGB; break;
   }
+  // CMYK goes through its own profile to sRGB when it has one; the output
+  // never carries a CMYK profile.
+  if (cmyk_) {
+    cmykProfile_ = CmykToSrgb::Make(icc, adobeInverted_, false);
+    if (cmykProfile_) icc_ = SrgbProfile();
+  } else {
+    icc_ = ProfileForRgbPixels(icc);
+  }
   info.dct_method = JDCT_ISLOW;
   if (!GuardedStart(&decoder_)) return Failed();
   width_ = info.output_width;
@@ -243,8 +243,12 @@ Status JpegSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
   }
   for (std::uint32_t i = 0; i < count; ++i) cmykRowPointers_[i] = cmykRows_.data() + i * rowBytes;
   if (!GuardedReadRows(&decoder_, cmykRowPointers_.data(), count)) return Failed();
-  for (std::uint32_t i = 0; i < count; ++i)
-    CmykToRgb(cmykRowPointers_[i], rows[i], width_, adobeInverted_);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (cmykProfile_)
+      cmykProfile_->Convert(cmykRowPointers_[i], rows[i], width_);
+    else
+      CmykToRgbPlainly(cmykRowPointers_[i], 4, rows[i], width_, adobeInverted_);
+  }
   return {};
 }
 

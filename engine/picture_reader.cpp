@@ -8,11 +8,13 @@
 namespace velmora {
 
 // Each reader's entry lives in its own file; a new format adds its name here.
-extern const PictureReader kGifReader, kJpegReader, kPngReader;
+extern const PictureReader kGifReader, kJpegReader, kPngReader, kHeifReader, kAvifReader,
+    kWebpReader, kTiffReader;
 
 namespace {
 
-constexpr const PictureReader* kReaders[] = {&kGifReader, &kJpegReader, &kPngReader};
+constexpr const PictureReader* kReaders[] = {&kGifReader,  &kJpegReader, &kPngReader, &kHeifReader,
+                                             &kAvifReader, &kWebpReader, &kTiffReader};
 
 bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
   if (name.size() < ending.size()) return false;
@@ -39,6 +41,24 @@ const PictureReader* ReaderForContent(std::span<const std::uint8_t> head) {
   return nullptr;
 }
 
+namespace {
+
+// What the file holds decides; its name only when its first bytes show no
+// format we read (the name's reader then says what is wrong). The file is
+// left at its start.
+Result<const PictureReader*> ChooseReader(std::FILE* file, std::string_view name) {
+  std::uint8_t head[kSniffBytes];
+  const std::size_t got = std::fread(head, 1, sizeof head, file);
+  if (std::ferror(file) || std::fseek(file, 0, SEEK_SET) != 0)
+    return OpenFailure("cannot read the file");
+  const PictureReader* reader = ReaderForContent({head, got});
+  if (reader == nullptr) reader = ReaderForName(name);
+  if (reader == nullptr) return OpenFailure("not a picture in a format this program reads");
+  return reader;
+}
+
+}  // namespace
+
 bool MayBePicture(const std::filesystem::path& path) {
   if (ReaderForName(path.filename().string()) != nullptr) {
     std::error_code ec;
@@ -59,14 +79,9 @@ std::uint64_t EstimateMemory(const std::filesystem::path& path, const ReadLimits
   try {
     Result<FilePtr> file = OpenRegularFile(path);
     if (!file) return kOverhead;  // it fails before it allocates anything
-    const PictureReader* reader = ReaderForName(path.filename().string());
-    if (reader == nullptr) {
-      std::uint8_t head[kSniffBytes];
-      const std::size_t n = std::fread(head, 1, sizeof head, file->get());
-      reader = ReaderForContent(std::span<const std::uint8_t>(head, n));
-      if (reader == nullptr) return kOverhead;
-      std::rewind(file->get());
-    }
+    Result<const PictureReader*> chosen = ChooseReader(file->get(), path.filename().string());
+    if (!chosen) return kOverhead;
+    const PictureReader* reader = *chosen;
     if (reader->measure == nullptr) return largest;
     Result<PictureHeader> header = reader->measure(file->get());
     if (!header) return kOverhead;
@@ -79,12 +94,12 @@ std::uint64_t EstimateMemory(const std::filesystem::path& path, const ReadLimits
 
 Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,
                                                const OpenOptions& options) {
-  const PictureReader* reader = ReaderForName(path.filename().string());
-  if (reader == nullptr) return OpenFailure("not a GIF, JPEG or PNG name");
   Result<FilePtr> file = OpenRegularFile(path);
   if (!file) return file.failure();
+  Result<const PictureReader*> reader = ChooseReader(file->get(), path.filename().string());
+  if (!reader) return reader.failure();
   try {
-    return reader->open(std::move(*file), options);
+    return (*reader)->open(std::move(*file), options);
   } catch (const std::bad_alloc&) {
     return TooLarge("not enough memory");
   }

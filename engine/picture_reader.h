@@ -58,7 +58,8 @@ bool MayBePicture(const std::filesystem::path& path);
 // limits allow.
 std::uint64_t EstimateMemory(const std::filesystem::path& path, const ReadLimits& limits = {});
 
-// Opens a picture with the reader its name chooses and reads its header.
+// Opens a picture with the reader its first bytes show, or failing that
+// the one its name chooses, and reads its header.
 Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path,
                                                const OpenOptions& options = {});
 

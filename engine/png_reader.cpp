@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/colour.h"
+#include "engine/exif_orientation.h"
 #include "engine/picture_reader.h"
 
 namespace velmora {
@@ -66,14 +68,20 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& opti
   std::vector<std::uint8_t> icc;
   spng_iccp iccp{};
   if (spng_get_iccp(ctx.get(), &iccp) == 0 && iccp.profile != nullptr)
-    icc.assign(reinterpret_cast<const std::uint8_t*>(iccp.profile),
-               reinterpret_cast<const std::uint8_t*>(iccp.profile) + iccp.profile_len);
+    icc = ProfileForRgbPixels(
+        {reinterpret_cast<const std::uint8_t*>(iccp.profile), iccp.profile_len});
+  // An eXIf chunk before the image data may turn the picture.
+  int orientation = 1;
+  spng_exif exif{};
+  if (spng_get_exif(ctx.get(), &exif) == 0 && exif.data != nullptr)
+    orientation = TiffOrientation(reinterpret_cast<const std::uint8_t*>(exif.data), exif.length);
 
   if (ihdr.interlace_method == SPNG_INTERLACE_NONE) {
     if (int r = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGB8, SPNG_DECODE_PROGRESSIVE))
       return PngFailure(r);
-    return std::unique_ptr<RowSource>(std::make_unique<PngSource>(
-        std::move(file), std::move(ctx), ihdr.width, ihdr.height, std::move(icc)));
+    return UprightSource(std::make_unique<PngSource>(std::move(file), std::move(ctx), ihdr.width,
+                                                     ihdr.height, std::move(icc)),
+                         orientation);
   }
 
   // Interlaced rows arrive in seven passes over the whole picture.
@@ -83,8 +91,8 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& opti
   if (int r = spng_decode_image(ctx.get(), picture.pixels.data(), bytes, SPNG_FMT_RGB8, 0))
     return PngFailure(r);
   if (int r = spng_decode_chunks(ctx.get())) return PngFailure(r);
-  return std::unique_ptr<RowSource>(
-      std::make_unique<PictureRowSource>(std::move(picture), std::move(icc)));
+  return UprightSource(std::make_unique<PictureRowSource>(std::move(picture), std::move(icc)),
+                       orientation);
 }
 
 Result<PictureHeader> MeasurePng(std::FILE* file) {

@@ -20,6 +20,15 @@ namespace job_text {
 platform::FileType JpegType() { return {"image/jpeg", "JPEG", "prvw", {"jpg", "jpeg"}}; }
 platform::FileType PngType() { return {"image/png", "PNG ", "ogle", {"png"}}; }
 platform::FileType GifType() { return {"image/gif", "GIF ", "ogle", {"gif"}}; }
+std::vector<platform::FileType> ReadableTypes() {
+  return {JpegType(),
+          PngType(),
+          GifType(),
+          {"image/heic", "heic", "prvw", {"heic", "heif", "hif"}},
+          {"image/avif", "avif", "prvw", {"avif"}},
+          {"image/webp", "WEBP", "prvw", {"webp"}},
+          {"image/tiff", "TIFF", "prvw", {"tif", "tiff"}}};
+}
 }  // namespace job_text
 
 namespace {
@@ -127,9 +136,8 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
 
 void ResizeSession::ProcessFile() {
   using namespace job_text;
-  const platform::FileType jpeg = JpegType(), png = PngType(), gif = GifType();
   const std::optional<fs::path> input =
-      desktop_.dialogs.ChooseFileToOpen({kOpenImage, kOpenImage, {jpeg, png, gif}, {}});
+      desktop_.dialogs.ChooseFileToOpen({kOpenImage, kOpenImage, ReadableTypes(), {}});
   if (!input) return;
   ResizeChosenFile(*input);
 }

@@ -73,6 +73,8 @@ inline constexpr const char* kSameFolderExplanation =
 platform::FileType JpegType();
 platform::FileType PngType();
 platform::FileType GifType();
+// Every type a picture can be read from, JPEG, PNG and GIF first.
+std::vector<platform::FileType> ReadableTypes();
 }  // namespace job_text
 
 // The jobs a user starts from the window (one picture, a folder, the

@@ -41,8 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ReaderCase{"MixedPng", "scan.Png", "PNG"},
                     ReaderCase{"BareJpeg", "jpeg", nullptr},
                     ReaderCase{"BareDotJpg", ".jpg", "JPEG"}, ReaderCase{"ShortName", "g", nullptr},
-                    ReaderCase{"Jpe", "a.jpe", nullptr}, ReaderCase{"Tif", "a.tif", nullptr},
-                    ReaderCase{"Bmp", "a.bmp", nullptr}, ReaderCase{"Heic", "a.heic", nullptr},
+                    ReaderCase{"Jpe", "a.jpe", nullptr}, ReaderCase{"Bmp", "a.bmp", nullptr},
+                    ReaderCase{"UpperHeic", "IMG_0001.HEIC", "HEIF"},
+                    ReaderCase{"Heif", "a.heif", "HEIF"}, ReaderCase{"Hif", "a.Hif", "HEIF"},
+                    ReaderCase{"Avif", "a.AVIF", "AVIF"}, ReaderCase{"Webp", "a.WebP", "WebP"},
+                    ReaderCase{"Tif", "a.TIF", "TIFF"}, ReaderCase{"Tiff", "a.tiff", "TIFF"},
                     ReaderCase{"GifBeforeOtherTests", "x.png.gif", "GIF"},
                     ReaderCase{"TrailingSpace", "a.jpg ", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -83,13 +86,28 @@ TEST(JpegRoundTrip, WritingTwiceLeavesTheSecondPicture) {
             1);
 }
 
-TEST(WrongContents, ReaderChosenByNameRejectsOtherFormats) {
+TEST(ReaderChoice, ContentDecidesWhateverTheNameSays) {
   TempDir dir;
   test::WritePng(test::SolidPicture(4, 4, 0xFF0000), dir / "png.jpg");
+  test::WritePng(test::SolidPicture(4, 4, 0xFF0000), dir / "png-without-ending");
   ASSERT_TRUE(WriteJpeg(test::SolidPicture(4, 4, 0xFF0000), dir / "jpeg.png").ok());
-  ASSERT_TRUE(WriteJpeg(test::SolidPicture(4, 4, 0xFF0000), dir / "jpeg.gif").ok());
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(4, 4, 0xFF0000), dir / "jpeg.GIF").ok());
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(4, 4, 0xFF0000), dir / "jpeg.tiff").ok());
+  for (const char* name : {"png.jpg", "png-without-ending", "jpeg.png", "jpeg.GIF", "jpeg.tiff"}) {
+    const auto read = TryToOpenPictureFile(dir / name);
+    ASSERT_TRUE(read.ok()) << name << ": " << read.failure().detail;
+    EXPECT_LE(test::ColorDistance(read.value().Pixel(1, 1), 0xFF0000), 3) << name;
+  }
+}
+
+TEST(WrongContents, UnknownContentFailsToOpenWhateverTheName) {
+  TempDir dir;
+  test::WriteBytes(dir / "text.jpg", {'h', 'e', 'l', 'l', 'o'});
+  test::WriteBytes(dir / "text.heic", {'h', 'e', 'l', 'l', 'o'});
+  test::WriteBytes(dir / "text.txt", {'h', 'e', 'l', 'l', 'o'});
+  test::WriteBytes(dir / "empty.tif", {});
   std::filesystem::create_directory(dir / "folder.jpg");
-  for (const char* name : {"png.jpg", "jpeg.png", "jpeg.gif", "folder.jpg"}) {
+  for (const char* name : {"text.jpg", "text.heic", "text.txt", "empty.tif", "folder.jpg"}) {
     const auto read = TryToOpenPictureFile(dir / name);
     ASSERT_FALSE(read.ok()) << name;
     EXPECT_EQ(read.failure().kind, FailureKind::Open) << name;

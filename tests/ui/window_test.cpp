@@ -2,8 +2,10 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <algorithm>
 #include <fstream>
 
+#include "engine/picture_reader.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/print_service.h"
 
@@ -200,7 +202,15 @@ class WindowTest : public WindowFixture {
     QCOMPARE(open.title, std::string("Select an image file to resize"));
     QCOMPARE(open.prompt, open.title);
     QVERIFY(open.initialFolder.empty());
-    QCOMPARE(open.filter.size(), std::size_t{3});
+    // Every name ending a reader knows is offered.
+    for (const PictureReader* reader : PictureReaders())
+      for (std::string_view ending : reader->extensions)
+        QVERIFY2(std::any_of(open.filter.begin(), open.filter.end(),
+                             [&](const platform::FileType& type) {
+                               return std::find(type.extensions.begin(), type.extensions.end(),
+                                                ending.substr(1)) != type.extensions.end();
+                             }),
+                 reader->format);
     QCOMPARE(open.filter[0].name, std::string("image/jpeg"));
     QCOMPARE(open.filter[0].macType, std::string("JPEG"));
     QCOMPARE(open.filter[0].macCreator, std::string("prvw"));

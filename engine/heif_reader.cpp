@@ -1,0 +1,371 @@
+// HEIF pictures (HEIC from phones, and AVIF): the primary image, grids
+// included, with its rotation, mirroring and crop applied by libheif; the
+// colour channels only, reduced to 8 bits with rounding.
+#include <libheif/heif.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/colour.h"
+#include "engine/picture_reader.h"
+
+namespace velmora {
+namespace {
+
+struct ContextFree {
+  void operator()(heif_context* c) const noexcept { heif_context_free(c); }
+};
+struct HandleRelease {
+  void operator()(heif_image_handle* h) const noexcept { heif_image_handle_release(h); }
+};
+struct ImageRelease {
+  void operator()(heif_image* i) const noexcept { heif_image_release(i); }
+};
+struct OptionsFree {
+  void operator()(heif_decoding_options* o) const noexcept { heif_decoding_options_free(o); }
+};
+using HeifImage = std::unique_ptr<heif_image, ImageRelease>;
+
+// libheif reads through these from the stdio file.
+struct FileInput {
+  std::FILE* file;
+  std::int64_t size;
+};
+
+std::int64_t Position(void* user) { return ftello(static_cast<FileInput*>(user)->file); }
+
+int Read(void* data, std::size_t size, void* user) {
+  return std::fread(data, 1, size, static_cast<FileInput*>(user)->file) == size ? 0 : 1;
+}
+
+int Seek(std::int64_t position, void* user) {
+  return fseeko(static_cast<FileInput*>(user)->file, position, SEEK_SET);
+}
+
+heif_reader_grow_status WaitForSize(std::int64_t target, void* user) {
+  return target <= static_cast<FileInput*>(user)->size ? heif_reader_grow_status_size_reached
+                                                       : heif_reader_grow_status_size_beyond_eof;
+}
+
+constexpr heif_reader kFileReader{1, Position, Read, Seek, WaitForSize};
+
+// Rows of the decoded picture, handed out from libheif's own buffer.
+class HeifSource final : public RowSource {
+ public:
+  HeifSource(HeifImage image, int bits, IccBytes icc) : image_(std::move(image)), bits_(bits) {
+    width_ =
+        static_cast<std::uint32_t>(heif_image_get_width(image_.get(), heif_channel_interleaved));
+    height_ =
+        static_cast<std::uint32_t>(heif_image_get_height(image_.get(), heif_channel_interleaved));
+    plane_ = heif_image_get_plane_readonly(image_.get(), heif_channel_interleaved, &stride_);
+    icc_ = std::move(icc);
+  }
+
+  Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {
+    if (count > height_ - nextRow_) return OpenFailure("read past the last row");
+    for (std::uint32_t i = 0; i < count; ++i, ++nextRow_) {
+      const std::uint8_t* in = plane_ + std::size_t{nextRow_} * static_cast<std::size_t>(stride_);
+      if (bits_ <= 8) {
+        std::memcpy(rows[i], in, std::size_t{width_} * 3);
+        continue;
+      }
+      // Samples of 10 or 12 bits, little-endian in two bytes each.
+      const std::uint32_t max = (1u << bits_) - 1;
+      std::uint8_t* out = rows[i];
+      for (std::size_t k = 0; k < std::size_t{width_} * 3; ++k) {
+        const std::uint32_t v = std::min<std::uint32_t>(in[2 * k] | in[2 * k + 1] << 8, max);
+        out[k] = static_cast<std::uint8_t>((v * 255 + max / 2) / max);
+      }
+    }
+    return {};
+  }
+
+ private:
+  HeifImage image_;
+  int bits_;
+  const std::uint8_t* plane_ = nullptr;
+  int stride_ = 0;
+  std::uint32_t nextRow_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// A grid's canvas. libheif allocates a grid image of the size its grid
+// description claims, whatever the image's stated size says, so the claim
+// is read here from the file's boxes and checked before decoding.
+
+// Big-endian numbers at offsets of the file, never past its end.
+class BoxBytes {
+ public:
+  BoxBytes(std::FILE* file, std::int64_t size) : file_(file), size_(size) {}
+  std::int64_t Size() const { return size_; }
+  bool Number(std::int64_t at, int bytes, std::uint64_t& out) const {
+    std::uint8_t b[8];
+    if (bytes < 0 || bytes > 8 || at < 0 || at > size_ - bytes) return false;
+    if (bytes == 0) return (out = 0, true);
+    if (fseeko(file_, at, SEEK_SET) != 0 || std::fread(b, 1, bytes, file_) != std::size_t(bytes))
+      return false;
+    out = 0;
+    for (int i = 0; i < bytes; ++i) out = out << 8 | b[i];
+    return true;
+  }
+
+ private:
+  std::FILE* file_;
+  std::int64_t size_;
+};
+
+struct Box {
+  std::uint32_t type = 0;
+  std::int64_t payload = 0;  // where its contents start
+  std::int64_t end = 0;
+};
+
+constexpr std::uint32_t FourCc(const char (&s)[5]) {
+  return std::uint32_t(std::uint8_t(s[0])) << 24 | std::uint32_t(std::uint8_t(s[1])) << 16 |
+         std::uint32_t(std::uint8_t(s[2])) << 8 | std::uint8_t(s[3]);
+}
+
+// The box starting at `at` and ending by `limit`.
+bool ReadBox(const BoxBytes& f, std::int64_t at, std::int64_t limit, Box& box) {
+  std::uint64_t size = 0, type = 0;
+  if (!f.Number(at, 4, size) || !f.Number(at + 4, 4, type)) return false;
+  std::int64_t header = 8;
+  if (size == 1) {
+    if (!f.Number(at + 8, 8, size)) return false;
+    header = 16;
+  } else if (size == 0) {
+    size = static_cast<std::uint64_t>(limit - at);
+  }
+  if (size < std::uint64_t(header) || size > std::uint64_t(limit - at)) return false;
+  box = {static_cast<std::uint32_t>(type), at + header, at + static_cast<std::int64_t>(size)};
+  return true;
+}
+
+// Where an item's data starts and how long it is.
+struct Extent {
+  std::int64_t offset = -1;
+  std::uint64_t length = 0;
+  int method = 0;  // 0: in the file; 1: in the 'idat' box
+};
+
+// The grid canvas claimed for the primary item, when the primary item is a
+// grid; false when the boxes cannot be read (libheif then refuses them).
+bool PrimaryGridCanvas(const BoxBytes& f, bool& isGrid, std::uint64_t& w, std::uint64_t& h) {
+  isGrid = false;
+  Box meta;
+  std::int64_t at = 0;
+  for (;; at = meta.end) {
+    if (!ReadBox(f, at, f.Size(), meta)) return false;
+    if (meta.type == FourCc("meta")) break;
+  }
+  std::uint64_t primary = 0;
+  bool primaryGrid = false, havePrimary = false;
+  std::vector<std::uint64_t> grids;
+  std::vector<std::pair<std::uint64_t, Extent>> extents;
+  std::int64_t idat = -1;
+  Box box;
+  for (at = meta.payload + 4; at < meta.end; at = box.end) {
+    if (!ReadBox(f, at, meta.end, box)) return false;
+    std::uint64_t version = 0;
+    if (!f.Number(box.payload, 1, version)) return false;
+    const std::int64_t p = box.payload + 4;
+    if (box.type == FourCc("pitm")) {
+      if (!f.Number(p, version == 0 ? 2 : 4, primary)) return false;
+      havePrimary = true;
+    } else if (box.type == FourCc("iinf")) {
+      Box infe;
+      for (std::int64_t e = p + (version == 0 ? 2 : 4); e < box.end; e = infe.end) {
+        if (!ReadBox(f, e, box.end, infe)) return false;
+        std::uint64_t iv = 0, id = 0, type = 0;
+        if (!f.Number(infe.payload, 1, iv)) return false;
+        if (iv < 2) continue;
+        const int idBytes = iv == 2 ? 2 : 4;
+        if (!f.Number(infe.payload + 4, idBytes, id) ||
+            !f.Number(infe.payload + 4 + idBytes + 2, 4, type))
+          return false;
+        if (type == FourCc("grid")) grids.push_back(id);
+      }
+    } else if (box.type == FourCc("idat")) {
+      idat = box.payload;
+    } else if (box.type == FourCc("iloc")) {
+      std::uint64_t sizes = 0, more = 0, count = 0;
+      if (!f.Number(p, 1, sizes) || !f.Number(p + 1, 1, more)) return false;
+      const int offsetSize = int(sizes >> 4), lengthSize = int(sizes & 15);
+      const int baseSize = int(more >> 4), indexSize = version >= 1 ? int(more & 15) : 0;
+      const int idBytes = version < 2 ? 2 : 4;
+      std::int64_t q = p + 2;
+      if (!f.Number(q, idBytes, count)) return false;
+      q += idBytes;
+      for (std::uint64_t i = 0; i < count && q < box.end; ++i) {
+        std::uint64_t id = 0, method = 0, base = 0, n = 0;
+        if (!f.Number(q, idBytes, id)) return false;
+        q += idBytes;
+        if (version >= 1) {
+          if (!f.Number(q, 2, method)) return false;
+          q += 2;
+        }
+        if (!f.Number(q + 2, baseSize, base) || !f.Number(q + 2 + baseSize, 2, n)) return false;
+        q += 2 + baseSize + 2;
+        for (std::uint64_t k = 0; k < n; ++k) {
+          std::uint64_t offset = 0, length = 0;
+          if (!f.Number(q + indexSize, offsetSize, offset) ||
+              !f.Number(q + indexSize + offsetSize, lengthSize, length))
+            return false;
+          q += indexSize + offsetSize + lengthSize;
+          if (k == 0)
+            extents.push_back({id,
+                               {static_cast<std::int64_t>(base + offset), length,
+                                static_cast<int>(method & 15)}});
+        }
+      }
+    }
+  }
+  if (!havePrimary) return true;
+  for (std::uint64_t id : grids) primaryGrid |= id == primary;
+  if (!primaryGrid) return true;
+  for (const auto& [id, extent] : extents) {
+    if (id != primary) continue;
+    std::int64_t start = extent.offset;
+    if (extent.method == 1) {
+      if (idat < 0) return false;
+      start += idat;
+    } else if (extent.method != 0) {
+      return false;
+    }
+    std::uint64_t flags = 0;
+    if (!f.Number(start + 1, 1, flags)) return false;
+    const int bytes = (flags & 1) ? 4 : 2;
+    if (!f.Number(start + 4, bytes, w) || !f.Number(start + 4 + bytes, bytes, h)) return false;
+    isGrid = true;
+    return true;
+  }
+  return false;
+}
+
+Failure HeifFailure(const char* format, const heif_error& e) {
+  return OpenFailure(std::string(format) + ": " + (e.message != nullptr ? e.message : "damaged"));
+}
+
+// The colour the picture states: an ICC profile, or a description by code
+// points that becomes one (from a box, or else from the coded stream).
+IccBytes ColourOf(const heif_image_handle* handle, const heif_image* image) {
+  IccBytes icc;
+  if (const std::size_t size = heif_image_handle_get_raw_color_profile_size(handle); size > 0) {
+    icc.resize(size);
+    if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code != heif_error_Ok)
+      icc.clear();
+  }
+  if (!icc.empty()) return ProfileForRgbPixels(icc);
+  heif_color_profile_nclx* nclx = nullptr;
+  if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok &&
+      heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok)
+    return {};
+  IccBytes built = ProfileFromCodePoints(nclx->color_primaries, nclx->transfer_characteristics);
+  heif_nclx_color_profile_free(nclx);
+  return built;
+}
+
+Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
+                                              const OpenOptions& options) {
+  std::FILE* f = file.get();
+  if (fseeko(f, 0, SEEK_END) != 0) return OpenFailure(std::string(format) + ": cannot seek");
+  FileInput input{f, ftello(f)};
+  std::rewind(f);
+
+  bool isGrid = false;
+  std::uint64_t gridW = 0, gridH = 0;
+  if (PrimaryGridCanvas(BoxBytes(f, input.size), isGrid, gridW, gridH) && isGrid) {
+    if (Status s = CheckSize(format, gridW, gridH, options.limits); !s) return s.failure();
+  }
+  std::rewind(f);
+
+  std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+  if (!context) return OpenFailure(std::string(format) + ": out of memory");
+  // libheif checks every image's claimed size, grid canvases included,
+  // against this before it allocates for it.
+  heif_context_set_maximum_image_size_limit(context.get(),
+                                            static_cast<int>(options.limits.maxSide));
+  heif_error e = heif_context_read_from_reader(context.get(), &kFileReader, &input, nullptr);
+  if (e.code != heif_error_Ok) return HeifFailure(format, e);
+
+  heif_image_handle* raw = nullptr;
+  e = heif_context_get_primary_image_handle(context.get(), &raw);
+  if (e.code != heif_error_Ok) return HeifFailure(format, e);
+  std::unique_ptr<heif_image_handle, HandleRelease> handle(raw);
+
+  // Both the stored size (which may be missing: then no more than 1 x 1)
+  // and the size once turned and cropped.
+  const auto size = [](int side, int least) {
+    return static_cast<std::uint64_t>(std::max(side, least));
+  };
+  const int w = heif_image_handle_get_width(handle.get());
+  const int h = heif_image_handle_get_height(handle.get());
+  for (const auto& [sw, sh] : {std::pair{size(heif_image_handle_get_ispe_width(handle.get()), 1),
+                                         size(heif_image_handle_get_ispe_height(handle.get()), 1)},
+                               std::pair{size(w, 0), size(h, 0)}})
+    if (Status s = CheckSize(format, sw, sh, options.limits); !s) return s.failure();
+
+  const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
+  const bool deep = bits > 8;
+  if (deep && bits > 16) return OpenFailure(std::string(format) + ": unknown sample size");
+  std::unique_ptr<heif_decoding_options, OptionsFree> decoding(heif_decoding_options_alloc());
+  decoding->ignore_transformations = 0;
+  decoding->convert_hdr_to_8bit = 0;
+  decoding->strict_decoding = 1;
+  heif_image* decoded = nullptr;
+  e = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
+                        deep ? heif_chroma_interleaved_RRGGBB_LE : heif_chroma_interleaved_RGB,
+                        decoding.get());
+  if (e.code != heif_error_Ok) return HeifFailure(format, e);
+  HeifImage image(decoded);
+  const int outBits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved);
+  if (heif_image_get_width(image.get(), heif_channel_interleaved) != w ||
+      heif_image_get_height(image.get(), heif_channel_interleaved) != h || outBits < 8 ||
+      outBits > 16 || (outBits > 8) != deep)
+    return OpenFailure(std::string(format) + ": decoded picture differs from its header");
+  IccBytes icc = ColourOf(handle.get(), image.get());
+  return std::unique_ptr<RowSource>(
+      std::make_unique<HeifSource>(std::move(image), outBits, std::move(icc)));
+}
+
+Result<std::unique_ptr<RowSource>> OpenHeif(FilePtr file, const OpenOptions& options) {
+  return OpenHeifAs("HEIF", std::move(file), options);
+}
+
+Result<std::unique_ptr<RowSource>> OpenAvif(FilePtr file, const OpenOptions& options) {
+  return OpenHeifAs("AVIF", std::move(file), options);
+}
+
+// The file type box's brands: the major brand at 8, compatible ones from 16.
+bool HasBrand(std::span<const std::uint8_t> head, std::initializer_list<const char*> brands) {
+  if (head.size() < 12 || std::memcmp(head.data() + 4, "ftyp", 4) != 0) return false;
+  const std::size_t boxSize =
+      std::size_t{head[0]} << 24 | std::size_t{head[1]} << 16 | std::size_t{head[2]} << 8 | head[3];
+  const std::size_t end = std::min(head.size(), std::max<std::size_t>(boxSize, 12));
+  for (std::size_t at = 8; at + 4 <= end; at += at == 8 ? 8 : 4)
+    for (const char* brand : brands)
+      if (std::memcmp(head.data() + at, brand, 4) == 0) return true;
+  return false;
+}
+
+bool SniffAvif(std::span<const std::uint8_t> head) { return HasBrand(head, {"avif", "avis"}); }
+
+bool SniffHeif(std::span<const std::uint8_t> head) {
+  return !SniffAvif(head) &&
+         HasBrand(head, {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"});
+}
+
+constexpr std::string_view kHeifEndings[] = {".heic", ".heif", ".hif"};
+constexpr std::string_view kAvifEndings[] = {".avif"};
+
+}  // namespace
+
+// Their size is known only once libheif has read the boxes, which is most of
+// opening them: they count as the largest picture the limits allow.
+extern const PictureReader kHeifReader{"HEIF", kHeifEndings, SniffHeif, OpenHeif, nullptr, 0};
+extern const PictureReader kAvifReader{"AVIF", kAvifEndings, SniffAvif, OpenAvif, nullptr, 0};
+
+}  // namespace velmora

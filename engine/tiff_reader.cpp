@@ -1,0 +1,369 @@
+// TIFF pictures: the first page, streamed a strip or a row of tiles at a
+// time, and turned upright by its Orientation tag. Grey, RGB and CMYK of 8
+// or 16 bits are read as their own samples (so that CMYK can go through
+// its profile); libtiff's RGBA reader covers the rest: 1 to 4 bits,
+// palettes, YCbCr, and planes stored apart.
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/colour.h"
+#include "engine/exif_orientation.h"
+#include "engine/picture_reader.h"
+
+namespace velmora {
+namespace {
+
+// What libtiff may allocate at once for its own tables and buffers.
+constexpr tmsize_t kMaxSingleAllocation = tmsize_t{1} << 30;
+
+// libtiff reads through these from the stdio file.
+tmsize_t ReadProc(thandle_t h, void* buffer, tmsize_t size) {
+  return static_cast<tmsize_t>(
+      std::fread(buffer, 1, static_cast<std::size_t>(size), static_cast<std::FILE*>(h)));
+}
+tmsize_t WriteProc(thandle_t, void*, tmsize_t) { return -1; }
+toff_t SeekProc(thandle_t h, toff_t offset, int whence) {
+  auto* f = static_cast<std::FILE*>(h);
+  if (fseeko(f, static_cast<off_t>(offset), whence) != 0) return static_cast<toff_t>(-1);
+  return static_cast<toff_t>(ftello(f));
+}
+int CloseProc(thandle_t) { return 0; }  // the FilePtr closes the file
+toff_t SizeProc(thandle_t h) {
+  auto* f = static_cast<std::FILE*>(h);
+  const off_t here = ftello(f);
+  fseeko(f, 0, SEEK_END);
+  const off_t size = ftello(f);
+  fseeko(f, here, SEEK_SET);
+  return static_cast<toff_t>(size);
+}
+int MapProc(thandle_t, void**, toff_t*) { return 0; }
+void UnmapProc(thandle_t, void*, toff_t) {}
+
+// libtiff's first error of a file, kept for the failure's detail instead
+// of being printed.
+struct Messages {
+  std::string error;
+};
+
+int OnError(TIFF*, void* user, const char*, const char* format, va_list args) {
+  auto* messages = static_cast<Messages*>(user);
+  if (messages->error.empty()) {
+    char text[256];
+    std::vsnprintf(text, sizeof text, format, args);
+    messages->error = text;
+  }
+  return 1;
+}
+int OnWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffClose {
+  void operator()(TIFF* t) const noexcept { TIFFClose(t); }
+};
+using TiffPtr = std::unique_ptr<TIFF, TiffClose>;
+
+// The layouts read as their own samples.
+enum class Samples { None, Grey, GreyInverted, Rgb, Cmyk };
+
+class TiffSource final : public RowSource {
+ public:
+  TiffSource(FilePtr file, std::unique_ptr<Messages> messages, TiffPtr tiff)
+      : file_(std::move(file)), messages_(std::move(messages)), tiff_(std::move(tiff)) {
+    std::memset(&rgba_, 0, sizeof rgba_);
+  }
+  ~TiffSource() override {
+    if (rgbaStarted_) TIFFRGBAImageEnd(&rgba_);
+  }
+  TiffSource(const TiffSource&) = delete;
+  TiffSource& operator=(const TiffSource&) = delete;
+
+  Status Open(const ReadLimits& limits);
+  Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override;
+
+ private:
+  Failure Failed(const char* what) const {
+    return OpenFailure(std::string("TIFF: ") +
+                       (messages_->error.empty() ? what : messages_->error.c_str()));
+  }
+  Status StartSamples(Samples kind, std::uint16_t bits, std::uint16_t samples);
+  void ConvertRow(const std::uint8_t* in, std::uint8_t* out);
+  Status ReadBand();
+  Status ReadSampleBand(std::uint32_t rows);
+
+  FilePtr file_;
+  std::unique_ptr<Messages> messages_;
+  TiffPtr tiff_;
+  TIFFRGBAImage rgba_;
+  bool rgbaStarted_ = false;
+
+  // The rows are read in bands as the file stores them: a strip, or a row
+  // of tiles, so that no strip or tile is decoded twice.
+  std::uint32_t bandHeight_ = 0;
+  std::uint32_t bandStart_ = 0;
+  std::uint32_t bandRows_ = 0;
+  std::uint32_t nextRow_ = 0;
+  std::vector<std::uint32_t> raster_;  // RGBA path: one pixel per word
+
+  // Samples path: the band's own samples, then converted a row at a time.
+  Samples kind_ = Samples::None;
+  bool sixteen_ = false;
+  bool tiled_ = false;
+  std::uint32_t tileWidth_ = 0;
+  std::size_t pixelBytes_ = 0;
+  std::vector<std::uint8_t> samples_;
+  std::vector<std::uint8_t> tile_;
+  std::vector<std::uint8_t> narrow_;  // 16-bit samples reduced to 8
+  std::unique_ptr<CmykToSrgb> convert_;
+};
+
+Status TiffSource::Open(const ReadLimits& limits) {
+  TIFF* t = tiff_.get();
+  std::uint32_t w = 0, h = 0;
+  TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
+  TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
+  if (Status s = CheckSize("TIFF", w, h, limits); !s) return s;
+  // Camera raw files are TIFF whose first page is a small preview of a
+  // picture stored elsewhere: printing the preview would not do.
+  std::uint32_t subfile = 0;
+  if (TIFFGetField(t, TIFFTAG_SUBFILETYPE, &subfile) && (subfile & FILETYPE_REDUCEDIMAGE))
+    return Failed("the first page is a reduced preview (a camera's raw file?)");
+  width_ = w;
+  height_ = h;
+
+  std::uint32_t iccLength = 0;
+  void* iccData = nullptr;
+  IccBytes icc;
+  if (TIFFGetField(t, TIFFTAG_ICCPROFILE, &iccLength, &iccData) && iccData != nullptr)
+    icc.assign(static_cast<std::uint8_t*>(iccData),
+               static_cast<std::uint8_t*>(iccData) + iccLength);
+
+  std::uint16_t photometric = 0, bits = 1, samples = 1, planar = PLANARCONFIG_CONTIG;
+  std::uint16_t inkSet = INKSET_CMYK, format = SAMPLEFORMAT_UINT, compression = COMPRESSION_NONE;
+  TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
+  TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
+  TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
+
+  tiled_ = TIFFIsTiled(t);
+  if (tiled_) {
+    std::uint32_t tw = 0, th = 0;
+    TIFFGetField(t, TIFFTAG_TILEWIDTH, &tw);
+    TIFFGetField(t, TIFFTAG_TILELENGTH, &th);
+    if (tw == 0 || th == 0) return Failed("tiles without a size");
+    tileWidth_ = tw;
+    bandHeight_ = th;
+  } else {
+    std::uint32_t perStrip = 0;
+    TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &perStrip);
+    bandHeight_ = perStrip;
+  }
+  bandHeight_ = std::clamp<std::uint32_t>(bandHeight_, 1, height_);
+
+  // The common layouts are read as their own samples: 16 bits are then
+  // reduced with rounding, and CMYK can go through its profile.
+  Samples kind = Samples::None;
+  if (planar == PLANARCONFIG_CONTIG && (bits == 8 || bits == 16) && format == SAMPLEFORMAT_UINT &&
+      compression != COMPRESSION_OJPEG) {
+    if (photometric == PHOTOMETRIC_MINISBLACK) kind = Samples::Grey;
+    if (photometric == PHOTOMETRIC_MINISWHITE) kind = Samples::GreyInverted;
+    if (photometric == PHOTOMETRIC_RGB && samples >= 3) kind = Samples::Rgb;
+    if (photometric == PHOTOMETRIC_SEPARATED && inkSet == INKSET_CMYK && samples >= 4)
+      kind = Samples::Cmyk;
+  }
+  if (kind == Samples::Cmyk) {
+    // The output carries sRGB when the CMYK profile converted it, and no
+    // profile when it was converted without one.
+    if (samples == 4) convert_ = CmykToSrgb::Make(icc, false, bits == 16);
+    if (convert_) icc_ = SrgbProfile();
+    return StartSamples(kind, bits, samples);
+  }
+  if (kind != Samples::None) {
+    icc_ = ProfileForRgbPixels(icc);
+    return StartSamples(kind, bits, samples);
+  }
+
+  // Extra samples (alpha) are not applied: only the colour channels count.
+  std::uint16_t extraCount = 0;
+  std::uint16_t* extraKinds = nullptr;
+  if (TIFFGetField(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) && extraCount > 0) {
+    std::vector<std::uint16_t> unspecified(extraCount, EXTRASAMPLE_UNSPECIFIED);
+    TIFFSetField(t, TIFFTAG_EXTRASAMPLES, extraCount, unspecified.data());
+  }
+  char message[1024] = "";
+  if (!TIFFRGBAImageOK(t, message) || !TIFFRGBAImageBegin(&rgba_, t, 0, message))
+    return OpenFailure(std::string("TIFF: ") + message);
+  rgbaStarted_ = true;
+  // Rows top first, as stored: the orientation is applied afterwards.
+  rgba_.req_orientation = ORIENTATION_TOPLEFT;
+  rgba_.orientation = ORIENTATION_TOPLEFT;
+  icc_ = ProfileForRgbPixels(icc);
+  raster_.resize(std::size_t{width_} * bandHeight_);
+  return {};
+}
+
+Status TiffSource::StartSamples(Samples kind, std::uint16_t bits, std::uint16_t samples) {
+  kind_ = kind;
+  sixteen_ = bits == 16;
+  pixelBytes_ = std::size_t{samples} * (sixteen_ ? 2 : 1);
+  const std::size_t stride = std::size_t{tiled_ ? tileWidth_ : width_} * pixelBytes_;
+  if (static_cast<std::size_t>(tiled_ ? TIFFTileRowSize64(tiff_.get())
+                                      : TIFFScanlineSize64(tiff_.get())) != stride)
+    return Failed("unexpected row size");
+  samples_.resize(std::size_t{width_} * pixelBytes_ * bandHeight_);
+  if (tiled_) tile_.resize(stride * bandHeight_);
+  if (sixteen_ && !convert_) narrow_.resize(std::size_t{width_} * samples);
+  return {};
+}
+
+Status TiffSource::ReadSampleBand(std::uint32_t rows) {
+  TIFF* t = tiff_.get();
+  const std::size_t rowBytes = std::size_t{width_} * pixelBytes_;
+  if (!tiled_) {
+    const tstrile_t strip = TIFFComputeStrip(t, bandStart_, 0);
+    const tmsize_t want = static_cast<tmsize_t>(rowBytes * rows);
+    if (TIFFReadEncodedStrip(t, strip, samples_.data(), want) < want)
+      return Failed("damaged strip");
+    return {};
+  }
+  const std::size_t tileRowBytes = std::size_t{tileWidth_} * pixelBytes_;
+  for (std::uint32_t x = 0; x < width_; x += tileWidth_) {
+    const ttile_t index = TIFFComputeTile(t, x, bandStart_, 0, 0);
+    if (TIFFReadEncodedTile(t, index, tile_.data(), static_cast<tmsize_t>(tile_.size())) < 0)
+      return Failed("damaged tile");
+    const std::size_t used = std::size_t{std::min(tileWidth_, width_ - x)} * pixelBytes_;
+    for (std::uint32_t r = 0; r < rows; ++r)
+      std::memcpy(samples_.data() + r * rowBytes + std::size_t{x} * pixelBytes_,
+                  tile_.data() + r * tileRowBytes, used);
+  }
+  return {};
+}
+
+Status TiffSource::ReadBand() {
+  bandStart_ = nextRow_;
+  bandRows_ = std::min(bandHeight_, height_ - bandStart_);
+  if (kind_ != Samples::None) return ReadSampleBand(bandRows_);
+  rgba_.row_offset = static_cast<int>(bandStart_);
+  rgba_.col_offset = 0;
+  if (!TIFFRGBAImageGet(&rgba_, raster_.data(), width_, bandRows_)) return Failed("damaged data");
+  return {};
+}
+
+void TiffSource::ConvertRow(const std::uint8_t* in, std::uint8_t* out) {
+  if (convert_) return convert_->Convert(in, out, width_);
+  std::size_t step = pixelBytes_;
+  if (sixteen_) {
+    const auto* wide = reinterpret_cast<const std::uint16_t*>(in);
+    for (std::size_t i = 0; i < narrow_.size(); ++i)
+      narrow_[i] = static_cast<std::uint8_t>((wide[i] + 128u) / 257u);
+    in = narrow_.data();
+    step /= 2;
+  }
+  switch (kind_) {
+    case Samples::Grey:
+    case Samples::GreyInverted: {
+      const std::uint8_t flip = kind_ == Samples::GreyInverted ? 0xFF : 0;
+      for (std::uint32_t x = 0; x < width_; ++x, in += step, out += 3)
+        out[0] = out[1] = out[2] = static_cast<std::uint8_t>(in[0] ^ flip);
+      break;
+    }
+    case Samples::Rgb:
+      if (step == 3) {
+        std::memcpy(out, in, std::size_t{width_} * 3);
+        break;
+      }
+      for (std::uint32_t x = 0; x < width_; ++x, in += step, out += 3) std::memcpy(out, in, 3);
+      break;
+    case Samples::Cmyk: CmykToRgbPlainly(in, step, out, width_, false); break;
+    case Samples::None: break;
+  }
+}
+
+Status TiffSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
+  if (count > height_ - nextRow_) return OpenFailure("read past the last row");
+  for (std::uint32_t i = 0; i < count; ++i, ++nextRow_) {
+    if (nextRow_ >= bandStart_ + bandRows_ || bandRows_ == 0) {
+      if (Status s = ReadBand(); !s) return s;
+    }
+    const std::uint32_t r = nextRow_ - bandStart_;
+    std::uint8_t* out = rows[i];
+    if (kind_ != Samples::None) {
+      ConvertRow(samples_.data() + std::size_t{r} * width_ * pixelBytes_, out);
+      continue;
+    }
+    const std::uint32_t* in = raster_.data() + std::size_t{r} * width_;
+    for (std::uint32_t x = 0; x < width_; ++x, out += 3) {
+      out[0] = static_cast<std::uint8_t>(TIFFGetR(in[x]));
+      out[1] = static_cast<std::uint8_t>(TIFFGetG(in[x]));
+      out[2] = static_cast<std::uint8_t>(TIFFGetB(in[x]));
+    }
+  }
+  return {};
+}
+
+Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& options) {
+  auto messages = std::make_unique<Messages>();
+  TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
+  if (opts == nullptr) return OpenFailure("TIFF: out of memory");
+  TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxSingleAllocation);
+  TIFFOpenOptionsSetErrorHandlerExtR(opts, OnError, messages.get());
+  TIFFOpenOptionsSetWarningHandlerExtR(opts, OnWarning, messages.get());
+  // "m": no memory mapping; only the first directory is ever read, so a
+  // chain of directories that loops is never followed.
+  TIFF* raw = TIFFClientOpenExt("picture", "rm", file.get(), ReadProc, WriteProc, SeekProc,
+                                CloseProc, SizeProc, MapProc, UnmapProc, opts);
+  TIFFOpenOptionsFree(opts);
+  if (raw == nullptr)
+    return OpenFailure("TIFF: " +
+                       (messages->error.empty() ? std::string("damaged header") : messages->error));
+  TiffPtr tiff(raw);
+  std::uint16_t orientation = ORIENTATION_TOPLEFT;
+  TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
+  auto source = std::make_unique<TiffSource>(std::move(file), std::move(messages), std::move(tiff));
+  if (Status s = source->Open(options.limits); !s) return s.failure();
+  // The tag's values mean what EXIF's do; only upright pictures stream.
+  return UprightSource(std::move(source), orientation);
+}
+
+Result<PictureHeader> MeasureTiff(std::FILE* file) {
+  Messages messages;
+  TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
+  if (opts == nullptr) return OpenFailure("TIFF: out of memory");
+  TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxSingleAllocation);
+  TIFFOpenOptionsSetErrorHandlerExtR(opts, OnError, &messages);
+  TIFFOpenOptionsSetWarningHandlerExtR(opts, OnWarning, &messages);
+  TIFF* raw = TIFFClientOpenExt("picture", "rm", file, ReadProc, WriteProc, SeekProc, CloseProc,
+                                SizeProc, MapProc, UnmapProc, opts);
+  TIFFOpenOptionsFree(opts);
+  if (raw == nullptr) return OpenFailure("TIFF: damaged header");
+  TiffPtr tiff(raw);
+  std::uint32_t width = 0, height = 0;
+  TIFFGetField(raw, TIFFTAG_IMAGEWIDTH, &width);
+  TIFFGetField(raw, TIFFTAG_IMAGELENGTH, &height);
+  return PictureHeader{width, height};
+}
+
+bool SniffTiff(std::span<const std::uint8_t> head) {
+  if (head.size() < 4) return false;
+  const bool little =
+      head[0] == 'I' && head[1] == 'I' && head[3] == 0 && (head[2] == 42 || head[2] == 43);
+  const bool big =
+      head[0] == 'M' && head[1] == 'M' && head[2] == 0 && (head[3] == 42 || head[3] == 43);
+  return little || big;
+}
+
+constexpr std::string_view kTiffEndings[] = {".tif", ".tiff"};
+
+}  // namespace
+
+// Streams by strip or tile when upright; a turned page, or one that only
+// libtiff's own reader takes, is held whole beside a copy.
+extern const PictureReader kTiffReader{"TIFF", kTiffEndings, SniffTiff, OpenTiff, MeasureTiff, 7};
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#pragma once
+
+// Fixture pictures in the formats beyond JPEG, PNG and GIF, and in the
+// colour layouts (CMYK, grey with a profile) that the readers convert.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/picture.h"
+
+namespace velmora::test {
+
+// A file among the real pictures of tests/data/formats.
+std::filesystem::path FormatsData(const std::string& relative);
+
+struct HeifOptions {
+  int orientation = 1;  // 1-8 as in EXIF, written as irot/imir
+  int primaries = 0;    // nclx code points; 0 writes no nclx box of ours
+  int transfer = 0;
+  int bits = 8;  // 10: each sample is the 8-bit value * 4 + ((x + y) & 3)
+  bool avif = false;
+  int quality = 95;
+};
+// Encodes with libheif. Odd sizes come out as a grid of one tile (the
+// encoder's way of cropping), as phones write theirs.
+void WriteHeif(const Picture& picture, const std::filesystem::path& path,
+               const HeifOptions& options = {});
+
+void WriteWebp(const Picture& picture, const std::filesystem::path& path);  // lossless
+// An animation with one frame per picture, made with img2webp.
+void WriteAnimatedWebp(const std::vector<Picture>& frames, const std::filesystem::path& path);
+
+struct TiffSpec {
+  TiffSpec(std::uint32_t w, std::uint32_t h, int photometric_, int bits_, int samples_,
+           bool tiled_ = false, int compression_ = 1, int orientation_ = 1)
+      : width(w),
+        height(h),
+        photometric(photometric_),
+        bits(bits_),
+        samples(samples_),
+        tiled(tiled_),
+        compression(compression_),
+        orientation(orientation_) {}
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  int photometric = 2;  // PHOTOMETRIC_RGB
+  int bits = 8;
+  int samples = 3;
+  bool tiled = false;   // 32 x 32 tiles, else strips of 4 rows
+  int compression = 1;  // COMPRESSION_NONE
+  int orientation = 1;
+  std::vector<std::uint16_t> palette;  // red, green, blue maps, 3 << bits entries
+  std::vector<std::uint8_t> icc;
+  int subfileType = 0;
+};
+// `data` holds the rows packed as TIFF stores them contiguously (16-bit
+// samples in the machine's order).
+void WriteTiff(const std::filesystem::path& path, const TiffSpec& spec,
+               std::span<const std::uint8_t> data);
+
+// A JPEG of `components` channels (1 grey, 4 CMYK with an Adobe marker, so
+// stored inverted: 255 is no ink) at quality 100, with an optional profile.
+void WriteRawJpeg(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
+                  int components, std::span<const std::uint8_t> data,
+                  std::span<const std::uint8_t> icc = {});
+
+// A PNG, grey (one byte a pixel) or RGB, with an optional iCCP profile and
+// eXIf payload (a TIFF header and directory).
+void WritePngWith(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
+                  bool grey, std::span<const std::uint8_t> data,
+                  std::span<const std::uint8_t> icc = {}, std::span<const std::uint8_t> exif = {});
+
+// An EXIF TIFF structure, without the "Exif" prefix, holding only an orientation.
+std::vector<std::uint8_t> ExifWithOrientation(int orientation);
+
+// A profile file installed on the machine (ghostscript's, icc-profiles-free's).
+std::vector<std::uint8_t> SystemProfile(const std::string& path);
+
+}  // namespace velmora::test
