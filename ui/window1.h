@@ -66,6 +66,8 @@ class Window1 final : public QMainWindow, private SessionView {
 
  private:
   void BuildControls();
+  // Shrinks the first window to the screen's free area when it is larger.
+  void FitToScreen();
   void AddMenuHandlers();
   void ReadPrefs();
   void WritePrefs();
@@ -80,7 +82,7 @@ class Window1 final : public QMainWindow, private SessionView {
   // SessionView
   ControlValues Controls() const override;
   void RowsCleared() override;
-  void RowAdded(const ResultsRow& row, const std::string& detail) override;
+  void RowAdded(const ResultsRow& row, const RowNote& note) override;
   void PreviewChanged() override;
 
   platform::Desktop desktop_;

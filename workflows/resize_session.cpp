@@ -1,6 +1,7 @@
 #include "workflows/resize_session.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <mutex>
 #include <system_error>
@@ -31,6 +32,16 @@ bool InputWasRead(const ItemResult& result) {
          (result.outcome == ItemOutcome::Failed && result.failedWhile == Phase::Making);
 }
 
+// The name typed for the output, ending in ".jpg" unless it already ends in
+// ".jpg" or ".jpeg" (in any case), so that the file is what its name says.
+fs::path WithJpegEnding(fs::path output) {
+  std::string ending = output.extension().string();
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ending != ".jpg" && ending != ".jpeg") output += ".jpg";
+  return output;
+}
+
 // The picture in a file, or nothing when it cannot be read.
 std::shared_ptr<const Picture> ReadForPreview(const fs::path& file) {
   Result<Picture> picture = TryToOpenPictureFile(file);
@@ -58,13 +69,14 @@ void ResizeSession::AddRow(const ItemResult& result) {
   if (result.outcome == ItemOutcome::Skipped) return;
   rows_.push_back(FormatResultsRow(result));
   files_.push_back(result.outcome == ItemOutcome::Written ? result.output : fs::path{});
-  // The row's tooltip names the file written, or says why there is none.
-  std::string detail;
-  if (result.outcome == ItemOutcome::Written)
-    detail = result.output.string();
-  else if (result.failure)
-    detail = result.failure->detail;
-  view_.RowAdded(rows_.back(), detail);
+  view_.RowAdded(rows_.back(), NoteFor(result));
+}
+
+void ResizeSession::OfferPrintService() {
+  // After a job that wrote nothing the rows say why; there is nothing to
+  // upload.
+  if (std::any_of(files_.begin(), files_.end(), [](const fs::path& f) { return !f.empty(); }))
+    view_.DisplayAmazonDialog();
 }
 
 void ResizeSession::SetPreview(std::shared_ptr<const Picture> picture) {
@@ -77,6 +89,8 @@ void ResizeSession::RunOne(const std::string& name, const std::function<void()>&
   job.total = 1;
   job.cancellable = false;
   job.work = [&](platform::ProgressReport& report) {
+    // Named from the start, so that a progress window can say what it waits for.
+    report.Report(0, name);
     work();
     report.Report(1, name);
   };
@@ -104,7 +118,8 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
     result = velmora::ProcessItem(settings, input, output);
     if (result.outcome == ItemOutcome::Written) written = ReadForPreview(result.output);
   });
-  if (result.outcome == ItemOutcome::Skipped) return;  // the input is gone
+  // A picture that is gone says so, on a first run as on Re-Do.
+  if (result.outcome == ItemOutcome::Skipped) result = MissingPicture(input);
   AddRow(result);
   if (InputWasRead(result)) {
     memory_.singleImageInputFile = input;
@@ -119,9 +134,10 @@ void ResizeSession::ProcessFile() {
   const std::optional<fs::path> input =
       desktop_.dialogs.ChooseFileToOpen({kOpenImage, kOpenImage, {jpeg, png, gif}, {}});
   if (!input) return;
-  const std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
+  std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, kSaveImage, desktop_.folders.Desktop(), kSuggestedName, {jpeg}});
   if (!output) return;
+  output = WithJpegEnding(*output);
   std::error_code error;
   if (fs::equivalent(*input, *output, error)) {
     desktop_.dialogs.ShowMessage(kSameFile, kSameFileExplanation);
@@ -131,7 +147,7 @@ void ResizeSession::ProcessFile() {
   ProcessSingle(*input, *output);
   memory_.directoryImageInputFile.clear();
   memory_.directoryImageOutputFile.clear();
-  view_.DisplayAmazonDialog();
+  OfferPrintService();
 }
 
 void ResizeSession::NewImageFromClipboard() {
@@ -145,12 +161,13 @@ void ResizeSession::NewImageFromClipboard() {
     return;
   }
   picture.reset();
-  const std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
+  std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, {}, desktop_.folders.Desktop(), kSuggestedName, {JpegType()}});
   if (!output) return;
+  output = WithJpegEnding(*output);
   StartSingleJob();
   ProcessSingle(input, *output);
-  view_.DisplayAmazonDialog();
+  OfferPrintService();
 }
 
 void ResizeSession::CopyResizedImage() {
@@ -236,7 +253,7 @@ void ResizeSession::ProcessDirectory() {
   memory_.directoryImageInputFile = *source;
   memory_.directoryImageOutputFile = *destination;
   ClearResults();
-  if (ProcessFolder(*source, *destination) == Completion::Finished) view_.DisplayAmazonDialog();
+  if (ProcessFolder(*source, *destination) == Completion::Finished) OfferPrintService();
 }
 
 void ResizeSession::ReDo() {
