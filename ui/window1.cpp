@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -69,6 +70,20 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& a
   // The content area has the designed size; the menu bar comes on top.
   resize(kContentSize + QSize(0, QMainWindow::menuBar()->sizeHint().height()));
   FitToScreen();
+}
+
+void Window1::FitColumns() {
+  // The designed widths are the least; a heading that needs more room (a
+  // larger font) gets it, and the name column gives it up.
+  QHeaderView* header = listbox1_->header();
+  for (int c = 0; c < kColumnCount; ++c)
+    if (kColumnWidths[c] != 0)
+      header->resizeSection(c, std::max(kColumnWidths[c], header->sectionSizeHint(c)));
+}
+
+void Window1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitColumns();
 }
 
 void Window1::FitToScreen() {
@@ -224,6 +239,7 @@ void Window1::Open() {
   QStringList headings;
   for (const char* heading : kColumnHeadings) headings << heading;
   listbox1_->setHeaderLabels(headings);
+  FitColumns();
   session_.settings().customX = 9;
   session_.settings().customY = 5;
   menuBar_.UpdateAvailability();

@@ -63,9 +63,12 @@ class Window1 final : public QMainWindow, private SessionView {
  protected:
   // Closing the window, which quitting does too, stores the settings.
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
+  // Widens the list's columns whose headings need more room.
+  void FitColumns();
   // Shrinks the first window to the screen's free area when it is larger.
   void FitToScreen();
   void AddMenuHandlers();

@@ -777,6 +777,11 @@ class WindowTest : public WindowFixture {
       QWidget* w = Control<QWidget>(name);
       QVERIFY2(w->width() >= w->sizeHint().width(), name);
     }
+    // So do the list's headings.
+    QHeaderView* header = List()->header();
+    for (int c = 1; c < 8; ++c)
+      QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+               qPrintable(List()->headerItem()->text(c)));
     // The designed places stay the least: nothing moves left or shrinks.
     QVERIFY(Control<QWidget>("SetBorderColorPushButton")->x() == 173);
     QVERIFY(Control<QWidget>("automaticBorderColorCheckBox")->width() >= 168);
