@@ -42,6 +42,19 @@ fs::path WithJpegEnding(fs::path output) {
   return output;
 }
 
+// Whether the output may be written under `output`, the typed name with
+// ".jpg" added: the save dialog asked about the name as typed only, so a file
+// already there under the longer name is replaced only when the user says so.
+bool MayWriteUnder(platform::Dialogs& dialogs, const fs::path& typed, const fs::path& output) {
+  std::error_code error;
+  if (output == typed || !fs::exists(fs::symlink_status(output, error))) return true;
+  return dialogs.Ask(
+      {"\"" + output.filename().string() + "\" already exists. Do you want to replace it?",
+       "The name typed gets the ending \".jpg\", and a file of that name is already "
+       "there.",
+       "Replace"});
+}
+
 // The picture in a file, or nothing when it cannot be read.
 std::shared_ptr<const Picture> ReadForPreview(const fs::path& file) {
   Result<Picture> picture = TryToOpenPictureFile(file);
@@ -137,7 +150,9 @@ void ResizeSession::ProcessFile() {
   std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, kSaveImage, desktop_.folders.Desktop(), kSuggestedName, {jpeg}});
   if (!output) return;
-  output = WithJpegEnding(*output);
+  const fs::path typed = *output;
+  output = WithJpegEnding(typed);
+  if (!MayWriteUnder(desktop_.dialogs, typed, *output)) return;
   std::error_code error;
   if (fs::equivalent(*input, *output, error)) {
     desktop_.dialogs.ShowMessage(kSameFile, kSameFileExplanation);
@@ -164,7 +179,9 @@ void ResizeSession::NewImageFromClipboard() {
   std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, {}, desktop_.folders.Desktop(), kSuggestedName, {JpegType()}});
   if (!output) return;
-  output = WithJpegEnding(*output);
+  const fs::path typed = *output;
+  output = WithJpegEnding(typed);
+  if (!MayWriteUnder(desktop_.dialogs, typed, *output)) return;
   StartSingleJob();
   ProcessSingle(input, *output);
   OfferPrintService();

@@ -397,6 +397,33 @@ class WindowTest : public WindowFixture {
     QCOMPARE(ReadBack(clipOut / written.toStdString()).width, 300u);
   }
 
+  // The save dialog asked about the name as typed; a file under the name
+  // with ".jpg" added is replaced only when the user says so.
+  void outputEndingAsksBeforeReplacing() {
+    const fs::path input = Make("in/photo.png");
+    WritePngFile(input, 300, 200, kGreen);
+    const fs::path existing = Make("out/old.png.jpg");
+    std::ofstream(existing) << "keep me";
+    dialogs_.openAnswers.push_back(input);
+    dialogs_.saveAnswers.push_back(root_ / "out/old.png");
+    dialogs_.askAnswers.push_back(false);  // do not replace
+    Item("FileProcessFile")->trigger();
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+    QCOMPARE(dialogs_.questions[0].message,
+             std::string("\"old.png.jpg\" already exists. Do you want to replace it?"));
+    QCOMPARE(dialogs_.questions[0].actionCaption, std::string("Replace"));
+    QCOMPARE(List()->topLevelItemCount(), 0);
+    std::ifstream kept(existing);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(kept), {}), std::string("keep me"));
+
+    dialogs_.askAnswers = {true, false};  // replace; then no print service
+    ResizeImage(input, root_ / "out/old.png");
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{existing});
+    QCOMPARE(ReadBack(existing).width, 300u);
+    QCOMPARE(dialogs_.questions.size(), std::size_t{3});
+    dialogs_.askAnswers.clear();
+  }
+
   // Each row's tooltip says what became of its picture, and a picture too
   // small for a sharp print carries a warning sign and its resolution.
   void rowNotes() {
