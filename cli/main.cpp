@@ -20,22 +20,26 @@ using namespace velmora;
 
 namespace {
 
-// Prints the table; a last column "Written as" names each written file
+// Prints the table: the list's eight columns, then each written picture's
+// print resolution, and a last column "Written as" naming each written file
 // when any of them differs from the picture's plain output name.
 void PrintTable(const std::vector<ItemResult>& results, const std::vector<std::string>& writtenAs) {
   const bool showWrittenAs =
       std::any_of(writtenAs.begin(), writtenAs.end(), [](const auto& w) { return !w.empty(); });
-  const int columns = kColumnCount + (showWrittenAs ? 1 : 0);
+  constexpr int kDpi = kColumnCount;
+  const int columns = kColumnCount + 1 + (showWrittenAs ? 1 : 0);
   std::vector<std::vector<std::string>> rows;
   for (std::size_t i = 0; i < results.size(); ++i) {
     if (results[i].outcome == ItemOutcome::Skipped) continue;
     const ResultsRow row = FormatResultsRow(results[i]);
     std::vector<std::string> cells(row.begin(), row.end());
+    cells.push_back(FormatDotsPerInch(results[i]));
     if (showWrittenAs)
       cells.push_back(results[i].outcome == ItemOutcome::Written ? writtenAs[i] : "");
     rows.push_back(std::move(cells));
   }
   std::vector<std::string> headings(kColumnHeadings.begin(), kColumnHeadings.end());
+  headings.emplace_back("dpi");
   if (showWrittenAs) headings.emplace_back("Written as");
   std::vector<std::size_t> width(columns);
   for (int c = 0; c < columns; ++c) width[c] = headings[c].size();
@@ -47,7 +51,7 @@ void PrintTable(const std::vector<ItemResult>& results, const std::vector<std::s
       const std::string& value = cells[c];
       // Names read from the left, numbers line up on the right.
       const std::string pad(width[c] - value.size(), ' ');
-      text += (c == 0 || c == kColumnCount) ? value + pad : pad + value;
+      text += (c == 0 || c > kDpi) ? value + pad : pad + value;
       if (c < columns - 1) text += "  ";
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -55,6 +59,20 @@ void PrintTable(const std::vector<ItemResult>& results, const std::vector<std::s
   };
   line(headings);
   for (const auto& row : rows) line(row);
+}
+
+// Names, under the table, the pictures too small for a sharp print.
+void WarnOfLowResolution(const std::vector<ItemResult>& results) {
+  std::string names;
+  for (const ItemResult& r : results) {
+    if (!IsLowResolution(r)) continue;
+    if (!names.empty()) names += ", ";
+    names += FormatResultsRow(r)[kName] + " (" + FormatDotsPerInch(r) + " dpi)";
+  }
+  if (names.empty()) return;
+  std::cout << std::flush;
+  std::cerr << "velmora-fit: below " << kLowDotsPerInch
+            << " dpi at this print size, may print soft: " << names << '\n';
 }
 
 int Fail(const std::string& message, int status) {
@@ -185,6 +203,7 @@ int main(int argc, char** argv) {
   if (showProgress) std::fprintf(stderr, "\r\033[K");
 
   PrintTable(results, writtenAs);
+  WarnOfLowResolution(results);
   bool allWritten = true;
   for (std::size_t i = 0; i < results.size(); ++i) {
     if (results[i].outcome == ItemOutcome::Written || results[i].outcome == ItemOutcome::Kept)

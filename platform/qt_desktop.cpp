@@ -36,6 +36,13 @@ QString QPath(const fs::path& path) { return QString::fromStdU16String(path.u16s
 // window still repaints, but clicks and keys wait for the job to end.
 constexpr int kQuietMilliseconds = 400;
 
+// "3 of 20" and the latest picture's name; a job of one item names it alone.
+QString ProgressText(std::size_t done, int total, const QString& name) {
+  if (total == 1) return name;
+  const QString count = QObject::tr("%1 of %2").arg(done).arg(total);
+  return name.isEmpty() ? count : count + "\n" + name;
+}
+
 }  // namespace
 
 QString NameFilter(const std::vector<FileType>& types) {
@@ -248,7 +255,7 @@ void QtJobRunner::Run(const LongJob& job) {
           if (job.collect) job.collect();
           if (dialog != nullptr && !progress->CancelFlag().load()) {
             dialog->setValue(static_cast<int>(done));
-            dialog->setLabelText(QObject::tr("%1 of %2").arg(done).arg(total) + "\n" + name);
+            dialog->setLabelText(ProgressText(done, total, name));
           }
         },
         Qt::QueuedConnection);
@@ -277,16 +284,21 @@ void QtJobRunner::Run(const LongJob& job) {
     box.setAutoClose(false);
     box.setAutoReset(false);
     box.setMinimumDuration(0);
-    box.setRange(0, total);
+    // One item has no steps to count: the bar only shows that work goes on.
+    box.setRange(0, total == 1 ? 0 : total);
     box.setMinimumWidth(360);
-    box.setLabelText(QObject::tr("%1 of %2").arg(progress->Latest().first).arg(total));
+    {
+      const auto [done, name] = progress->Latest();
+      box.setLabelText(ProgressText(done, total, name));
+    }
     // The dialog stays up after Cancel until the pictures already under way
     // are written, so that nothing else starts meanwhile.
     QObject::disconnect(&box, &QProgressDialog::canceled, &box, &QProgressDialog::cancel);
     auto cancel = [&] {
       if (job.cancellable) {
         progress->Cancel();
-        box.setLabelText(QObject::tr("Cancelling…"));
+        box.setLabelText(QObject::tr("Finishing the pictures already started…"));
+        if (auto* button = box.findChild<QPushButton*>()) button->setEnabled(false);
       }
       if (!finished && !box.isVisible()) QTimer::singleShot(0, &box, [&] { box.show(); });
     };

@@ -15,7 +15,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Edges)
 // A panel whose children sit at fixed places, each keeping its distance to
 // the edges it is anchored to when the panel is resized: anchored left and
 // right it grows with the width, anchored to the bottom only it moves with
-// the bottom edge.
+// the bottom edge. A place is the least a child gets: a caption that needs
+// more room (a larger font) widens its control, and the controls to its
+// right on the same line move along, keeping their distance.
 class AnchoredArea final : public QWidget {
  public:
   // `designSize` is the size the children's places are given for.
@@ -23,9 +25,12 @@ class AnchoredArea final : public QWidget {
 
   void Place(QWidget* child, QRect designPlace, Edges anchors);
   QSize sizeHint() const override { return designSize_; }
+  // The place of each child at the design size, widened for its caption.
+  QRect FittedPlace(const QWidget* child) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct Placed {
@@ -34,6 +39,8 @@ class AnchoredArea final : public QWidget {
     Edges anchors;
   };
   void Arrange(QWidget* child, QRect designPlace, Edges anchors) const;
+  void ArrangeAll();
+  std::vector<QRect> FittedPlaces() const;
 
   QSize designSize_;
   std::vector<Placed> placed_;

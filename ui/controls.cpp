@@ -1,7 +1,10 @@
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace velmora {
 
@@ -19,11 +22,36 @@ void ColorSwatch::paintEvent(QPaintEvent*) {
 LinkLabel::LinkLabel(const QString& text, std::function<void()> pressed, QWidget* parent)
     : QLabel(text, parent), pressed_(std::move(pressed)) {
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && pressed_) pressed_();
   QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (pressed_) pressed_();
+      event->accept();
+      return;
+    default: QLabel::keyPressEvent(event);
+  }
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // The focus shows around the link's text, as a focused link does.
+  QPainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = contentsRect().intersected(
+      QRect(QPoint(0, 0), QSize(fontMetrics().horizontalAdvance(text()) + 2, height())));
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 }  // namespace velmora

@@ -22,13 +22,16 @@ class ColorSwatch final : public QWidget {
   Color color_ = 0;
 };
 
-// A label that reacts to a press of the mouse, like a link.
+// A label that reacts to a press of the mouse, like a link. It takes the
+// keyboard focus too, and Enter or Space then opens it.
 class LinkLabel final : public QLabel {
  public:
   LinkLabel(const QString& text, std::function<void()> pressed, QWidget* parent = nullptr);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::function<void()> pressed_;

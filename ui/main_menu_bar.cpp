@@ -76,8 +76,8 @@ const std::vector<MenuSpec>& Menus() {
            Command(EditCopyResizedImage, "Copy Resized Image"),
            Command(EditNewImageFromClipboard, "New Image From Clipboard"),
        }},
-      {"SizeMenu", "Size", SizeItems()},
-      {"HelpMenu", "Help", {Command(HelpShowHelp, "Show Help")}},
+      {"SizeMenu", "&Size", SizeItems()},
+      {"HelpMenu", "&Help", {Command(HelpShowHelp, "Show Help")}},
   };
   return menus;
 }

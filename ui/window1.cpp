@@ -9,9 +9,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -81,6 +84,33 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& a
 
   // The content area has the designed size; the menu bar comes on top.
   resize(kContentSize + QSize(0, QMainWindow::menuBar()->sizeHint().height()));
+  FitToScreen();
+}
+
+void Window1::FitColumns() {
+  // The designed widths are the least; a heading that needs more room (a
+  // larger font) gets it, and the name column gives it up.
+  QHeaderView* header = listbox1_->header();
+  for (int c = 0; c < kColumnCount; ++c)
+    if (kColumnWidths[c] != 0)
+      header->resizeSection(c, std::max(kColumnWidths[c], header->sectionSizeHint(c)));
+}
+
+void Window1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitColumns();
+}
+
+void Window1::FitToScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  // Room for the title bar the window manager adds around the window.
+  const QRect available = screen->availableGeometry().adjusted(
+      0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+  if (available.width() >= width() && available.height() >= height()) return;
+  // The preview gives up the room; the controls and the list keep theirs.
+  resize(size().boundedTo(available.size()));
+  move(available.topLeft());
 }
 
 // The help window is a window of its own, not a child, so that it can go
@@ -182,9 +212,19 @@ void Window1::BuildControls() {
     }
   }
   place(listbox1_, 20, 520, 898, 169, Edge::Left | Edge::Right | Edge::Bottom);
-  connect(listbox1_, &QTreeWidget::itemDoubleClicked, this, &Window1::ShowSelectedRowOutput);
+  // A double-click, or Enter on the selected row, shows the row's result.
+  connect(listbox1_, &QTreeWidget::itemActivated, this, &Window1::ShowSelectedRowOutput);
 
-  setTabOrder(listbox1_, setBorderColorPushButton_);
+  // Controls without a caption of their own are named for assistive tools.
+  canvas1_->setAccessibleName("Preview of the resized picture");
+  label5_->setAccessibleName("Link to Amazon Prints");
+  borderColorCanvas_->setAccessibleName("Border color");
+  automaticBorderColorthresholdTextField_->setAccessibleName("Threshold in percent");
+  textFieldBorder_->setAccessibleName("Border in inches");
+  listbox1_->setAccessibleName("Resized pictures");
+
+  setTabOrder(listbox1_, label5_);
+  setTabOrder(label5_, setBorderColorPushButton_);
   setTabOrder(setBorderColorPushButton_, automaticBorderColorCheckBox_);
   setTabOrder(automaticBorderColorCheckBox_, automaticBorderColorthresholdTextField_);
   setTabOrder(automaticBorderColorthresholdTextField_, reDoPushButton_);
@@ -214,6 +254,7 @@ void Window1::Open() {
   QStringList headings;
   for (const char* heading : kColumnHeadings) headings << heading;
   listbox1_->setHeaderLabels(headings);
+  FitColumns();
   session_.settings().customX = 9;
   session_.settings().customY = 5;
   menuBar_.UpdateAvailability();
@@ -361,11 +402,13 @@ SessionView::ControlValues Window1::Controls() const {
 
 void Window1::RowsCleared() { listbox1_->clear(); }
 
-void Window1::RowAdded(const ResultsRow& row, const std::string& detail) {
+void Window1::RowAdded(const ResultsRow& row, const RowNote& note) {
   QStringList cells;
   for (const std::string& cell : row) cells << QString::fromStdString(cell);
   auto* item = new QTreeWidgetItem(cells);
-  const QString tip = QString::fromStdString(detail);
+  // A picture too small for a sharp print is marked where the eye starts.
+  if (note.lowResolution) item->setIcon(kName, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  const QString tip = QString::fromStdString(note.detail);
   for (int c = 0; c < kColumnCount; ++c) item->setToolTip(c, tip);
   listbox1_->addTopLevelItem(item);
 }

@@ -70,9 +70,14 @@ class Window1 final : public QMainWindow, private SessionView {
   // Files and folders dropped on the window are opened as OpenPaths does.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
+  // Widens the list's columns whose headings need more room.
+  void FitColumns();
+  // Shrinks the first window to the screen's free area when it is larger.
+  void FitToScreen();
   void AddMenuHandlers();
   void ReadPrefs();
   void WritePrefs();
@@ -87,7 +92,7 @@ class Window1 final : public QMainWindow, private SessionView {
   // SessionView
   ControlValues Controls() const override;
   void RowsCleared() override;
-  void RowAdded(const ResultsRow& row, const std::string& detail) override;
+  void RowAdded(const ResultsRow& row, const RowNote& note) override;
   void PreviewChanged() override;
 
   platform::Desktop desktop_;

@@ -1,6 +1,7 @@
 #include "workflows/resize_session.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <mutex>
 #include <system_error>
@@ -38,6 +39,29 @@ namespace {
 bool InputWasRead(const ItemResult& result) {
   return result.outcome == ItemOutcome::Written ||
          (result.outcome == ItemOutcome::Failed && result.failedWhile == Phase::Making);
+}
+
+// The name typed for the output, ending in ".jpg" unless it already ends in
+// ".jpg" or ".jpeg" (in any case), so that the file is what its name says.
+fs::path WithJpegEnding(fs::path output) {
+  std::string ending = output.extension().string();
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ending != ".jpg" && ending != ".jpeg") output += ".jpg";
+  return output;
+}
+
+// Whether the output may be written under `output`, the typed name with
+// ".jpg" added: the save dialog asked about the name as typed only, so a file
+// already there under the longer name is replaced only when the user says so.
+bool MayWriteUnder(platform::Dialogs& dialogs, const fs::path& typed, const fs::path& output) {
+  std::error_code error;
+  if (output == typed || !fs::exists(fs::symlink_status(output, error))) return true;
+  return dialogs.Ask(
+      {"\"" + output.filename().string() + "\" already exists. Do you want to replace it?",
+       "The name typed gets the ending \".jpg\", and a file of that name is already "
+       "there.",
+       "Replace"});
 }
 
 // The picture in a file, or nothing when it cannot be read.
@@ -78,13 +102,14 @@ void ResizeSession::AddRow(const ItemResult& result) {
   if (result.outcome == ItemOutcome::Skipped) return;
   rows_.push_back(FormatResultsRow(result));
   files_.push_back(result.outcome == ItemOutcome::Written ? result.output : fs::path{});
-  // The row's tooltip names the file written, or says why there is none.
-  std::string detail;
-  if (result.outcome == ItemOutcome::Written)
-    detail = result.output.string();
-  else if (result.failure)
-    detail = result.failure->detail;
-  view_.RowAdded(rows_.back(), detail);
+  view_.RowAdded(rows_.back(), NoteFor(result));
+}
+
+void ResizeSession::OfferPrintService() {
+  // After a job that wrote nothing the rows say why; there is nothing to
+  // upload.
+  if (std::any_of(files_.begin(), files_.end(), [](const fs::path& f) { return !f.empty(); }))
+    view_.DisplayAmazonDialog();
 }
 
 void ResizeSession::SetPreview(std::shared_ptr<const Picture> picture) {
@@ -97,6 +122,8 @@ void ResizeSession::RunOne(const std::string& name, const std::function<void()>&
   job.total = 1;
   job.cancellable = false;
   job.work = [&](platform::ProgressReport& report) {
+    // Named from the start, so that a progress window can say what it waits for.
+    report.Report(0, name);
     work();
     report.Report(1, name);
   };
@@ -125,7 +152,8 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
     result = velmora::ProcessItem(settings, input, output);
     if (result.outcome == ItemOutcome::Written) written = ReadForPreview(result.output);
   });
-  if (result.outcome == ItemOutcome::Skipped) return;  // the input is gone
+  // A picture that is gone says so, on a first run as on Re-Do.
+  if (result.outcome == ItemOutcome::Skipped) result = MissingPicture(input);
   AddRow(result);
   if (InputWasRead(result)) {
     memory_.singleImageInputFile = input;
@@ -144,9 +172,12 @@ void ResizeSession::ProcessFile() {
 
 void ResizeSession::ResizeChosenFile(const fs::path& input) {
   using namespace job_text;
-  const std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
+  std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, kSaveImage, desktop_.folders.Desktop(), kSuggestedName, {JpegType()}});
   if (!output) return;
+  const fs::path typed = *output;
+  output = WithJpegEnding(typed);
+  if (!MayWriteUnder(desktop_.dialogs, typed, *output)) return;
   std::error_code error;
   if (fs::equivalent(input, *output, error)) {
     desktop_.dialogs.ShowMessage(kSameFile, kSameFileExplanation);
@@ -156,7 +187,7 @@ void ResizeSession::ResizeChosenFile(const fs::path& input) {
   ProcessSingle(input, *output);
   memory_.directoryImageInputFile.clear();
   memory_.directoryImageOutputFile.clear();
-  view_.DisplayAmazonDialog();
+  OfferPrintService();
 }
 
 void ResizeSession::NewImageFromClipboard() {
@@ -170,12 +201,15 @@ void ResizeSession::NewImageFromClipboard() {
     return;
   }
   picture.reset();
-  const std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
+  std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
       {kSaveImage, {}, desktop_.folders.Desktop(), kSuggestedName, {JpegType()}});
   if (!output) return;
+  const fs::path typed = *output;
+  output = WithJpegEnding(typed);
+  if (!MayWriteUnder(desktop_.dialogs, typed, *output)) return;
   StartSingleJob();
   ProcessSingle(input, *output);
-  view_.DisplayAmazonDialog();
+  OfferPrintService();
 }
 
 void ResizeSession::CopyResizedImage() {
@@ -272,7 +306,7 @@ void ResizeSession::ResizeChosenFolder(const fs::path& source) {
   memory_.directoryImageInputFile = source;
   memory_.directoryImageOutputFile = *destination;
   ClearResults();
-  if (ProcessFolder(source, *destination) == Completion::Finished) view_.DisplayAmazonDialog();
+  if (ProcessFolder(source, *destination) == Completion::Finished) OfferPrintService();
 }
 
 void ResizeSession::ResizePictures(const std::vector<fs::path>& pictures) {
@@ -298,7 +332,7 @@ void ResizeSession::ResizePictures(const std::vector<fs::path>& pictures) {
   memory_.pictureListInputFiles = pictures;
   memory_.pictureListOutputFolder = *destination;
   ClearResults();
-  if (ProcessEntries(pictures, *destination) == Completion::Finished) view_.DisplayAmazonDialog();
+  if (ProcessEntries(pictures, *destination) == Completion::Finished) OfferPrintService();
 }
 
 void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {

@@ -26,10 +26,12 @@ class SessionView {
   virtual ~SessionView() = default;
   virtual ControlValues Controls() const = 0;
   virtual void RowsCleared() = 0;
-  // `detail` names the file written, or says why the picture failed.
-  virtual void RowAdded(const ResultsRow& row, const std::string& detail) = 0;
+  // `note` names the file written and its print resolution, or says why
+  // the picture failed.
+  virtual void RowAdded(const ResultsRow& row, const RowNote& note) = 0;
   virtual void PreviewChanged() = 0;
-  // The print-service prompt that follows every job the user started.
+  // The print-service prompt that follows a job the user started, once it
+  // has written at least one picture.
   virtual void DisplayAmazonDialog() = 0;
 };
 
@@ -117,6 +119,8 @@ class ResizeSession {
 
  private:
   void ClearResults();
+  // Shows the print-service prompt when the job wrote anything.
+  void OfferPrintService();
   void AddRow(const ItemResult& result);
   // Runs `work` off this thread as a job of one item that cannot be cancelled.
   void RunOne(const std::string& name, const std::function<void()>& work);

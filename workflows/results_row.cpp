@@ -1,5 +1,9 @@
 #include "workflows/results_row.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
 #include "engine/number_text.h"
 
 namespace velmora {
@@ -8,7 +12,82 @@ namespace {
 std::string Whole(double v) { return FormatNumber(v, "0"); }
 std::string ThreeDecimals(double v) { return FormatNumber(v, "##.000"); }
 
+// Readers' messages that mean "this is not such a picture", in the words a
+// person would use; the reader's own text is kept after it for the curious.
+struct Plain {
+  std::string_view startsWith;
+  std::string_view words;
+};
+constexpr Plain kPlainWords[] = {
+    {"JPEG: Not a JPEG file", "the file is not a JPEG picture"},
+    {"PNG: invalid signature", "the file is not a PNG picture"},
+    {"GIF: ", "the file is not a readable GIF picture"},
+    {"not a regular file", "not a regular file (a folder, a device or a pipe)"},
+};
+
+std::string PlainWords(const std::string& detail) {
+  for (const Plain& p : kPlainWords)
+    if (std::string_view(detail).starts_with(p.startsWith)) {
+      if (detail.size() == p.startsWith.size()) return std::string(p.words);
+      return std::string(p.words) + " (" + detail + ")";
+    }
+  return detail;
+}
+
+std::string Lead(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::Open: return "Could not be opened: ";
+    case FailureKind::TooLarge: return "Too large to resize: ";
+    case FailureKind::Write: return "Could not be written: ";
+  }
+  return "Failed: ";
+}
+
 }  // namespace
+
+bool IsLowResolution(const ItemResult& result) {
+  return result.outcome == ItemOutcome::Written && result.dotsPerInch > 0 &&
+         result.dotsPerInch < kLowDotsPerInch;
+}
+
+std::string FormatDotsPerInch(const ItemResult& result) {
+  if (result.outcome != ItemOutcome::Written || result.dotsPerInch <= 0) return {};
+  return std::to_string(result.dotsPerInch);
+}
+
+RowNote NoteFor(const ItemResult& result) {
+  RowNote note;
+  switch (result.outcome) {
+    case ItemOutcome::Written:
+      note.detail = "Written to " + result.output.string();
+      if (result.dotsPerInch > 0) {
+        note.lowResolution = IsLowResolution(result);
+        note.detail += "\n" + std::to_string(result.dotsPerInch) + " dpi at this print size";
+        if (note.lowResolution)
+          note.detail +=
+              ": below " + std::to_string(kLowDotsPerInch) + " dpi, the print may look soft";
+      }
+      break;
+    case ItemOutcome::Kept: note.detail = "Left as it was: " + result.output.string(); break;
+    case ItemOutcome::Failed:
+      if (result.failure)
+        note.detail = Lead(result.failure->kind) + PlainWords(result.failure->detail);
+      break;
+    case ItemOutcome::Skipped: break;
+  }
+  return note;
+}
+
+ItemResult MissingPicture(const std::filesystem::path& input) {
+  ItemResult result;
+  result.outcome = ItemOutcome::Failed;
+  result.input = input;
+  result.name = input.filename().string();
+  result.failure = Failure{FailureKind::Open, "the picture is gone: " + input.string() + " (" +
+                                                  std::strerror(ENOENT) + ")"};
+  result.failedWhile = Phase::Reading;
+  return result;
+}
 
 std::string FailureReason(FailureKind kind) {
   switch (kind) {

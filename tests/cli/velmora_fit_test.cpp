@@ -123,8 +123,9 @@ Table ParseTable(const std::string& text) {
   return table;
 }
 
-const std::vector<std::string> kHeadings = {"Original Name", "Old x", "Old y",     "Old ratio",
-                                            "New x",         "New y", "New ratio", "Threshold"};
+const std::vector<std::string> kHeadings = {"Original Name", "Old x",     "Old y",
+                                            "Old ratio",     "New x",     "New y",
+                                            "New ratio",     "Threshold", "dpi"};
 
 // The rows under the headings; fails the test when the headings are not there.
 Table Rows(const FitRun& run) {
@@ -161,8 +162,8 @@ TEST(VelmoraFitTable, PrintsHeadingsAndTheFittedSizes) {
   EXPECT_EQ(run.status, 0) << run.err;
   const Table rows = Rows(run);
   ASSERT_EQ(rows.size(), 1u) << run.out;
-  EXPECT_EQ(rows[0],
-            (std::vector<std::string>{"wide.png", "1000", "600", "1.667", "1000", "667", "1.500"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"wide.png", "1000", "600", "1.667", "1000", "667",
+                                               "1.500", "167"}));
 
   // The picture sits between white bands above and below.
   Result<Picture> written = TryToOpenPictureFile(out / "wide.jpg");
@@ -188,12 +189,40 @@ TEST(VelmoraFitFailures, NonPictureInputsFailTheirRowOnly) {
   const Table rows = Rows(run);
   ASSERT_EQ(rows.size(), 3u) << run.out;
   EXPECT_EQ(rows[0],
-            (std::vector<std::string>{"good.png", "40", "30", "1.333", "45", "30", "1.500"}));
+            (std::vector<std::string>{"good.png", "40", "30", "1.333", "45", "30", "1.500", "8"}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"notes.txt", "Failed", "to open"}));
   EXPECT_EQ(rows[2], (std::vector<std::string>{"fake.png", "Failed", "to open"}));
   EXPECT_EQ(Contents(out.path()), std::set<std::string>{"good.jpg"});
   EXPECT_NE(run.err.find("notes.txt"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("fake.png"), std::string::npos) << run.err;
+}
+
+// The dpi column gives each written picture's print resolution, and the
+// line under the table names those too small for a sharp print only.
+TEST(VelmoraFitTable, WarnsOfPicturesBelow150Dpi) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(1200, 800, 0x336699), in / "sharp.png");
+  test::WritePng(test::SolidPicture(300, 200, 0x336699), in / "small.png");
+  WriteText(in / "notes.txt", "shopping list\n");
+
+  const FitRun run = RunFit({"-s", "4x6", in.path(), "-o", out.path()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"notes.txt", "Failed", "to open"}));
+  EXPECT_EQ(rows[1].back(), "200");
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"small.png", "300", "200", "1.500", "300", "200",
+                                               "1.500", "50"}));
+  const std::string warning =
+      "below 150 dpi at this print size, may print soft: small.png (50 dpi)\n";
+  EXPECT_NE(run.err.find(warning), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("sharp.png"), std::string::npos) << run.err;
+
+  // Without a picture below 150 dpi there is no warning.
+  TempDir out2;
+  const FitRun sharp = RunFit({"-s", "4x6", in / "sharp.png", "-o", out2.path()});
+  EXPECT_EQ(sharp.status, 0) << sharp.err;
+  EXPECT_EQ(sharp.err, "");
 }
 
 struct BadUsageCase {
@@ -367,7 +396,7 @@ TEST_P(VelmoraFitAutoBorder, ShowsTheShareAndUsesTheColor) {
   EXPECT_EQ(run.status, 0) << run.err;
   const Table rows = Rows(run);
   ASSERT_EQ(rows.size(), 1u) << run.out;
-  ASSERT_EQ(rows[0].size(), 8u) << run.out;
+  ASSERT_EQ(rows[0].size(), 9u) << run.out;
   EXPECT_EQ(rows[0][7], c.share);
 
   Result<Picture> written = TryToOpenPictureFile(out / "p.jpg");

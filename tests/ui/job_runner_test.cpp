@@ -57,6 +57,8 @@ class JobRunnerTest : public QObject {
     std::atomic<int> done{0};
     std::atomic<bool> stoppedByCancel{false};
     QString label;
+    QString labelAfterCancel;
+    bool cancelEnabledAfterCancel = true;
     bool visibleAfterCancel = false;
     bool cancelled = false;
     QTimer poll;
@@ -66,6 +68,8 @@ class JobRunnerTest : public QObject {
       if (dialog == nullptr) return;
       if (cancelled) {
         visibleAfterCancel = true;
+        labelAfterCancel = dialog->labelText();
+        cancelEnabledAfterCancel = dialog->findChild<QPushButton*>()->isEnabled();
         return;
       }
       if (done < 5) return;
@@ -100,7 +104,46 @@ class JobRunnerTest : public QObject {
     QVERIFY(done < 200);
     QVERIFY2(label.contains(" of 200\nphoto-"), qPrintable(label));
     QVERIFY(visibleAfterCancel);
+    // The dialog says what it still waits for, and cannot be cancelled twice.
+    QCOMPARE(labelAfterCancel, QString("Finishing the pictures already started…"));
+    QVERIFY(!cancelEnabledAfterCancel);
     QVERIFY(VisibleProgress() == nullptr);
+  }
+
+  // A job of one picture has no count to show: a busy bar and the
+  // picture's name.
+  void oneItemShowsABusyBarAndItsName() {
+    QWidget parent;
+    parent.show();
+    QtJobRunner runner;
+    runner.SetParent(&parent);
+    QString label;
+    int maximum = -1;
+    bool hasCancel = true;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (QProgressDialog* dialog = VisibleProgress(); dialog != nullptr && label.isEmpty()) {
+        label = dialog->labelText();
+        maximum = dialog->maximum();
+        hasCancel = dialog->findChild<QPushButton*>() != nullptr;
+      }
+    });
+    poll.start();
+    LongJob job;
+    job.total = 1;
+    job.cancellable = false;
+    job.work = [&](ProgressReport& report) {
+      report.Report(0, "holiday.jpg");
+      std::this_thread::sleep_for(900ms);
+      report.Report(1, "holiday.jpg");
+    };
+    job.collect = [] {};
+    runner.Run(job);
+    poll.stop();
+    QCOMPARE(label, QString("holiday.jpg"));
+    QCOMPARE(maximum, 0);
+    QVERIFY(!hasCancel);
   }
 };
 

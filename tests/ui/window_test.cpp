@@ -1,8 +1,11 @@
 #include <sys/stat.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <algorithm>
+#include <QScreen>
 #include <fstream>
 
 #include "engine/picture_reader.h"
@@ -146,7 +149,7 @@ class WindowTest : public WindowFixture {
     QStringList titles;
     for (QMenu* menu : menuBar_->menus()) titles << menu->objectName() + "=" + menu->title();
     QCOMPARE(titles,
-             QStringList({"FileMenu=&File", "EditMenu=&Edit", "SizeMenu=Size", "HelpMenu=Help"}));
+             QStringList({"FileMenu=&File", "EditMenu=&Edit", "SizeMenu=&Size", "HelpMenu=&Help"}));
     QStringList edit;
     for (QAction* a : Menu("EditMenu")->actions())
       edit << a->objectName() + "=" + (a->isSeparator() ? "-" : a->text()) + "=" +
@@ -305,7 +308,172 @@ class WindowTest : public WindowFixture {
     ResizeImage(first, root_ / "missing/out.jpg");
     QCOMPARE(Cells(List(), 0), Row({"first.jpg", "300", "200", "1.500", "Failed", "to write"}));
     QCOMPARE(window_->session().files(), std::vector<fs::path>{fs::path()});
+    // Only the job that wrote a picture offers the print service.
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+  }
+
+  // The print service is offered only after a job that wrote something;
+  // otherwise the rows alone say why nothing was written.
+  void promptOnlyAfterAWrite() {
+    const fs::path source = Folder("src");
+    std::ofstream(source / "notes.txt") << "hello";
+    fs::create_directories(source / "sub");
+    ResizeFolder(source, Folder("dst"));
+    QCOMPARE(List()->topLevelItemCount(), 2);
+    QVERIFY(dialogs_.questions.empty());
+    dialogs_.askAnswers.clear();
+
+    // A picture that cannot be written, in a folder job: no prompt either.
+    WriteJpegFile(source / "a.jpg", 300, 200);
+    const fs::path blocked = Make("blocked.jpg");
+    std::ofstream(blocked) << "x";
+    ResizeFolder(source, blocked / "...");
+    QVERIFY(dialogs_.questions.empty());
+    dialogs_.askAnswers.clear();
+
+    // One picture written among failures is enough.
+    ResizeFolder(source, Folder("dst"));
+    QCOMPARE(Cells(List(), 0)[4], QString("300"));
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+  }
+
+  // A picture that is gone gets a failure row that says so, on a first run
+  // as on Re-Do, and no prompt.
+  void missingPicture() {
+    ResizeImage(root_ / "in/never.jpg", Make("out/never-out.jpg"));
+    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(Cells(List(), 0), Row({"never.jpg", "Failed", "to open"}));
+    QVERIFY(List()->topLevelItem(0)->toolTip(0).contains("gone"));
+    QVERIFY(dialogs_.questions.empty());
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{fs::path()});
+    dialogs_.askAnswers.clear();
+
+    const fs::path input = Make("in/photo.jpg");
+    WriteJpegFile(input, 300, 200);
+    ResizeImage(input, Make("out/photo-out.jpg"));
+    const qint64 shown = Canvas()->picture().cacheKey();
+    fs::remove(input);
+    Tick();
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(Cells(List(), 0), Row({"photo.jpg", "Failed", "to open"}));
+    const QString tip = List()->topLevelItem(0)->toolTip(2);
+    QVERIFY2(tip.contains("gone") && tip.contains("photo.jpg"), qPrintable(tip));
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{fs::path()});
+    // The preview keeps the last picture made, as after any failed job.
+    QCOMPARE(Canvas()->picture().cacheKey(), shown);
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+  }
+
+  // A name typed with another ending, or none, gets ".jpg", so that the
+  // file is what its name says; a JPEG ending in any case stays.
+  void outputEnding_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("png") << "wrongext.png"
+                         << "wrongext.png.jpg";
+    QTest::newRow("none") << "plain"
+                          << "plain.jpg";
+    QTest::newRow("jpg") << "kept.jpg"
+                         << "kept.jpg";
+    QTest::newRow("JPEG") << "Kept.JPEG"
+                          << "Kept.JPEG";
+    QTest::newRow("jpg inside") << "a.jpg.txt"
+                                << "a.jpg.txt.jpg";
+  }
+
+  void outputEnding() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    const fs::path input = Make("in/photo.png");
+    WritePngFile(input, 300, 200, kGreen);
+    const fs::path out = Folder("out");
+    ResizeImage(input, out / typed.toStdString());
+    const fs::path expected = out / written.toStdString();
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{expected});
+    QCOMPARE(ReadBack(expected).width, 300u);
+    if (typed != written) QVERIFY(!fs::exists(out / typed.toStdString()));
+    QCOMPARE(window_->session().memory().singleImageOutputFile, expected);
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
+
+    // The clipboard job names its output the same way.
+    clipboard_.picture = Framed(300, 200, 0x204080, 0xC0C0C0);
+    const fs::path clipOut = Folder("clip");
+    dialogs_.saveAnswers.push_back(clipOut / typed.toStdString());
+    dialogs_.askAnswers.push_back(false);
+    emit Menu("EditMenu")->aboutToShow();
+    Item("EditNewImageFromClipboard")->trigger();
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{clipOut / written.toStdString()});
+    QCOMPARE(ReadBack(clipOut / written.toStdString()).width, 300u);
+  }
+
+  // The save dialog asked about the name as typed; a file under the name
+  // with ".jpg" added is replaced only when the user says so.
+  void outputEndingAsksBeforeReplacing() {
+    const fs::path input = Make("in/photo.png");
+    WritePngFile(input, 300, 200, kGreen);
+    const fs::path existing = Make("out/old.png.jpg");
+    std::ofstream(existing) << "keep me";
+    dialogs_.openAnswers.push_back(input);
+    dialogs_.saveAnswers.push_back(root_ / "out/old.png");
+    dialogs_.askAnswers.push_back(false);  // do not replace
+    Item("FileProcessFile")->trigger();
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+    QCOMPARE(dialogs_.questions[0].message,
+             std::string("\"old.png.jpg\" already exists. Do you want to replace it?"));
+    QCOMPARE(dialogs_.questions[0].actionCaption, std::string("Replace"));
+    QCOMPARE(List()->topLevelItemCount(), 0);
+    std::ifstream kept(existing);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(kept), {}), std::string("keep me"));
+
+    dialogs_.askAnswers = {true, false};  // replace; then no print service
+    ResizeImage(input, root_ / "out/old.png");
+    QCOMPARE(window_->session().files(), std::vector<fs::path>{existing});
+    QCOMPARE(ReadBack(existing).width, 300u);
     QCOMPARE(dialogs_.questions.size(), std::size_t{3});
+    dialogs_.askAnswers.clear();
+  }
+
+  // Each row's tooltip says what became of its picture, and a picture too
+  // small for a sharp print carries a warning sign and its resolution.
+  void rowNotes() {
+    const fs::path source = Folder("src");
+    WriteJpegFile(source / "sharp.jpg", 1200, 800);  // 200 dpi at 4x6
+    WriteJpegFile(source / "small.jpg", 300, 200);   // 50 dpi
+    std::ofstream(source / "text.jpg") << "not a picture";
+    QCOMPARE(mkfifo((source / "pipe.jpg").c_str(), 0600), 0);
+    fs::create_directories(source / "sub");
+    const fs::path destination = Folder("dst");
+    ResizeFolder(source, destination);
+    QCOMPARE(List()->topLevelItemCount(), 5);
+    QTreeWidgetItem* sharp = List()->topLevelItem(1);
+    QTreeWidgetItem* small = List()->topLevelItem(2);
+    QCOMPARE(sharp->toolTip(0),
+             QString("Written to %1\n200 dpi at this print size")
+                 .arg(QString::fromStdString((destination / "sharp.jpg").string())));
+    QVERIFY(sharp->icon(0).isNull());
+    QVERIFY(!small->icon(0).isNull());
+    QVERIFY(small->icon(1).isNull());
+    QVERIFY2(small->toolTip(0).contains("50 dpi") && small->toolTip(0).contains("below 150 dpi"),
+             qPrintable(small->toolTip(0)));
+    QCOMPARE(small->toolTip(7), small->toolTip(0));
+    // Failures say why in plain words.
+    const std::pair<int, const char*> reasons[] = {
+        {0, "Could not be opened: not a regular file (a folder, a device or a pipe)"},
+        {3, "Could not be opened: not a regular file (a folder, a device or a pipe)"},
+        {4, "Could not be opened: the file is not a JPEG picture"}};
+    for (const auto& [row, reason] : reasons) {
+      const QString tip = List()->topLevelItem(row)->toolTip(0);
+      QVERIFY2(tip.startsWith(reason), qPrintable(tip));
+      QVERIFY(List()->topLevelItem(row)->icon(0).isNull());
+    }
+
+    // A larger print size makes the same picture too small.
+    Item("Sizex10")->trigger();
+    Tick();
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QVERIFY(!List()->topLevelItem(1)->icon(0).isNull());
+    QVERIFY(List()->topLevelItem(1)->toolTip(0).contains("120 dpi"));
   }
 
   void reDoUsesCurrentSettings() {
@@ -422,8 +590,8 @@ class WindowTest : public WindowFixture {
              (std::vector<fs::path>{destination / "a.jpg", destination / "a-2.jpg"}));
     QCOMPARE(ReadBack(destination / "a.jpg").width, 300u);
     QCOMPARE(ReadBack(destination / "a-2.jpg").height, 300u);
-    QCOMPARE(List()->topLevelItem(1)->toolTip(0),
-             QString::fromStdString((destination / "a-2.jpg").string()));
+    QVERIFY(List()->topLevelItem(1)->toolTip(0).startsWith(
+        QString::fromStdString("Written to " + (destination / "a-2.jpg").string())));
   }
 
   // The picture being resized is never replaced by its result.
@@ -604,6 +772,124 @@ class WindowTest : public WindowFixture {
     QVERIFY(Canvas()->picture().isNull());
     emit Menu("EditMenu")->aboutToShow();
     QVERIFY(!Item("EditCopyResizedImage")->isEnabled());
+  }
+
+  // Everything the mouse does, the keyboard does too.
+  void keyboard() {
+    const fs::path source = Folder("src");
+    WriteJpegFile(source / "a.jpg", 300, 200);
+    WriteJpegFile(source / "b.jpg", 200, 100);
+    ResizeFolder(source, Folder("dst"));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    // Enter on a row shows its result, as a double-click does.
+    List()->setFocus();
+    List()->setCurrentItem(List()->topLevelItem(1));
+    QTest::keyClick(List(), Qt::Key_Return);
+    QCOMPARE(Canvas()->picture().size(), QSize(200, 133));
+    QTest::keyClick(List(), Qt::Key_Up);
+    QTest::keyClick(List(), Qt::Key_Enter);
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
+
+    // Tab moves from the list to the link, and Enter opens it.
+    QTest::keyClick(List(), Qt::Key_Tab);
+    auto* link = Control<QLabel>("Label5");
+    QVERIFY(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(browser_.opened, std::vector<std::string>{PrintServiceLink()});
+    QTest::keyClick(link, Qt::Key_Tab);
+    QVERIFY(Control<QWidget>("SetBorderColorPushButton")->hasFocus());
+
+    // The Size and Help menus have mnemonics, as File and Edit do.
+    for (QMenu* menu : menuBar_->menus())
+      QVERIFY2(menu->title().contains('&'), qPrintable(menu->objectName()));
+
+    // Every control has a name an assistive tool can read out.
+    for (QWidget* w :
+         window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+      QVERIFY(a != nullptr);
+      QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+    }
+  }
+
+  // At any font size each caption has the room it needs: controls grow
+  // from their designed place and push the ones to their right along.
+  void captionsFit_data() {
+    QTest::addColumn<int>("points");
+    for (int points : {9, 10, 12})
+      QTest::newRow(qPrintable(QString("%1 pt").arg(points))) << points;
+  }
+
+  void captionsFit() {
+    QFETCH(int, points);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    struct Restore {
+      QFont font;
+      ~Restore() { QApplication::setFont(font); }
+    } restore{original};
+    QCoreApplication::sendPostedEvents();
+
+    const char* line[] = {"SetBorderColorPushButton",
+                          "BorderColorCanvas",
+                          "automaticBorderColorCheckBox",
+                          "Label3",
+                          "automaticBorderColorthresholdTextField",
+                          "Label4",
+                          "ReDoPushButton"};
+    QRect previous;
+    for (const char* name : line) {
+      QWidget* w = Control<QWidget>(name);
+      const QRect r = w->geometry();
+      QVERIFY2(
+          r.width() >= w->sizeHint().width() ||
+              !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)),
+          qPrintable(QString("%1: %2 < %3").arg(name).arg(r.width()).arg(w->sizeHint().width())));
+      QVERIFY2(!previous.isValid() || r.left() > previous.right(), name);
+      previous = r;
+    }
+    for (const char* name : {"Label6", "Label5"}) {
+      QWidget* w = Control<QWidget>(name);
+      QVERIFY2(w->width() >= w->sizeHint().width(), name);
+    }
+    // So do the list's headings.
+    QHeaderView* header = List()->header();
+    for (int c = 1; c < 8; ++c)
+      QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+               qPrintable(List()->headerItem()->text(c)));
+    // The designed places stay the least: nothing moves left or shrinks.
+    QVERIFY(Control<QWidget>("SetBorderColorPushButton")->x() == 173);
+    QVERIFY(Control<QWidget>("automaticBorderColorCheckBox")->width() >= 168);
+    QVERIFY(Control<QWidget>("Label3")->x() >= 585);
+  }
+
+  // The first window fits the screen's free area, however large the
+  // desktop's scale; the controls and the list stay on it.
+  void firstWindowFitsTheScreen() {
+    const QRect available = window_->screen()->availableGeometry();
+    QVERIFY2(window_->width() <= available.width() && window_->height() <= available.height(),
+             qPrintable(QString("%1x%2 on %3x%4")
+                            .arg(window_->width())
+                            .arg(window_->height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QVERIFY(available.contains(window_->geometry().topLeft()));
+    const QRect content = window_->centralWidget()->rect();
+    for (const char* name :
+         {"Listbox1", "Label5", "SetBorderColorPushButton", "automaticBorderColorCheckBox",
+          "automaticBorderColorthresholdTextField"}) {
+      const QRect r = Control<QWidget>(name)->geometry();
+      QVERIFY2(r.top() >= 0 && r.bottom() < content.height() && r.left() >= 0 &&
+                   r.right() < content.width(),
+               name);
+    }
+    // The list keeps its height; the preview gives up the room.
+    QCOMPARE(List()->height(), 169);
+    QVERIFY(Canvas()->height() > 0);
   }
 
   void headingsDoNotSort() {

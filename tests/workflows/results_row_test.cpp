@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                 WithShare(Written(300, 200, 1.5), 0.4),
                 {"Photo 1.JPG", "300", "200", "1.500", "300", "200", "1.500", "0 %"}},
         RowCase{"Unreadable",
-                Unread(OpenFailure("not a GIF, JPEG or PNG name")),
+                Unread(OpenFailure("not a picture in a format this program reads")),
                 {"notes.txt", "Failed", "to open", "", "", "", "", ""}},
         RowCase{"TooLargeToRead",
                 Unread(TooLarge("JPEG of 60000 x 60000 pixels")),
@@ -81,6 +81,65 @@ INSTANTIATE_TEST_SUITE_P(
                             Phase::Making),
                 {"Photo 1.JPG", "100", "60", "1.667", "Failed", "to write", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+ItemResult WrittenAt(std::uint32_t w, std::uint32_t h, int dpi) {
+  ItemResult r = Written(w, h, 1.5);
+  r.output = "/prints/Photo 1.jpg";
+  r.dotsPerInch = dpi;
+  return r;
+}
+
+struct NoteCase {
+  const char* name;
+  ItemResult result;
+  const char* detail;  // the tooltip, whole
+  bool lowResolution;
+  const char* dpiCell;
+};
+
+class RowNotes : public testing::TestWithParam<NoteCase> {};
+
+TEST_P(RowNotes, TellAPersonWhatBecameOfThePicture) {
+  const NoteCase& c = GetParam();
+  const RowNote note = NoteFor(c.result);
+  EXPECT_EQ(note.detail, c.detail);
+  EXPECT_EQ(note.lowResolution, c.lowResolution);
+  EXPECT_EQ(FormatDotsPerInch(c.result), c.dpiCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RowNotes,
+    testing::Values(
+        NoteCase{"Sharp", WrittenAt(1200, 800, 200),
+                 "Written to /prints/Photo 1.jpg\n200 dpi at this print size", false, "200"},
+        NoteCase{"JustSharpEnough", WrittenAt(900, 600, 150),
+                 "Written to /prints/Photo 1.jpg\n150 dpi at this print size", false, "150"},
+        NoteCase{"Soft", WrittenAt(894, 596, 149),
+                 "Written to /prints/Photo 1.jpg\n149 dpi at this print size: below 150 dpi, the "
+                 "print may look soft",
+                 true, "149"},
+        NoteCase{"NoDensity", WrittenAt(300, 200, 0), "Written to /prints/Photo 1.jpg", false, ""},
+        NoteCase{"NotAJpeg", Unread(OpenFailure("JPEG: Not a JPEG file: starts with 0x73 0x68")),
+                 "Could not be opened: the file is not a JPEG picture (JPEG: Not a JPEG file: "
+                 "starts with 0x73 0x68)",
+                 false, ""},
+        NoteCase{"AFolderOrPipe", Unread(OpenFailure("not a regular file")),
+                 "Could not be opened: not a regular file (a folder, a device or a pipe)", false,
+                 ""},
+        NoteCase{"DiskFull",
+                 FailedWhile(Measured(100, 60, 1.5),
+                             WriteFailure("/prints/a.jpg: No space left on device"), Phase::Making),
+                 "Could not be written: /prints/a.jpg: No space left on device", false, ""},
+        NoteCase{"Gone", MissingPicture("/pictures/gone.jpg"),
+                 "Could not be opened: the picture is gone: /pictures/gone.jpg (No such file or "
+                 "directory)",
+                 false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RowNotes, AGonePictureReadsAsFailedToOpen) {
+  EXPECT_EQ(FormatResultsRow(MissingPicture("/pictures/gone.jpg")),
+            (ResultsRow{"gone.jpg", "Failed", "to open", "", "", "", "", ""}));
+}
 
 }  // namespace
 }  // namespace velmora
