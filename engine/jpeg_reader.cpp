@@ -256,16 +256,9 @@ Result<std::unique_ptr<RowSource>> OpenJpeg(FilePtr file, const OpenOptions& opt
   auto source = std::make_unique<JpegSource>(std::move(file));
   int orientation = 1;
   if (Status s = source->Open(options.layout, options.limits, orientation); !s) return s.failure();
-  // Only upright pictures stream their rows.
-  if (orientation == 1) return std::unique_ptr<RowSource>(std::move(source));
-  Result<Picture> stored = ReadPicture(*source);
-  if (!stored) return stored.failure();
-  std::vector<std::uint8_t> icc = source->IccProfile();
-  // The decoder (with a progressive file's coefficients, twice the picture)
-  // goes before the turned copy is made.
-  source.reset();
-  return std::unique_ptr<RowSource>(std::make_unique<PictureRowSource>(
-      ApplyOrientation(std::move(*stored), orientation), std::move(icc)));
+  // Only upright pictures stream their rows; the others are turned whole,
+  // with the decoder gone before the turned copy is made.
+  return UprightSource(std::move(source), orientation);
 }
 
 Result<PictureHeader> MeasureJpeg(std::FILE* file) {
