@@ -60,15 +60,8 @@ Result<const PictureReader*> ChooseReader(std::FILE* file, std::string_view name
 }  // namespace
 
 bool MayBePicture(const std::filesystem::path& path) {
-  if (ReaderForName(path.filename().string()) != nullptr) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-  }
   Result<FilePtr> file = OpenRegularFile(path);
-  if (!file) return false;
-  std::uint8_t head[kSniffBytes];
-  const std::size_t n = std::fread(head, 1, sizeof head, file->get());
-  return ReaderForContent(std::span<const std::uint8_t>(head, n)) != nullptr;
+  return file && ChooseReader(file->get(), path.filename().string());
 }
 
 std::uint64_t EstimateMemory(const std::filesystem::path& path, const ReadLimits& limits) {

@@ -1,10 +1,5 @@
 #include "engine/picture_reader.h"
 
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -35,19 +30,17 @@ TEST_P(ReaderChoice, IsDecidedByTheLowerCasedEnding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ReaderChoice,
-    testing::Values(ReaderCase{"UpperJpg", "IMG_0001.JPG", "JPEG"},
-                    ReaderCase{"MixedJpeg", "Photo.Jpeg", "JPEG"},
-                    ReaderCase{"UpperGif", "anim.GIF", "GIF"},
-                    ReaderCase{"MixedPng", "scan.Png", "PNG"},
-                    ReaderCase{"BareJpeg", "jpeg", nullptr},
-                    ReaderCase{"BareDotJpg", ".jpg", "JPEG"}, ReaderCase{"ShortName", "g", nullptr},
-                    ReaderCase{"Jpe", "a.jpe", nullptr}, ReaderCase{"Bmp", "a.bmp", nullptr},
-                    ReaderCase{"UpperHeic", "IMG_0001.HEIC", "HEIF"},
-                    ReaderCase{"Heif", "a.heif", "HEIF"}, ReaderCase{"Hif", "a.Hif", "HEIF"},
-                    ReaderCase{"Avif", "a.AVIF", "AVIF"}, ReaderCase{"Webp", "a.WebP", "WebP"},
-                    ReaderCase{"Tif", "a.TIF", "TIFF"}, ReaderCase{"Tiff", "a.tiff", "TIFF"},
-                    ReaderCase{"GifBeforeOtherTests", "x.png.gif", "GIF"},
-                    ReaderCase{"TrailingSpace", "a.jpg ", nullptr}),
+    testing::Values(
+        ReaderCase{"UpperJpg", "IMG_0001.JPG", "JPEG"},
+        ReaderCase{"MixedJpeg", "Photo.Jpeg", "JPEG"}, ReaderCase{"UpperGif", "anim.GIF", "GIF"},
+        ReaderCase{"MixedPng", "scan.Png", "PNG"}, ReaderCase{"BareJpeg", "jpeg", nullptr},
+        ReaderCase{"BareDotJpg", ".jpg", "JPEG"}, ReaderCase{"ShortName", "g", nullptr},
+        ReaderCase{"Jpe", "a.jpe", nullptr}, ReaderCase{"Bmp", "a.bmp", nullptr},
+        ReaderCase{"UpperHeic", "IMG_0001.HEIC", "HEIF"}, ReaderCase{"Heif", "a.heif", "HEIF"},
+        ReaderCase{"Hif", "a.Hif", "HEIF"}, ReaderCase{"Avif", "a.AVIF", "AVIF"},
+        ReaderCase{"Webp", "a.WebP", "WebP"}, ReaderCase{"Tif", "a.TIF", "TIFF"},
+        ReaderCase{"Tiff", "a.tiff", "TIFF"}, ReaderCase{"GifBeforeOtherTests", "x.png.gif", "GIF"},
+        ReaderCase{"TrailingSpace", "a.jpg ", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BaseName, DropsTheLastPointAndWhatFollows) {
@@ -178,30 +171,6 @@ TEST(PictureRowSource, KeepsItsPictureOnceRowsHaveBeenRead) {
   EXPECT_EQ(source.Height(), 4u);
 }
 
-void WriteProgressiveJpeg(const Picture& picture, const std::filesystem::path& path) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  jpeg_stdio_dest(&info, file);
-  info.image_width = picture.width;
-  info.image_height = picture.height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  for (std::uint32_t y = 0; y < picture.height; ++y) {
-    JSAMPROW row = const_cast<std::uint8_t*>(picture.Row(y));
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
-}
-
 // What a cut leaves of a JPEG decides whether it is read: only the end
 // marker may be missing, never any of the scans' data.
 struct CutCase {
@@ -219,7 +188,7 @@ TEST_P(JpegCut, OnlyAMissingEndMarkerIsForgiven) {
   TempDir dir;
   const Picture original = test::NoisePicture(64, 40);
   if (c.progressive)
-    WriteProgressiveJpeg(original, dir / "whole.jpg");
+    test::WriteProgressiveJpeg(original, dir / "whole.jpg");
   else
     ASSERT_TRUE(WriteJpeg(original, dir / "whole.jpg").ok());
   std::vector<std::uint8_t> bytes = test::ReadBytes(dir / "whole.jpg");

@@ -154,6 +154,46 @@ void WriteGif(const std::vector<Picture>& frames, const std::filesystem::path& p
   ASSERT_NE(EGifCloseFile(gif, &error), GIF_ERROR);
 }
 
+namespace {
+
+// Encodes an RGB picture with libjpeg's own progressive modes: its simple
+// progression, or the scan script given.
+void WriteProgressive(const Picture& picture, const std::filesystem::path& path, int quality,
+                      const std::vector<jpeg_scan_info>* script) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  jpeg_stdio_dest(&info, file);
+  info.image_width = picture.width;
+  info.image_height = picture.height;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  if (script != nullptr) {
+    info.scan_info = script->data();
+    info.num_scans = static_cast<int>(script->size());
+  } else {
+    jpeg_simple_progression(&info);
+  }
+  jpeg_start_compress(&info, TRUE);
+  for (std::uint32_t y = 0; y < picture.height; ++y) {
+    JSAMPROW row = const_cast<std::uint8_t*>(picture.Row(y));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(file);
+}
+
+}  // namespace
+
+void WriteProgressiveJpeg(const Picture& picture, const std::filesystem::path& path) {
+  WriteProgressive(picture, path, 95, nullptr);
+}
+
 int WriteManyScanJpeg(const std::filesystem::path& path, int minScans) {
   // Spectral selection one coefficient at a time and successive
   // approximation down to the last bit make a valid progression with many
@@ -167,27 +207,7 @@ int WriteManyScanJpeg(const std::filesystem::path& path, int minScans) {
       script.push_back({1, {c, 0, 0, 0}, k, k, 0, bits - 1});
       for (int al = bits - 2; al >= 0; --al) script.push_back({1, {c, 0, 0, 0}, k, k, al + 1, al});
     }
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  jpeg_stdio_dest(&info, file);
-  info.image_width = 16;
-  info.image_height = 16;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  info.scan_info = script.data();
-  info.num_scans = static_cast<int>(script.size());
-  jpeg_start_compress(&info, TRUE);
-  std::vector<std::uint8_t> row(16 * 3, 128);
-  JSAMPROW rows[1] = {row.data()};
-  for (int y = 0; y < 16; ++y) jpeg_write_scanlines(&info, rows, 1);
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
+  WriteProgressive(SolidPicture(16, 16, 0x808080), path, 90, &script);
   return static_cast<int>(script.size());
 }
 

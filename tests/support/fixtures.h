@@ -60,6 +60,9 @@ void WritePng(const Picture& picture, const std::filesystem::path& path, bool wi
 // palette is built from the pixels).
 void WriteGif(const std::vector<Picture>& frames, const std::filesystem::path& path);
 
+// Writes a progressive JPEG with libjpeg's simple progression.
+void WriteProgressiveJpeg(const Picture& picture, const std::filesystem::path& path);
+
 // Writes a progressive JPEG whose scan script has at least `minScans` scans.
 // Returns the number of scans written.
 int WriteManyScanJpeg(const std::filesystem::path& path, int minScans);
