@@ -10,9 +10,8 @@
 
 #include "cli/cli_options.h"
 #include "engine/batch.h"
-#include "engine/output_name.h"
-#include "engine/picture_reader.h"
 #include "version.h"
+#include "workflows/job_plan.h"
 #include "workflows/results_row.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +74,28 @@ void WarnOfLowResolution(const std::vector<ItemResult>& results) {
             << " dpi at this print size, may print soft: " << names << '\n';
 }
 
+// Why a job does not start, in the words of the command line.
+std::string RefusalMessage(const PlanRefusal& r) {
+  const std::string path = r.path.string(), other = r.other.string();
+  switch (r.kind) {
+    case PlanRefusalKind::UnreadableFolder: return path + ": " + r.detail;
+    case PlanRefusalKind::NeedsFolder:
+      return path + ": not a folder; several pictures need an existing output folder";
+    case PlanRefusalKind::MissingFolder: return path + ": no such folder";
+    case PlanRefusalKind::CannotWrite: return path + ": cannot write there";
+    case PlanRefusalKind::AmongInputs:
+      return path + ": the output folder is an input folder (" + other +
+             "); results written among the originals could replace them. Choose another output "
+             "folder";
+    case PlanRefusalKind::OutputFolderHoldsPictures:
+      return path + ": the output folder lies in the folder being read and holds pictures (" +
+             other + "); choose an empty or new output folder";
+    case PlanRefusalKind::OutputIsInput:
+      return path + ": the output is the input picture itself (" + other + "); it would be lost";
+  }
+  return path;
+}
+
 int Fail(const std::string& message, int status) {
   std::cerr << "velmora-fit: " << message << '\n';
   return status;
@@ -101,90 +122,29 @@ int main(int argc, char** argv) {
   if (!cli::AddListedInputs(options, listError)) return Fail(listError, 1);
 
   std::error_code ec;
-  // Whether the output is a folder is decided here, once: a folder removed
-  // during the job makes the remaining pictures fail rather than turning
-  // into a file of that name.
-  const fs::path& output = options.output;
-  const bool outputIsFolder = fs::is_directory(output, ec);
-
-  // Expand the inputs: a folder stands for its entries (with -r, its whole
-  // tree), each named in its row by its path below the folder.
-  struct Input {
-    fs::path path;
-    fs::path relative;  // below the input folder; empty for a picture given itself
-  };
-  std::vector<Input> pictures;
-  std::vector<fs::path> inputFolders;
-  for (const fs::path& input : options.inputs) {
+  for (const fs::path& input : options.inputs)
     if (!fs::exists(fs::symlink_status(input, ec)))
       return Fail(input.string() + ": no such file or folder", 1);
-    if (fs::is_directory(input, ec)) {
-      inputFolders.push_back(input);
-      if (options.recursive) {
-        const std::vector<FolderEntry> entries =
-            ListFolderTree(input, outputIsFolder ? output : fs::path{}, ec);
-        if (ec) return Fail(input.string() + ": " + ec.message(), 1);
-        for (const FolderEntry& e : entries) pictures.push_back({e.path, e.relative});
-      } else {
-        const std::vector<fs::path> entries = ListFolderEntries(input, ec);
-        if (ec) return Fail(input.string() + ": " + ec.message(), 1);
-        for (const fs::path& e : entries) pictures.push_back({e, e.filename()});
-      }
-    } else {
-      pictures.push_back({input, {}});
-    }
-  }
 
-  if (!outputIsFolder && (pictures.size() != 1 || !inputFolders.empty()))
-    return Fail(output.string() + ": not a folder; several pictures need an existing output folder",
-                1);
-  const fs::path outputFolder =
-      outputIsFolder ? output
-                     : (output.parent_path().empty() ? fs::path(".") : output.parent_path());
-  if (!fs::is_directory(outputFolder, ec))
-    return Fail(outputFolder.string() + ": no such folder", 1);
-  if (access(outputFolder.c_str(), W_OK | X_OK) != 0)
-    return Fail(outputFolder.string() + ": cannot write there", 1);
-  for (const fs::path& folder : inputFolders)
-    if (fs::equivalent(folder, outputFolder, ec))
-      return Fail(folder.string() +
-                      ": the output folder is the input folder; its pictures named .jpg would be "
-                      "overwritten",
-                  1);
-  if (!outputIsFolder && fs::equivalent(pictures.front().path, output, ec))
-    return Fail(output.string() + ": the output is the input picture itself; it would be lost", 1);
-
-  // Every output name is decided before the first picture is made.
+  // Every picture and its output file are decided before the first one is
+  // made.
   const ExistingFiles existing = options.noClobber ? ExistingFiles::Keep : ExistingFiles::Replace;
-  std::vector<fs::path> outputs;
-  if (outputIsFolder) {
-    std::vector<OutputRequest> requests;
-    for (const Input& p : pictures)
-      requests.push_back({p.path, (output / p.relative.parent_path()).lexically_normal()});
-    outputs = PlanOutputNames(requests, existing);
-  } else {
-    outputs.push_back(output);
-  }
+  auto planned = PlanJob({options.inputs, options.output, options.recursive, existing});
+  if (const auto* refusal = std::get_if<PlanRefusal>(&planned))
+    return Fail(RefusalMessage(*refusal), 1);
+  const JobPlan& plan = std::get<JobPlan>(planned);
+
   std::vector<BatchItem> items;
   bool renamed = false;
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const Input& p = pictures[i];
-    items.push_back({p.path, outputs[i], p.relative.empty() ? "" : p.relative.string()});
-    if (outputIsFolder)
-      renamed |= outputs[i] !=
-                 OutputFileFor(p.path, (output / p.relative.parent_path()).lexically_normal());
+  for (const PlannedItem& p : plan.items) {
+    items.push_back({p.input, p.output, p.name});
+    renamed |= p.renamed;
   }
   // With any name off the plain rule, every row says where it went.
-  std::vector<std::string> writtenAs(pictures.size());
+  std::vector<std::string> writtenAs(items.size());
   if (renamed)
     for (std::size_t i = 0; i < items.size(); ++i)
-      writtenAs[i] = outputs[i].lexically_relative(output).string();
-
-  // Sub-folders of the output are made for the pictures of -r.
-  if (options.recursive && outputIsFolder)
-    for (std::size_t i = 0; i < items.size(); ++i)
-      if (!pictures[i].relative.parent_path().empty() && MayBePicture(items[i].input))
-        fs::create_directories(outputs[i].parent_path(), ec);
+      writtenAs[i] = items[i].output.lexically_relative(plan.outputRoot).string();
 
   const bool showProgress = isatty(STDERR_FILENO) == 1;
   std::size_t done = 0;
@@ -199,7 +159,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<ItemResult> results =
       RunBatch(options.settings, items, static_cast<unsigned>(options.jobs), progress, nullptr,
-               existing, options.memory);
+               existing, options.memory, plan.outputRoot);
   if (showProgress) std::fprintf(stderr, "\r\033[K");
 
   PrintTable(results, writtenAs);

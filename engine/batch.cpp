@@ -55,7 +55,7 @@ std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
 std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress,
                                  const std::atomic<bool>* cancel, ExistingFiles existing,
-                                 std::uint64_t memoryBudget) {
+                                 std::uint64_t memoryBudget, const std::filesystem::path& outputRoot) {
   std::vector<ItemResult> results(items.size());
   if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
   jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(items.size(), 1)));
@@ -65,6 +65,7 @@ std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<
   ProcessOptions options;
   options.decoding = jobs > 1 ? Decoding::InLine : Decoding::Overlapped;
   options.existing = existing;
+  options.outputRoot = outputRoot;
 
   MemoryBudget budget(memoryBudget > 0 ? memoryBudget : DefaultMemoryBudget());
   std::atomic<std::size_t> next{0};

@@ -42,11 +42,13 @@ using BatchProgress = std::function<void(std::size_t, const ItemResult&)>;
 // results in item order. A picture starts only when the memory its header
 // says it needs fits, beside the pictures already running, within
 // `memoryBudget` bytes (0: DefaultMemoryBudget()). Items not started when `cancel` becomes true
-// keep the Skipped outcome.
+// keep the Skipped outcome. Outputs lie in or below `outputRoot` (see
+// ProcessOptions), when given.
 std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress = {},
                                  const std::atomic<bool>* cancel = nullptr,
                                  ExistingFiles existing = ExistingFiles::Replace,
-                                 std::uint64_t memoryBudget = 0);
+                                 std::uint64_t memoryBudget = 0,
+                                 const std::filesystem::path& outputRoot = {});
 
 }  // namespace velmora

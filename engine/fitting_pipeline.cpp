@@ -11,6 +11,7 @@
 #include "engine/edge_colour.h"
 #include "engine/jpeg_writer.h"
 #include "engine/number_text.h"
+#include "engine/output_folders.h"
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
 
@@ -62,6 +63,9 @@ void Process(const FitSettings& settings, const std::filesystem::path& output,
   }
 
   const std::filesystem::path& target = output;
+  if (!options.outputRoot.empty())
+    if (Status made = MakeFoldersBelow(options.outputRoot, target.parent_path()); !made)
+      return MarkFailed(result, made.failure(), Phase::Making);
   Result<AtomicFile> file = AtomicFile::Create(target);
   if (!file) return MarkFailed(result, file.failure(), Phase::Making);
   JpegOptions jpeg;

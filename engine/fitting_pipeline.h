@@ -19,6 +19,9 @@ struct ProcessOptions {
   CanvasLimits canvasLimits;
   Decoding decoding = Decoding::Overlapped;
   ExistingFiles existing = ExistingFiles::Replace;
+  // The folders between this one and an output are made as needed and
+  // never followed when they are links; empty: the output's folder exists.
+  std::filesystem::path outputRoot;
 };
 
 enum class ItemOutcome {

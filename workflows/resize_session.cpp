@@ -12,6 +12,7 @@
 #include "engine/number_text.h"
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
+#include "workflows/job_plan.h"
 
 namespace velmora {
 
@@ -178,8 +179,11 @@ void ResizeSession::ResizeChosenFile(const fs::path& input) {
   const fs::path typed = *output;
   output = WithJpegEnding(typed);
   if (!MayWriteUnder(desktop_.dialogs, typed, *output)) return;
-  std::error_code error;
-  if (fs::equivalent(input, *output, error)) {
+  // An output that cannot be written gets its row like any other failure;
+  // only a result that would take the original's place stops the job here.
+  const auto planned = PlanJob({{input}, *output});
+  if (const auto* refusal = std::get_if<PlanRefusal>(&planned);
+      refusal != nullptr && refusal->kind == PlanRefusalKind::OutputIsInput) {
     desktop_.dialogs.ShowMessage(kSameFile, kSameFileExplanation);
     return;
   }
@@ -216,32 +220,65 @@ void ResizeSession::CopyResizedImage() {
   if (visiblePicture_) desktop_.clipboard.SetPicture(*visiblePicture_);
 }
 
+std::optional<JobPlan> ResizeSession::PlanOrSay(const JobRequest& request, JobKind kind) {
+  using namespace job_text;
+  auto planned = PlanJob(request);
+  if (auto* plan = std::get_if<JobPlan>(&planned)) return std::move(*plan);
+  const PlanRefusal& r = std::get<PlanRefusal>(planned);
+  const std::string name = "\"" + r.path.filename().string() + "\"";
+  switch (r.kind) {
+    case PlanRefusalKind::AmongInputs:
+    case PlanRefusalKind::OutputFolderHoldsPictures:
+      desktop_.dialogs.ShowMessage(kind == JobKind::Folder ? kSameFolder : kAmongPictures,
+                                   kSameFolderExplanation);
+      break;
+    case PlanRefusalKind::OutputIsInput:
+      desktop_.dialogs.ShowMessage(
+            kReplacesOriginal, "\"" + r.path.string() + "\" is the same file as the original \"" +
+                                   r.other.string() + "\". " + kReplacesOriginalExplanation);
+      break;
+    case PlanRefusalKind::UnreadableFolder:
+      desktop_.dialogs.ShowMessage("The folder " + name + " cannot be read.", r.detail);
+      break;
+    case PlanRefusalKind::CannotWrite:
+      desktop_.dialogs.ShowMessage("The folder " + name + " cannot be written to.",
+                                   kCannotWriteExplanation);
+      break;
+    case PlanRefusalKind::MissingFolder:
+    case PlanRefusalKind::NeedsFolder:
+      desktop_.dialogs.ShowMessage("The folder " + name + " cannot be found.",
+                                   "There is no folder at " + r.path.string() + ".");
+      break;
+  }
+  return std::nullopt;
+}
+
 ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
                                                        const fs::path& destination) {
   std::error_code error;
-  const std::vector<fs::path> entries = ListFolderEntries(source, error);
-  if (error) {
+  if (!fs::is_directory(source, error)) {
     desktop_.dialogs.ShowMessage(
-        "The folder \"" + source.filename().string() + "\" cannot be read.", error.message());
+        "The folder \"" + source.filename().string() + "\" cannot be read.",
+        error ? error.message() : "There is no folder at " + source.string() + ".");
     return Completion::Failed;
   }
-  return ProcessEntries(entries, destination);
+  return ProcessEntries({source}, destination, JobKind::Folder);
 }
 
-ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::path>& entries,
-                                                        const fs::path& destination) {
+ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::path>& inputs,
+                                                        const fs::path& destination,
+                                                        JobKind kind) {
   // Every output name is decided before the first picture is made, so
-  // that pictures whose names differ only in their ending never share one.
-  std::vector<OutputRequest> requests;
-  requests.reserve(entries.size());
-  for (const fs::path& entry : entries) requests.push_back({entry, destination});
-  const std::vector<fs::path> outputs = PlanOutputNames(requests, ExistingFiles::Replace);
+  // that pictures whose names differ only in their ending never share one,
+  // and no result can take the place of a picture of the job.
+  const std::optional<JobPlan> plan = PlanOrSay({inputs, destination}, kind);
+  if (!plan) return Completion::Failed;
   // The workers read their own copy: the window may change the settings
   // while they run.
   const FitSettings settings = settings_;
   std::vector<BatchItem> items;
-  items.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) items.push_back({entries[i], outputs[i], {}});
+  items.reserve(plan->items.size());
+  for (const PlannedItem& p : plan->items) items.push_back({p.input, p.output, {}});
 
   // Workers hand in results as they finish; rows are added on this thread,
   // in listing order, as soon as every earlier entry is done.
@@ -264,7 +301,7 @@ ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::pa
           }
           report.Report(done, items[i].input.filename().string());
         },
-        &report.CancelFlag());
+        &report.CancelFlag(), ExistingFiles::Replace, 0, plan->outputRoot);
     cancelled = report.CancelFlag().load() && doneCount < items.size();
   };
   job.collect = [&] {
@@ -294,11 +331,7 @@ void ResizeSession::ResizeChosenFolder(const fs::path& source) {
   const std::optional<fs::path> destination =
       desktop_.dialogs.ChooseFolder({kDestinationFolder, kDestinationFolder, kSelect});
   if (!destination) return;
-  std::error_code error;
-  if (fs::equivalent(source, *destination, error)) {
-    desktop_.dialogs.ShowMessage(kSameFolder, kSameFolderExplanation);
-    return;
-  }
+  if (!PlanOrSay({{source}, *destination}, JobKind::Folder)) return;
   UpdateFromControls();
   memory_.singleImageMode = false;
   memory_.directoryMode = true;
@@ -318,13 +351,7 @@ void ResizeSession::ResizePictures(const std::vector<fs::path>& pictures) {
   if (!destination) return;
   // As with a folder job, no result goes beside the originals, where it
   // could replace one of them.
-  for (const fs::path& picture : pictures) {
-    std::error_code error;
-    if (fs::equivalent(picture.parent_path(), *destination, error)) {
-      desktop_.dialogs.ShowMessage(kAmongPictures, kSameFolderExplanation);
-      return;
-    }
-  }
+  if (!PlanOrSay({pictures, *destination}, JobKind::List)) return;
   UpdateFromControls();
   memory_.singleImageMode = false;
   memory_.directoryMode = false;
@@ -332,7 +359,8 @@ void ResizeSession::ResizePictures(const std::vector<fs::path>& pictures) {
   memory_.pictureListInputFiles = pictures;
   memory_.pictureListOutputFolder = *destination;
   ClearResults();
-  if (ProcessEntries(pictures, *destination) == Completion::Finished) OfferPrintService();
+  if (ProcessEntries(pictures, *destination, JobKind::List) == Completion::Finished)
+    OfferPrintService();
 }
 
 void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
@@ -397,7 +425,7 @@ void ResizeSession::ReDo() {
     UpdateFromControls();
     if (!memory_.pictureListInputFiles.empty() && !memory_.pictureListOutputFolder.empty()) {
       ClearResults();
-      ProcessEntries(memory_.pictureListInputFiles, memory_.pictureListOutputFolder);
+      ProcessEntries(memory_.pictureListInputFiles, memory_.pictureListOutputFolder, JobKind::List);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/fitting_pipeline.h"
 #include "engine/picture.h"
 #include "platform/desktop.h"
+#include "workflows/job_plan.h"
 #include "workflows/results_row.h"
 
 namespace velmora {
@@ -65,6 +66,11 @@ inline constexpr const char* kSameFileExplanation =
     "original is kept.";
 inline constexpr const char* kAmongPictures =
     "The destination folder holds pictures being resized.";
+inline constexpr const char* kReplacesOriginal = "A resized picture would replace an original.";
+inline constexpr const char* kReplacesOriginalExplanation =
+    "Choose another destination folder, so that the original is kept.";
+inline constexpr const char* kCannotWriteExplanation =
+    "Velmora may not make files there. Choose another destination folder.";
 inline constexpr const char* kOneFolderOnly =
     "Velmora resizes one folder at a time, or pictures alone.";
 inline constexpr const char* kOneFolderOnlyExplanation =
@@ -135,10 +141,14 @@ class ResizeSession {
   enum class Completion { Finished, Cancelled, Failed };
   Completion ProcessFolder(const std::filesystem::path& source,
                            const std::filesystem::path& destination);
-  // Makes each of `entries` into `destination`, under the folder job's
-  // output names, with a row each in their order.
-  Completion ProcessEntries(const std::vector<std::filesystem::path>& entries,
-                            const std::filesystem::path& destination);
+  enum class JobKind { Folder, List };
+  // The job's plan, or nothing after telling the user why it cannot start.
+  std::optional<JobPlan> PlanOrSay(const JobRequest& request, JobKind kind);
+  // Makes the pictures of `inputs` (a folder stands for its entries) into
+  // `destination`, under the folder job's output names, with a row each in
+  // their order.
+  Completion ProcessEntries(const std::vector<std::filesystem::path>& inputs,
+                            const std::filesystem::path& destination, JobKind kind);
   void SetPreview(std::shared_ptr<const Picture> picture);
 
   platform::Desktop desktop_;

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -476,6 +480,123 @@ TEST(VelmoraFitRefusals, OutputThatIsTheInputPicture) {
   }
 }
 
+// --- Never replacing an original ------------------------------------------
+
+// A job that could replace one of its own pictures, or anything that is not
+// a plain file of ours, leaves every original as it was.
+struct OriginalCase {
+  const char* name;
+  // Makes the scene in the folder and returns the arguments (after the
+  // program's name), or nothing when this machine cannot make it.
+  std::function<std::optional<std::vector<std::string>>(const fs::path&)> scene;
+  std::vector<std::string> originals;  // files below the folder that must keep their bytes
+  std::string says;                     // in the error output
+  // The row printed for the picture, when the job starts at all.
+  std::vector<std::string> row = {};
+};
+
+Picture Tiny() { return test::SolidPicture(30, 20, 0x102030); }
+
+const OriginalCase kOriginals[] = {
+    // velmora-fit photos/* -o photos: a.gif's result is named a.jpg.
+    {"PicturesIntoTheirOwnFolder",
+     [](const fs::path& d) -> std::optional<std::vector<std::string>> {
+       fs::create_directory(d / "photos");
+       EXPECT_TRUE(WriteJpeg(Tiny(), d / "photos/a.jpg").ok());
+       test::WriteGif({Tiny()}, d / "photos/a.gif");
+       return std::vector<std::string>{d / "photos/a.gif", d / "photos/a.jpg", "-o", d / "photos"};
+     },
+     {"photos/a.jpg", "photos/a.gif"},
+     "input folder"},
+    // -r P/s -o P, where the tree repeats a name: s/a.gif becomes P/s/a.jpg.
+    {"TreeMirroredOntoItself",
+     [](const fs::path& d) -> std::optional<std::vector<std::string>> {
+       fs::create_directories(d / "P/s/s");
+       EXPECT_TRUE(WriteJpeg(Tiny(), d / "P/s/a.jpg").ok());
+       test::WriteGif({Tiny()}, d / "P/s/s/a.gif");
+       return std::vector<std::string>{"-r", d / "P/s", "-o", d / "P"};
+     },
+     {"P/s/a.jpg", "P/s/s/a.gif"},
+     "input folder"},
+    // -r Photos -o Photos/2023, where 2023 already holds originals.
+    {"TreeIntoASubFolderHoldingOriginals",
+     [](const fs::path& d) -> std::optional<std::vector<std::string>> {
+       fs::create_directories(d / "Photos/2023");
+       test::WritePng(Tiny(), d / "Photos/IMG_5.png");
+       EXPECT_TRUE(WriteJpeg(Tiny(), d / "Photos/2023/IMG_5.jpg").ok());
+       return std::vector<std::string>{"-r", d / "Photos", "-o", d / "Photos/2023"};
+     },
+     {"Photos/2023/IMG_5.jpg"},
+     "holds pictures"},
+    // A node with /dev/null's numbers, made in the scratch folder.
+    {"OutputIsADevice",
+     [](const fs::path& d) -> std::optional<std::vector<std::string>> {
+       test::WritePng(Tiny(), d / "a.png");
+       if (mknod((d / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) return std::nullopt;
+       return std::vector<std::string>{d / "a.png", "-o", d / "null"};
+     },
+     {"a.png"},
+     "not a regular file",
+     {"a.png", "30", "20", "1.500", "Failed", "to write"}},
+    {"OutputIsAFifo",
+     [](const fs::path& d) -> std::optional<std::vector<std::string>> {
+       test::WritePng(Tiny(), d / "a.png");
+       EXPECT_EQ(mkfifo((d / "fifo").c_str(), 0644), 0) << std::strerror(errno);
+       return std::vector<std::string>{d / "a.png", "-o", d / "fifo"};
+     },
+     {"a.png"},
+     "not a regular file",
+     {"a.png", "30", "20", "1.500", "Failed", "to write"}},
+    // A sub-folder of the output tree is a link to a folder elsewhere.
+    {"OutputSubFolderIsALink",
+     [](const fs::path& d) -> std::optional<std::vector<std::string>> {
+       fs::create_directories(d / "in/sub");
+       fs::create_directories(d / "out");
+       fs::create_directories(d / "elsewhere");
+       test::WritePng(Tiny(), d / "in/sub/a.png");
+       EXPECT_TRUE(WriteJpeg(Tiny(), d / "elsewhere/a.jpg").ok());
+       fs::create_directory_symlink(d / "elsewhere", d / "out/sub");
+       return std::vector<std::string>{"-r", d / "in", "-o", d / "out"};
+     },
+     {"elsewhere/a.jpg"},
+     "link",
+     {"sub/a.png", "30", "20", "1.500", "Failed", "to write"}},
+};
+
+void PrintTo(const OriginalCase& c, std::ostream* os) { *os << c.name; }
+
+class VelmoraFitOriginals : public testing::TestWithParam<OriginalCase> {};
+
+TEST_P(VelmoraFitOriginals, AreNeverReplaced) {
+  const OriginalCase& c = GetParam();
+  TempDir dir;
+  const auto args = c.scene(dir.path());
+  if (!args) GTEST_SKIP() << "this machine cannot make the scene (mknod needs root)";
+  std::map<std::string, std::vector<std::uint8_t>> before;
+  for (const std::string& name : c.originals) before[name] = test::ReadBytes(dir / name);
+  struct stat was {};
+  lstat((dir / args->back()).c_str(), &was);
+
+  const FitRun run = RunFit(*args);
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  if (c.row.empty()) {
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  } else {
+    const Table rows = Rows(run);
+    ASSERT_EQ(rows.size(), 1u) << run.out;
+    EXPECT_EQ(rows[0], c.row);
+  }
+  for (const auto& [name, bytes] : before) EXPECT_EQ(test::ReadBytes(dir / name), bytes) << name;
+  // What stood at the output (a device, a FIFO, a link) is still there.
+  struct stat is {};
+  lstat((dir / args->back()).c_str(), &is);
+  EXPECT_EQ(is.st_mode & S_IFMT, was.st_mode & S_IFMT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, VelmoraFitOriginals, testing::ValuesIn(kOriginals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(VelmoraFitNoClobber, LeavesExistingOutputsAndSaysSo) {
   TempDir in, out;
   test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
@@ -506,8 +627,7 @@ TEST(VelmoraFitRecursive, MirrorsTheTreeDepthFirstInNameOrder) {
   test::WritePng(test::SolidPicture(30, 20, 0x102030), in / ".hidden" / "w.png");
   test::WritePng(test::SolidPicture(30, 20, 0x102030), elsewhere / "v.png");
   fs::create_directory_symlink(elsewhere.path(), in / "linked");
-  // The output folder inside the input holds an old result: never an input.
-  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "out" / "old.png");
+  // The output folder inside the input is empty; it is never read.
 
   const FitRun run = RunFit({"-r", in.path(), "-o", in / "out"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -515,7 +635,7 @@ TEST(VelmoraFitRecursive, MirrorsTheTreeDepthFirstInNameOrder) {
   EXPECT_TRUE(TryToOpenPictureFile(in / "out" / "sub" / "deeper" / "z.jpg").ok());
   EXPECT_TRUE(TryToOpenPictureFile(in / "out" / "sub" / "y.jpg").ok());
   EXPECT_TRUE(TryToOpenPictureFile(in / "out" / "x.jpg").ok());
-  EXPECT_EQ(Contents(in / "out"), (std::set<std::string>{"old.png", "sub", "x.jpg"}));
+  EXPECT_EQ(Contents(in / "out"), (std::set<std::string>{"sub", "x.jpg"}));
 
   // Without -r a sub-folder is a row that failed, as before.
   TempDir out;

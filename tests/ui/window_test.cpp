@@ -619,6 +619,53 @@ class WindowTest : public WindowFixture {
     }
   }
 
+  // What the window can ask for that would once replace an original, or
+  // something that is no file of ours: the original keeps its bytes, and
+  // the message or the row says why.
+  void originalsStayWhole_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("message");  // empty: a row says it instead
+    // dst/a.jpg is another name of src/b.jpg, which the folder job reads.
+    QTest::newRow("hard link in the destination")
+        << "hardlink" << "A resized picture would replace an original.";
+    QTest::newRow("FIFO as the output") << "fifo" << "";
+  }
+
+  void originalsStayWhole() {
+    QFETCH(QString, scene);
+    QFETCH(QString, message);
+    const fs::path source = Folder("src");
+    const fs::path destination = Folder("dst");
+    WriteJpegFile(source / "a.png.jpg", 90, 60);
+    WriteJpegFile(source / "b.jpg", 60, 90);
+    auto bytes = [](const fs::path& path) {
+      std::ifstream in(path, std::ios::binary);
+      return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<char> original = bytes(source / "b.jpg");
+    if (scene == "hardlink") {
+      fs::rename(source / "a.png.jpg", source / "a.png");
+      fs::create_hard_link(source / "b.jpg", destination / "a.jpg");
+      ResizeFolder(source, destination);
+      QVERIFY(!fs::exists(destination / "b.jpg"));
+    } else {
+      QCOMPARE(mkfifo((destination / "out.jpg").c_str(), 0644), 0);
+      ResizeImage(source / "b.jpg", destination / "out.jpg");
+      QCOMPARE(Cells(List(), 0), Row({"b.jpg", "60", "90", "1.500", "Failed", "to write"}));
+      QVERIFY(fs::is_fifo(destination / "out.jpg"));
+    }
+    if (message.isEmpty()) {
+      QVERIFY(dialogs_.messages.empty());
+    } else {
+      QCOMPARE(dialogs_.messages.size(), std::size_t{1});
+      QCOMPARE(QString::fromStdString(dialogs_.messages[0].first), message);
+      QVERIFY(QString::fromStdString(dialogs_.messages[0].second).contains("b.jpg"));
+      QCOMPARE(List()->topLevelItemCount(), 0);
+    }
+    QVERIFY(bytes(source / "b.jpg") == original);
+    QVERIFY(dialogs_.questions.empty());
+  }
+
   void folderCancel() {
     const fs::path source = Folder("src");
     const fs::path destination = Folder("dst");
