@@ -25,7 +25,18 @@ struct StartValues {
   const JOCTET* icc;
   unsigned iccLength;
   std::size_t maxMemory;
+  struct Segment {
+    int marker;
+    const JOCTET* data;
+    unsigned length;
+  };
+  Segment before[2];  // the profile's
+  Segment after[1];
 };
+
+StartValues::Segment Segment(int marker, const std::vector<std::uint8_t>& payload) {
+  return {marker, payload.data(), static_cast<unsigned>(payload.size())};
+}
 
 void IgnoreMessage(j_common_ptr, int) {}
 
@@ -57,7 +68,11 @@ bool GuardedStart(Encoder* e, const StartValues* v) {
     c.Y_density = static_cast<UINT16>(v->dotsPerInch);
   }
   jpeg_start_compress(&c, TRUE);
+  for (const StartValues::Segment& s : v->before)
+    if (s.length > 0) jpeg_write_marker(&c, s.marker, s.data, s.length);
   if (v->iccLength > 0) jpeg_write_icc_profile(&c, v->icc, v->iccLength);
+  for (const StartValues::Segment& s : v->after)
+    if (s.length > 0) jpeg_write_marker(&c, s.marker, s.data, s.length);
   return true;
 }
 
@@ -98,6 +113,8 @@ Status JpegWriter::Start(std::FILE* out, std::uint32_t width, std::uint32_t heig
   if (state_->started) return WriteFailure("JPEG: started twice");
   state_->started = true;
   const auto& icc = options.iccProfile;
+  for (const auto* payload : {&options.exifApp1, &options.xmpApp1, &options.iptcApp13})
+    if (payload->size() > 65533) return WriteFailure("JPEG: a metadata segment is too long");
   const StartValues values{out,
                            width,
                            height,
@@ -105,7 +122,10 @@ Status JpegWriter::Start(std::FILE* out, std::uint32_t width, std::uint32_t heig
                            std::clamp(options.dotsPerInch, 0, 65535),
                            icc.data(),
                            static_cast<unsigned>(icc.size()),
-                           options.maxEncoderMemory};
+                           options.maxEncoderMemory,
+                           {Segment(JPEG_APP0 + 1, options.exifApp1),
+                            Segment(JPEG_APP0 + 1, options.xmpApp1)},
+                           {Segment(JPEG_APP0 + 13, options.iptcApp13)}};
   if (!GuardedStart(&state_->encoder, &values)) return state_->Failed();
   return {};
 }

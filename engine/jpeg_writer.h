@@ -15,6 +15,12 @@ namespace velmora {
 struct JpegOptions {
   int dotsPerInch = 0;  // 0 leaves the density unset
   std::vector<std::uint8_t> iccProfile;
+  // Segment payloads written as they are, each at most 65,533 bytes: EXIF
+  // right after JFIF (APP1), then XMP (APP1), the profile (APP2) and IPTC
+  // (APP13). An empty one is left out.
+  std::vector<std::uint8_t> exifApp1;
+  std::vector<std::uint8_t> xmpApp1;
+  std::vector<std::uint8_t> iptcApp13;
   // What the encoder may allocate for itself; 0 for no limit of our own.
   std::size_t maxEncoderMemory = 0;
 };

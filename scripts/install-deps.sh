@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libjpeg62-turbo-dev libspng-dev libgif-dev
-  libheif-dev libwebp-dev libtiff-dev liblcms2-dev
+  libheif-dev libwebp-dev libtiff-dev liblcms2-dev libexiv2-dev
   # For the tests: img2webp makes animated WebP fixtures; ghostscript's
   # CMYK and grey profiles are the colour tests' real-world profiles.
   webp libgs-common
+  libimage-exiftool-perl          # an independent reader of the written metadata
   libgtest-dev
   qt6-base-dev fonts-dejavu-core
   librsvg2-bin                    # renders the icon's PNGs from its SVG
