@@ -43,7 +43,7 @@ using BatchProgress = std::function<void(std::size_t, const ItemResult&)>;
 // says it needs fits, beside the pictures already running, within
 // `memoryBudget` bytes (0: DefaultMemoryBudget()). Items not started when `cancel` becomes true
 // keep the Skipped outcome.
-std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
+std::vector<ItemResult> RunBatch(const OutputSpec& spec, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress = {},
                                  const std::atomic<bool>* cancel = nullptr,
                                  ExistingFiles existing = ExistingFiles::Replace,
