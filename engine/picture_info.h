@@ -26,9 +26,11 @@ struct PictureInfo {
   // file's own, or the one that replaced it when the reader converted the
   // pixels (CMYK to sRGB). Empty when there is none.
   std::vector<std::uint8_t> icc;
-  // The EXIF orientation (1-8) the file stated. The rows are always
-  // upright: when this is not 1 the reader has already turned them, and a
-  // writer that carries the EXIF on must state 1.
+  // The EXIF orientation (1-8) the file stated, for the readers that turn
+  // the rows by it (JPEG, PNG, TIFF). The rows are always upright: when
+  // this is not 1 they have been turned already, and a writer that carries
+  // the EXIF on must state 1. HEIF states its turns in boxes of its own,
+  // which libheif applies: 1 there.
   int orientation = 1;
   // The file's EXIF block as a TIFF structure (from its byte order mark on,
   // without the "Exif" prefix a JPEG puts before it); empty when none.

@@ -189,6 +189,8 @@ struct InfoCase {
   PictureInfo (*make)(const Picture& stored, const fs::path& path);
 };
 
+void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
+
 const InfoCase kReaders[] = {
     {"JpegProfileExifSixAndJfifDensity", "in.jpg", MakeJpeg},
     {"PngProfileExifSixAndPhys", "in.png", MakePng},
