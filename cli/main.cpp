@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
     };
   }
   const std::vector<ItemResult> results =
-      RunBatch(options.settings, items, static_cast<unsigned>(options.jobs), progress, nullptr,
-               existing, options.memory, plan.outputRoot);
+      RunBatch(OutputSpecFor(options.settings), items, static_cast<unsigned>(options.jobs),
+               progress, nullptr, existing, options.memory, plan.outputRoot);
   if (showProgress) std::fprintf(stderr, "\r\033[K");
 
   PrintTable(results, writtenAs);

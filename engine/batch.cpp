@@ -52,7 +52,7 @@ std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
   return entries;
 }
 
-std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
+std::vector<ItemResult> RunBatch(const OutputSpec& spec, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress,
                                  const std::atomic<bool>* cancel, ExistingFiles existing,
                                  std::uint64_t memoryBudget, const std::filesystem::path& outputRoot) {
@@ -77,7 +77,7 @@ std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<
       if (i >= items.size()) return;
       const std::uint64_t need = EstimateMemory(items[i].input, options.readLimits);
       budget.Acquire(need);
-      results[i] = ProcessItem(settings, items[i].input, items[i].output, options);
+      results[i] = ProcessItem(spec, items[i].input, items[i].output, options);
       budget.Release(need);
       if (!items[i].name.empty()) results[i].name = items[i].name;
       if (progress) {

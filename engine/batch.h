@@ -44,7 +44,7 @@ using BatchProgress = std::function<void(std::size_t, const ItemResult&)>;
 // `memoryBudget` bytes (0: DefaultMemoryBudget()). Items not started when `cancel` becomes true
 // keep the Skipped outcome. Outputs lie in or below `outputRoot` (see
 // ProcessOptions), when given.
-std::vector<ItemResult> RunBatch(const FitSettings& settings, const std::vector<BatchItem>& items,
+std::vector<ItemResult> RunBatch(const OutputSpec& spec, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress = {},
                                  const std::atomic<bool>* cancel = nullptr,
                                  ExistingFiles existing = ExistingFiles::Replace,

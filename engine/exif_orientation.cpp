@@ -34,11 +34,16 @@ class TiffReader {
 
 }  // namespace
 
-int ExifOrientation(const std::uint8_t* data, std::size_t size) {
+std::span<const std::uint8_t> ExifTiffOf(const std::uint8_t* data, std::size_t size) {
   static constexpr std::uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
-  if (data == nullptr || size < sizeof kExifHeader + 8) return 1;
-  if (std::memcmp(data, kExifHeader, sizeof kExifHeader) != 0) return 1;
-  return TiffOrientation(data + sizeof kExifHeader, size - sizeof kExifHeader);
+  if (data == nullptr || size < sizeof kExifHeader + 8) return {};
+  if (std::memcmp(data, kExifHeader, sizeof kExifHeader) != 0) return {};
+  return {data + sizeof kExifHeader, size - sizeof kExifHeader};
+}
+
+int ExifOrientation(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> tiff = ExifTiffOf(data, size);
+  return TiffOrientation(tiff.data(), tiff.size());
 }
 
 int TiffOrientation(const std::uint8_t* tiff, std::size_t tiffSize) {
@@ -72,12 +77,14 @@ int TiffOrientation(const std::uint8_t* tiff, std::size_t tiffSize) {
 Result<std::unique_ptr<RowSource>> UprightSource(std::unique_ptr<RowSource> source,
                                                  int orientation) {
   if (orientation < 2 || orientation > 8) return source;
-  Result<Picture> stored = ReadPicture(*source);
+  Result<HeldPicture> stored = HoldWhole(*source);
   if (!stored) return stored.failure();
-  std::vector<std::uint8_t> icc = source->IccProfile();
   source.reset();
+  // The info keeps the orientation the file stated, now that the rows no
+  // longer need it, so that a writer carrying the EXIF on knows to reset it.
+  stored->info.orientation = orientation;
   return std::unique_ptr<RowSource>(std::make_unique<PictureRowSource>(
-      ApplyOrientation(std::move(*stored), orientation), std::move(icc)));
+      ApplyOrientation(std::move(stored->picture), orientation), std::move(stored->info)));
 }
 
 Picture ApplyOrientation(Picture stored, int orientation) {

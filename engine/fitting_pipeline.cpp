@@ -29,10 +29,11 @@ void MarkFailed(ItemResult& result, Failure failure, Phase phase) {
 // leaves the picture.
 Phase PhaseSoFar(const ItemResult& result) { return result.fit ? Phase::Making : Phase::Reading; }
 
-void Process(const FitSettings& settings, const std::filesystem::path& output,
+void Process(const OutputSpec& spec, const std::filesystem::path& output,
              const ProcessOptions& options, ItemResult& result) {
+  const bool automatic = spec.border.kind == BorderKind::Automatic;
   OpenOptions open;
-  open.layout = settings.autoBorderColor ? LayoutChoice::RgbOnly : LayoutChoice::Native;
+  open.layout = automatic ? LayoutChoice::RgbOnly : LayoutChoice::Native;
   open.limits = options.readLimits;
   Result<std::unique_ptr<RowSource>> opened = OpenPicture(result.input, open);
   if (!opened) return MarkFailed(result, opened.failure(), Phase::Reading);
@@ -40,7 +41,7 @@ void Process(const FitSettings& settings, const std::filesystem::path& output,
   result.oldWidth = source->Width();
   result.oldHeight = source->Height();
 
-  const FitGeometry g = ComputeFit(source->Width(), source->Height(), settings.imageRatio);
+  const FitGeometry g = ComputeFit(source->Width(), source->Height(), spec.imageRatio);
   result.fit = g;
   if (!WithinLimits(g, options.canvasLimits))
     return MarkFailed(result,
@@ -48,18 +49,17 @@ void Process(const FitSettings& settings, const std::filesystem::path& output,
                                FormatNumber(g.newH, "0") + " pixels"),
                       Phase::Making);
 
-  Color border = settings.borderColor;
-  if (settings.autoBorderColor) {
+  Color border = spec.border.color;
+  if (automatic) {
     // The edge colour needs the bottom row before the first output row can
     // be written, so the whole source is held.
-    std::vector<std::uint8_t> icc = source->IccProfile();
-    Result<Picture> picture = ReadPicture(*source);
-    if (!picture) return MarkFailed(result, picture.failure(), Phase::Reading);
-    const EdgeColorChoice choice = FindMostUsedEdgeColor(*picture, settings.borderColor,
-                                                         settings.autoBorderColorThresholdPercent);
+    Result<HeldPicture> held = HoldWhole(*source);
+    if (!held) return MarkFailed(result, held.failure(), Phase::Reading);
+    const EdgeColorChoice choice =
+        FindMostUsedEdgeColor(held->picture, spec.border.color, spec.border.thresholdPercent);
     border = choice.color;
     result.edgeShare = choice.share;
-    source = std::make_unique<PictureRowSource>(std::move(*picture), std::move(icc));
+    source = std::make_unique<PictureRowSource>(std::move(held->picture), std::move(held->info));
   }
 
   const std::filesystem::path& target = output;
@@ -69,8 +69,9 @@ void Process(const FitSettings& settings, const std::filesystem::path& output,
   Result<AtomicFile> file = AtomicFile::Create(target);
   if (!file) return MarkFailed(result, file.failure(), Phase::Making);
   JpegOptions jpeg;
-  jpeg.dotsPerInch = PrintDotsPerInch(g, PrintLongSide(settings));
-  jpeg.iccProfile = source->IccProfile();
+  jpeg.encoding = spec.jpeg;
+  jpeg.dotsPerInch = PrintDotsPerInch(g, spec.printLongSide);
+  jpeg.iccProfile = source->Info().icc;
   JpegWriter writer;
   Status s = writer.Start(file->stream(), static_cast<std::uint32_t>(g.canvasW),
                           static_cast<std::uint32_t>(g.canvasH), source->Layout(), jpeg);
@@ -88,7 +89,7 @@ void Process(const FitSettings& settings, const std::filesystem::path& output,
 
 }  // namespace
 
-ItemResult ProcessItem(const FitSettings& settings, const std::filesystem::path& input,
+ItemResult ProcessItem(const OutputSpec& spec, const std::filesystem::path& input,
                        const std::filesystem::path& output, const ProcessOptions& options) {
   ItemResult result;
   std::error_code ec;
@@ -112,7 +113,7 @@ ItemResult ProcessItem(const FitSettings& settings, const std::filesystem::path&
     }
   }
   try {
-    Process(settings, output, options, result);
+    Process(spec, output, options, result);
   } catch (const std::bad_alloc&) {
     MarkFailed(result, TooLarge("not enough memory"), PhaseSoFar(result));
   } catch (const std::system_error& e) {

@@ -7,8 +7,8 @@
 
 #include "engine/compose.h"
 #include "engine/fit_geometry.h"
-#include "engine/fit_settings.h"
 #include "engine/output_name.h"
+#include "engine/output_spec.h"
 #include "engine/result.h"
 #include "engine/row_source.h"
 
@@ -58,12 +58,12 @@ struct ItemResult {
   Phase failedWhile = Phase::Reading;
 };
 
-// Fits one picture file to the settings' print size: reads it, pads it with
+// Fits one picture file to the output's print size: reads it, pads it with
 // the border colour on two opposite sides, writes it as a JPEG into the
 // file `output`, and reports what it did. It never writes over the picture
 // itself. Holds no state, so pictures may be processed on several
 // threads at once; no exception leaves it.
-ItemResult ProcessItem(const FitSettings& settings, const std::filesystem::path& input,
+ItemResult ProcessItem(const OutputSpec& spec, const std::filesystem::path& input,
                        const std::filesystem::path& output, const ProcessOptions& options = {});
 
 }  // namespace velmora

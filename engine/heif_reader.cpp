@@ -61,7 +61,7 @@ class HeifSource final : public RowSource {
     height_ =
         static_cast<std::uint32_t>(heif_image_get_height(image_.get(), heif_channel_interleaved));
     plane_ = heif_image_get_plane_readonly(image_.get(), heif_channel_interleaved, &stride_);
-    icc_ = std::move(icc);
+    info_.icc = std::move(icc);
   }
 
   Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {

@@ -191,9 +191,19 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
   for (jpeg_saved_marker_ptr m = info.marker_list; m != nullptr; m = m->next) {
     if (m->marker == JPEG_APP0 + 1) {
       orientation = ExifOrientation(m->data, m->data_length);
+      // The EXIF block kept is the one the orientation was taken from.
+      const std::span<const std::uint8_t> exif = ExifTiffOf(m->data, m->data_length);
+      if (!exif.empty() && (info_.exif.empty() || orientation != 1))
+        info_.exif.assign(exif.begin(), exif.end());
       if (orientation != 1) break;
     }
   }
+  if (info.saw_JFIF_marker)
+    info_.density =
+        Density{static_cast<double>(info.X_density), static_cast<double>(info.Y_density),
+                info.density_unit == 1   ? DensityUnit::Inch
+                : info.density_unit == 2 ? DensityUnit::Centimetre
+                                         : DensityUnit::None};
   std::span<const std::uint8_t> icc;
   if (decoder_.icc != nullptr) icc = {decoder_.icc, decoder_.iccLength};
 
@@ -220,9 +230,9 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
   // never carries a CMYK profile.
   if (cmyk_) {
     cmykProfile_ = CmykToSrgb::Make(icc, adobeInverted_, false);
-    if (cmykProfile_) icc_ = SrgbProfile();
+    if (cmykProfile_) info_.icc = SrgbProfile();
   } else {
-    icc_ = ProfileForRgbPixels(icc);
+    info_.icc = ProfileForRgbPixels(icc);
   }
   info.dct_method = JDCT_ISLOW;
   if (!GuardedStart(&decoder_)) return Failed();

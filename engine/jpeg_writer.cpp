@@ -21,6 +21,8 @@ struct StartValues {
   std::uint32_t width;
   std::uint32_t height;
   J_COLOR_SPACE inputSpace;
+  int quality;
+  int chromaFactor;  // the colour channels cover 1 x 1 or 2 x 2 pixels
   int dotsPerInch;
   const JOCTET* icc;
   unsigned iccLength;
@@ -54,10 +56,12 @@ bool GuardedStart(Encoder* e, const StartValues* v) {
   c.in_color_space = v->inputSpace;
   jpeg_set_defaults(&c);
   jpeg_set_colorspace(&c, JCS_YCbCr);
-  jpeg_set_quality(&c, 100, TRUE);
+  jpeg_set_quality(&c, v->quality, TRUE);
+  // Sampling factors are relative: brightness at the colour's factor and
+  // the colour at 1 leaves colour at 1 / factor of the resolution.
   for (int i = 0; i < c.num_components; ++i) {
-    c.comp_info[i].h_samp_factor = 1;
-    c.comp_info[i].v_samp_factor = 1;
+    c.comp_info[i].h_samp_factor = i == 0 ? v->chromaFactor : 1;
+    c.comp_info[i].v_samp_factor = i == 0 ? v->chromaFactor : 1;
   }
   c.dct_method = JDCT_ISLOW;
   c.optimize_coding = FALSE;
@@ -119,6 +123,8 @@ Status JpegWriter::Start(std::FILE* out, std::uint32_t width, std::uint32_t heig
                            width,
                            height,
                            layout == PixelLayout::YCbCr ? JCS_YCbCr : JCS_RGB,
+                           std::clamp(options.encoding.quality, 1, 100),
+                           options.encoding.chroma == ChromaSampling::Half ? 2 : 1,
                            std::clamp(options.dotsPerInch, 0, 65535),
                            icc.data(),
                            static_cast<unsigned>(icc.size()),

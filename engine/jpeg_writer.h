@@ -12,7 +12,18 @@
 
 namespace velmora {
 
+// How finely every output is coded, the same for every picture of a job.
+enum class ChromaSampling {
+  Full,  // 4:4:4: colour at the same resolution as brightness, for print
+  Half,  // 4:2:0: colour at half the resolution each way
+};
+struct JpegEncoding {
+  int quality = 100;  // 1-100, as libjpeg counts it
+  ChromaSampling chroma = ChromaSampling::Full;
+};
+
 struct JpegOptions {
+  JpegEncoding encoding;
   int dotsPerInch = 0;  // 0 leaves the density unset
   std::vector<std::uint8_t> iccProfile;
   // Segment payloads written as they are, each at most 65,533 bytes: EXIF
@@ -25,8 +36,8 @@ struct JpegOptions {
   std::size_t maxEncoderMemory = 0;
 };
 
-// Encodes rows as they come: a baseline JPEG at quality 100 with every
-// channel at full resolution (4:4:4), for print.
+// Encodes rows as they come: a baseline JPEG, by default at quality 100
+// with every channel at full resolution (4:4:4), for print.
 class JpegWriter {
  public:
   JpegWriter();
@@ -45,8 +56,8 @@ class JpegWriter {
   std::unique_ptr<State> state_;
 };
 
-// Writes a picture as a baseline JPEG at quality 100 without chroma
-// subsampling. The file appears whole or not at all.
+// Writes a picture as a baseline JPEG, by default at quality 100 without
+// chroma subsampling. The file appears whole or not at all.
 Status WriteJpeg(const Picture& picture, const std::filesystem::path& path,
                  const JpegOptions& options = {});
 

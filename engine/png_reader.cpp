@@ -24,12 +24,11 @@ Failure PngFailure(int code) { return OpenFailure(std::string("PNG: ") + spng_st
 // Streams the rows of a non-interlaced PNG.
 class PngSource final : public RowSource {
  public:
-  PngSource(FilePtr file, SpngCtx ctx, std::uint32_t width, std::uint32_t height,
-            std::vector<std::uint8_t> icc)
+  PngSource(FilePtr file, SpngCtx ctx, std::uint32_t width, std::uint32_t height, PictureInfo info)
       : file_(std::move(file)), ctx_(std::move(ctx)) {
     width_ = width;
     height_ = height;
-    icc_ = std::move(icc);
+    info_ = std::move(info);
   }
 
   Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {
@@ -65,22 +64,29 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& opti
   if (int r = spng_get_ihdr(ctx.get(), &ihdr)) return PngFailure(r);
   if (Status s = CheckSize("PNG", ihdr.width, ihdr.height, options.limits); !s) return s.failure();
 
-  std::vector<std::uint8_t> icc;
+  PictureInfo info;
   spng_iccp iccp{};
   if (spng_get_iccp(ctx.get(), &iccp) == 0 && iccp.profile != nullptr)
-    icc = ProfileForRgbPixels(
+    info.icc = ProfileForRgbPixels(
         {reinterpret_cast<const std::uint8_t*>(iccp.profile), iccp.profile_len});
   // An eXIf chunk before the image data may turn the picture.
   int orientation = 1;
   spng_exif exif{};
-  if (spng_get_exif(ctx.get(), &exif) == 0 && exif.data != nullptr)
-    orientation = TiffOrientation(reinterpret_cast<const std::uint8_t*>(exif.data), exif.length);
+  if (spng_get_exif(ctx.get(), &exif) == 0 && exif.data != nullptr) {
+    const auto* tiff = reinterpret_cast<const std::uint8_t*>(exif.data);
+    orientation = TiffOrientation(tiff, exif.length);
+    info.exif.assign(tiff, tiff + exif.length);
+  }
+  spng_phys phys{};
+  if (spng_get_phys(ctx.get(), &phys) == 0)
+    info.density = Density{static_cast<double>(phys.ppu_x), static_cast<double>(phys.ppu_y),
+                           phys.unit_specifier == 1 ? DensityUnit::Metre : DensityUnit::None};
 
   if (ihdr.interlace_method == SPNG_INTERLACE_NONE) {
     if (int r = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGB8, SPNG_DECODE_PROGRESSIVE))
       return PngFailure(r);
     return UprightSource(std::make_unique<PngSource>(std::move(file), std::move(ctx), ihdr.width,
-                                                     ihdr.height, std::move(icc)),
+                                                     ihdr.height, std::move(info)),
                          orientation);
   }
 
@@ -91,7 +97,7 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& opti
   if (int r = spng_decode_image(ctx.get(), picture.pixels.data(), bytes, SPNG_FMT_RGB8, 0))
     return PngFailure(r);
   if (int r = spng_decode_chunks(ctx.get())) return PngFailure(r);
-  return UprightSource(std::make_unique<PictureRowSource>(std::move(picture), std::move(icc)),
+  return UprightSource(std::make_unique<PictureRowSource>(std::move(picture), std::move(info)),
                        orientation);
 }
 

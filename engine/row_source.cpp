@@ -24,11 +24,11 @@ Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t hei
   return {};
 }
 
-PictureRowSource::PictureRowSource(Picture picture, std::vector<std::uint8_t> icc)
+PictureRowSource::PictureRowSource(Picture picture, PictureInfo info)
     : picture_(std::move(picture)) {
   width_ = picture_.width;
   height_ = picture_.height;
-  icc_ = std::move(icc);
+  info_ = std::move(info);
 }
 
 Status PictureRowSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
@@ -56,6 +56,12 @@ Result<Picture> ReadPicture(RowSource& source) {
     if (Status s = source.ReadRows(rows, n); !s) return s.failure();
   }
   return picture;
+}
+
+Result<HeldPicture> HoldWhole(RowSource& source) {
+  Result<Picture> picture = ReadPicture(source);
+  if (!picture) return picture.failure();
+  return HeldPicture{std::move(*picture), source.TakeInfo()};
 }
 
 Result<FilePtr> OpenRegularFile(const std::filesystem::path& path) {

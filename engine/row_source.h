@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/picture.h"
+#include "engine/picture_info.h"
 #include "engine/result.h"
 
 namespace velmora {
@@ -45,8 +47,12 @@ class RowSource {
   std::uint32_t Width() const { return width_; }
   std::uint32_t Height() const { return height_; }
   PixelLayout Layout() const { return layout_; }
-  // An ICC profile embedded in the file, empty when there is none.
-  const std::vector<std::uint8_t>& IccProfile() const { return icc_; }
+  // What the picture carries beside its pixels (its profile, EXIF,
+  // orientation, density).
+  const PictureInfo& Info() const { return info_; }
+  // Hands the info over to whatever takes this source's place; the source
+  // keeps an empty one.
+  PictureInfo TakeInfo() { return std::exchange(info_, {}); }
   // Reads the next `count` rows, each into Width() * 3 bytes at rows[i].
   // A damaged file fails here rather than giving a partial picture.
   virtual Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) = 0;
@@ -59,13 +65,13 @@ class RowSource {
   std::uint32_t width_ = 0;
   std::uint32_t height_ = 0;
   PixelLayout layout_ = PixelLayout::Rgb;
-  std::vector<std::uint8_t> icc_;
+  PictureInfo info_;
 };
 
 // Rows from a picture already in memory.
 class PictureRowSource final : public RowSource {
  public:
-  explicit PictureRowSource(Picture picture, std::vector<std::uint8_t> icc = {});
+  explicit PictureRowSource(Picture picture, PictureInfo info = {});
   Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override;
   std::optional<Picture> TakePicture() override;
 
@@ -76,6 +82,17 @@ class PictureRowSource final : public RowSource {
 
 // Reads every remaining row of an RGB source into a picture.
 Result<Picture> ReadPicture(RowSource& source);
+
+// A picture read whole, with what it carries.
+struct HeldPicture {
+  Picture picture;
+  PictureInfo info;
+};
+
+// Reads every remaining row of an RGB source and takes its info with them:
+// the one way a source that holds the whole picture takes another's place
+// (turning it upright, finding its edge colour), so the info moves whole.
+Result<HeldPicture> HoldWhole(RowSource& source);
 
 struct FileClose {
   void operator()(std::FILE* f) const noexcept { std::fclose(f); }

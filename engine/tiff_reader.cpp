@@ -141,6 +141,17 @@ Status TiffSource::Open(const ReadLimits& limits) {
     icc.assign(static_cast<std::uint8_t*>(iccData),
                static_cast<std::uint8_t*>(iccData) + iccLength);
 
+  float xResolution = 0, yResolution = 0;
+  std::uint16_t resolutionUnit = RESUNIT_INCH;
+  if (TIFFGetField(t, TIFFTAG_XRESOLUTION, &xResolution) &&
+      TIFFGetField(t, TIFFTAG_YRESOLUTION, &yResolution)) {
+    TIFFGetFieldDefaulted(t, TIFFTAG_RESOLUTIONUNIT, &resolutionUnit);
+    info_.density = Density{xResolution, yResolution,
+                            resolutionUnit == RESUNIT_INCH         ? DensityUnit::Inch
+                            : resolutionUnit == RESUNIT_CENTIMETER ? DensityUnit::Centimetre
+                                                                   : DensityUnit::None};
+  }
+
   std::uint16_t photometric = 0, bits = 1, samples = 1, planar = PLANARCONFIG_CONTIG;
   std::uint16_t inkSet = INKSET_CMYK, format = SAMPLEFORMAT_UINT, compression = COMPRESSION_NONE;
   TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
@@ -181,11 +192,11 @@ Status TiffSource::Open(const ReadLimits& limits) {
     // The output carries sRGB when the CMYK profile converted it, and no
     // profile when it was converted without one.
     if (samples == 4) convert_ = CmykToSrgb::Make(icc, false, bits == 16);
-    if (convert_) icc_ = SrgbProfile();
+    if (convert_) info_.icc = SrgbProfile();
     return StartSamples(kind, bits, samples);
   }
   if (kind != Samples::None) {
-    icc_ = ProfileForRgbPixels(icc);
+    info_.icc = ProfileForRgbPixels(icc);
     return StartSamples(kind, bits, samples);
   }
 
@@ -203,7 +214,7 @@ Status TiffSource::Open(const ReadLimits& limits) {
   // Rows top first, as stored: the orientation is applied afterwards.
   rgba_.req_orientation = ORIENTATION_TOPLEFT;
   rgba_.orientation = ORIENTATION_TOPLEFT;
-  icc_ = ProfileForRgbPixels(icc);
+  info_.icc = ProfileForRgbPixels(icc);
   raster_.resize(std::size_t{width_} * bandHeight_);
   return {};
 }

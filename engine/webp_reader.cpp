@@ -95,14 +95,14 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
       nullptr)
     return WebpFailure("damaged picture data");
 
-  IccBytes icc;
+  PictureInfo info;
   WebPChunkIterator chunk{};
   if (WebPDemuxGetChunk(demux.get(), "ICCP", 1, &chunk)) {
-    icc = ProfileForRgbPixels({chunk.chunk.bytes, chunk.chunk.size});
+    info.icc = ProfileForRgbPixels({chunk.chunk.bytes, chunk.chunk.size});
     WebPDemuxReleaseChunkIterator(&chunk);
   }
   return std::unique_ptr<RowSource>(
-      std::make_unique<PictureRowSource>(std::move(picture), std::move(icc)));
+      std::make_unique<PictureRowSource>(std::move(picture), std::move(info)));
 }
 
 Result<PictureHeader> MeasureWebp(std::FILE* file) {

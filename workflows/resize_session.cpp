@@ -150,7 +150,7 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
   ItemResult result;
   std::shared_ptr<const Picture> written;
   RunOne(input.filename().string(), [&] {
-    result = velmora::ProcessItem(settings, input, output);
+    result = velmora::ProcessItem(OutputSpecFor(settings), input, output);
     if (result.outcome == ItemOutcome::Written) written = ReadForPreview(result.output);
   });
   // A picture that is gone says so, on a first run as on Re-Do.
@@ -291,7 +291,7 @@ ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::pa
   job.total = items.size();
   job.work = [&](platform::ProgressReport& report) {
     RunBatch(
-        settings, items, jobs_,
+        OutputSpecFor(settings), items, jobs_,
         [&](std::size_t i, const ItemResult& result) {
           std::size_t done;
           {

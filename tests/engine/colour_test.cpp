@@ -87,7 +87,7 @@ struct Decoded {
 Decoded ReadWithProfile(const std::filesystem::path& path) {
   auto source = OpenSource(path);
   if (!source) return {};
-  std::vector<std::uint8_t> icc = (*source)->IccProfile();
+  std::vector<std::uint8_t> icc = (*source)->Info().icc;
   Result<Picture> picture = ReadPicture(**source);
   EXPECT_TRUE(picture.ok());
   return {picture ? std::move(*picture) : Picture(), std::move(icc)};
@@ -130,9 +130,10 @@ TEST(CmykColour, JpegWithProfileIsConvertedThroughIt) {
   ExpectCmykPatchesKept(ReadWithProfile(dir / "cmyk.jpg"), 2.5);
 
   // The written JPEG carries an RGB profile, never the CMYK one.
-  ASSERT_EQ(
-      ProcessItem(test::PrintSettings(PrintSize::X6), dir / "cmyk.jpg", dir / "out.jpg").outcome,
-      ItemOutcome::Written);
+  ASSERT_EQ(ProcessItem(OutputSpecFor(test::PrintSettings(PrintSize::X6)), dir / "cmyk.jpg",
+                        dir / "out.jpg")
+                .outcome,
+            ItemOutcome::Written);
   EXPECT_EQ(SpaceOfProfile(test::ReadJpegHeader(dir / "out.jpg").icc), IccSpace::Rgb);
 }
 
@@ -227,9 +228,10 @@ TEST(NclxColour, DisplayP3BecomesAnEquivalentProfile) {
     }
   }
 
-  ASSERT_EQ(
-      ProcessItem(test::PrintSettings(PrintSize::X6), dir / "p3.heic", dir / "out.jpg").outcome,
-      ItemOutcome::Written);
+  ASSERT_EQ(ProcessItem(OutputSpecFor(test::PrintSettings(PrintSize::X6)), dir / "p3.heic",
+                        dir / "out.jpg")
+                .outcome,
+            ItemOutcome::Written);
   EXPECT_EQ(test::ReadJpegHeader(dir / "out.jpg").icc, d.icc);
 }
 

@@ -445,8 +445,8 @@ TEST(HostileFiles, FailCleanlyOrReadTheFirstPage) {
   for (const Hostile& c : HostileCases()) {
     TempDir dir;
     c.make(dir / c.file);
-    const ItemResult r =
-        ProcessItem(test::PrintSettings(PrintSize::X6), dir / c.file, dir / "out.jpg");
+    const ItemResult r = ProcessItem(OutputSpecFor(test::PrintSettings(PrintSize::X6)),
+                                     dir / c.file, dir / "out.jpg");
     const ResultsRow row = test::RowOf(r);
     if (*c.outcome == '\0') {
       EXPECT_NE(r.outcome, ItemOutcome::Failed) << c.name << ": " << row[kOldY];

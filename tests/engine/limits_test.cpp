@@ -58,13 +58,13 @@ TEST(SourceLimits, HugeClaimsFailBeforeAnyLargeAllocation) {
   WriteJpegClaiming(dir / "area.jpg", 60000, 60000);  // 3600 megapixels
   WriteJpegClaiming(dir / "big.jpg", 8000, 12000);    // 96 megapixels: within the limits
   for (const char* name : {"wide.png", "area.png", "area.jpg"}) {
-    const ItemResult r = ProcessItem(FourBySix(), dir / name, dir / "out.jpg");
+    const ItemResult r = ProcessItem(OutputSpecFor(FourBySix()), dir / name, dir / "out.jpg");
     EXPECT_EQ(r.outcome, ItemOutcome::Failed) << name;
     const ResultsRow expected = {name, "Failed", "too large", "", "", "", "", ""};
     EXPECT_EQ(test::RowOf(r), expected);
   }
   // A size within the limits is read, and fails for its missing data, not its size.
-  const ItemResult r = ProcessItem(FourBySix(), dir / "big.jpg", dir / "out.jpg");
+  const ItemResult r = ProcessItem(OutputSpecFor(FourBySix()), dir / "big.jpg", dir / "out.jpg");
   EXPECT_EQ(test::RowOf(r)[kOldY], "to open");
   EXPECT_FALSE(std::filesystem::exists(dir / "out.jpg"));
 }
@@ -74,7 +74,7 @@ TEST(CanvasLimits, PaddedSizeOverTheLimitFailsAfterMeasuring) {
   // 65000 x 43333: far more than a JPEG may hold in pixels.
   TempDir dir;
   test::WritePng(test::SolidPicture(65000, 10, 0x808080), dir / "strip.png");
-  const ItemResult r = ProcessItem(FourBySix(), dir / "strip.png", dir / "out.jpg");
+  const ItemResult r = ProcessItem(OutputSpecFor(FourBySix()), dir / "strip.png", dir / "out.jpg");
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
   const ResultsRow expected = {"strip.png", "65000",     "10", "6500.000",
                                "Failed",    "too large", "",   ""};
@@ -87,7 +87,7 @@ TEST(CanvasLimits, ArithmeticDoesNotOverflowForExtremeRatios) {
   SetCustomSize(extreme, 1e-300, 1e300);
   TempDir dir;
   test::WritePng(test::SolidPicture(3, 2, 0x808080), dir / "small.png");
-  const ItemResult r = ProcessItem(extreme, dir / "small.png", dir / "out.jpg");
+  const ItemResult r = ProcessItem(OutputSpecFor(extreme), dir / "small.png", dir / "out.jpg");
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
   EXPECT_EQ(test::RowOf(r)[kNewY], "too large");
 }
@@ -96,10 +96,12 @@ TEST(ScanLimit, ProgressiveJpegWithTooManyScansIsRefused) {
   TempDir dir;
   ASSERT_GT(test::WriteManyScanJpeg(dir / "many.jpg", 501), 500);
   ASSERT_LE(test::WriteManyScanJpeg(dir / "some.jpg", 150), 500);
-  const ItemResult many = ProcessItem(FourBySix(), dir / "many.jpg", dir / "many-out.jpg");
+  const ItemResult many =
+      ProcessItem(OutputSpecFor(FourBySix()), dir / "many.jpg", dir / "many-out.jpg");
   EXPECT_EQ(many.outcome, ItemOutcome::Failed);
   EXPECT_EQ(test::RowOf(many)[kOldY], "too large");
-  const ItemResult some = ProcessItem(FourBySix(), dir / "some.jpg", dir / "some-out.jpg");
+  const ItemResult some =
+      ProcessItem(OutputSpecFor(FourBySix()), dir / "some.jpg", dir / "some-out.jpg");
   EXPECT_EQ(some.outcome, ItemOutcome::Written) << (some.failure ? some.failure->detail : "");
   EXPECT_EQ(test::RowOf(some)[kOldX], "16");
 }

@@ -79,8 +79,8 @@ TEST(MemoryEstimate, BudgetSmallerThanOnePictureStillWritesEveryOne) {
     items.push_back({dir / name, dir / ("s" + std::to_string(i) + ".jpg"), {}});
   }
   // A budget for one of them at a time still writes every one.
-  const auto results = RunBatch(test::PrintSettings(PrintSize::X6), items, 4, {}, nullptr,
-                                ExistingFiles::Replace, 30'000'000);
+  const auto results = RunBatch(OutputSpecFor(test::PrintSettings(PrintSize::X6)), items, 4, {},
+                                nullptr, ExistingFiles::Replace, 30'000'000);
   for (const ItemResult& r : results) EXPECT_EQ(r.outcome, ItemOutcome::Written);
 }
 

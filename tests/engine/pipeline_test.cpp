@@ -41,7 +41,7 @@ TEST_P(FitGeometryTest, PadsToTheRatioWithThePictureWhereItBelongs) {
   test::WritePng(test::SolidPicture(c.w, c.h, kPicture), dir / "in.png");
   FitSettings s = PrintSettings(PrintSize::X6);
   s.imageRatio = c.ratio;
-  const ItemResult r = ProcessItem(s, dir / "in.png", dir / "out.jpg");
+  const ItemResult r = ProcessItem(OutputSpecFor(s), dir / "in.png", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
   const ResultsRow expected = {"in.png", c.oldX, c.oldY,     c.oldRatio,
                                c.newX,   c.newY, c.newRatio, ""};
@@ -112,8 +112,8 @@ TEST(Pipeline, JpegInputStreamsThroughWithItsColours) {
   const auto decoded = TryToOpenPictureFile(dir / "in.jpg");
   ASSERT_TRUE(decoded.ok());
   for (Color border : {Color{0xFFFFFF}, Color{0x000000}, Color{0x3366CC}}) {
-    const ItemResult r =
-        ProcessItem(PrintSettings(PrintSize::X5, border), dir / "in.jpg", dir / "out.jpg");
+    const ItemResult r = ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X5, border)),
+                                     dir / "in.jpg", dir / "out.jpg");
     ASSERT_EQ(r.outcome, ItemOutcome::Written);
     const auto out = TryToOpenPictureFile(dir / "out.jpg");
     ASSERT_TRUE(out.ok());
@@ -133,7 +133,7 @@ TEST(Pipeline, FolderOutputIsBaseNamePlusLowerCaseJpg) {
   TempDir dir;
   std::filesystem::create_directory(dir / "out");
   ASSERT_TRUE(WriteJpeg(test::SolidPicture(30, 20, kPicture), dir / "Photo.JPEG").ok());
-  const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "Photo.JPEG",
+  const ItemResult r = ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "Photo.JPEG",
                                    OutputFileFor(dir / "Photo.JPEG", dir / "out"));
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
   EXPECT_EQ(test::RowOf(r)[kName], "Photo.JPEG");
@@ -148,7 +148,8 @@ TEST(Pipeline, OutputIsBaselineFullChromaWithPrintDensityAndTheSourceProfile) {
   withProfile.iccProfile = profile;
   ASSERT_TRUE(
       WriteJpeg(test::SolidPicture(1500, 1000, kPicture), dir / "in.jpg", withProfile).ok());
-  const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "in.jpg", dir / "out.jpg");
+  const ItemResult r =
+      ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "in.jpg", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
   const auto header = test::ReadJpegHeader(dir / "out.jpg");
   EXPECT_EQ(header.components, 3);
@@ -163,7 +164,8 @@ TEST(Pipeline, OutputIsBaselineFullChromaWithPrintDensityAndTheSourceProfile) {
   FitSettings custom = PrintSettings(PrintSize::X6);
   SetCustomSize(custom, 11, 8.5);
   test::WritePng(test::SolidPicture(1100, 850, kPicture), dir / "in.png");
-  ASSERT_EQ(ProcessItem(custom, dir / "in.png", dir / "png.jpg").outcome, ItemOutcome::Written);
+  ASSERT_EQ(ProcessItem(OutputSpecFor(custom), dir / "in.png", dir / "png.jpg").outcome,
+            ItemOutcome::Written);
   EXPECT_EQ(test::ReadJpegHeader(dir / "png.jpg").xDensity, 100);
   EXPECT_TRUE(test::ReadJpegHeader(dir / "png.jpg").icc.empty());
 }
@@ -176,7 +178,7 @@ TEST(Pipeline, AutomaticColourFillsFromTheEdgeAndReportsTheShare) {
   FitSettings s = PrintSettings(PrintSize::X6, kWhite);
   s.autoBorderColor = true;
   s.autoBorderColorThresholdPercent = 90;
-  ItemResult r = ProcessItem(s, dir / "in.png", dir / "out.jpg");
+  ItemResult r = ProcessItem(OutputSpecFor(s), dir / "in.png", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
   EXPECT_EQ(test::RowOf(r)[kThreshold], "100 %");
   auto out = TryToOpenPictureFile(dir / "out.jpg");
@@ -185,7 +187,7 @@ TEST(Pipeline, AutomaticColourFillsFromTheEdgeAndReportsTheShare) {
 
   // Below the threshold the fixed colour is used, and the share is still shown.
   test::WritePng(test::NoisePicture(200, 100), dir / "noise.png");
-  r = ProcessItem(s, dir / "noise.png", dir / "out.jpg");
+  r = ProcessItem(OutputSpecFor(s), dir / "noise.png", dir / "out.jpg");
   EXPECT_EQ(test::RowOf(r)[kThreshold], "0 %");  // 2 of 600 samples
   out = TryToOpenPictureFile(dir / "out.jpg");
   ASSERT_TRUE(out.ok());
@@ -195,11 +197,13 @@ TEST(Pipeline, AutomaticColourFillsFromTheEdgeAndReportsTheShare) {
 TEST(Pipeline, MissingInputOrOutputAddsNoRow) {
   TempDir dir;
   test::WritePng(test::SolidPicture(4, 4, kPicture), dir / "in.png");
-  EXPECT_EQ(ProcessItem(PrintSettings(PrintSize::X6), dir / "none.png", dir / "o.jpg").outcome,
+  EXPECT_EQ(
+      ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "none.png", dir / "o.jpg")
+          .outcome,
+      ItemOutcome::Skipped);
+  EXPECT_EQ(ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), "", dir / "o.jpg").outcome,
             ItemOutcome::Skipped);
-  EXPECT_EQ(ProcessItem(PrintSettings(PrintSize::X6), "", dir / "o.jpg").outcome,
-            ItemOutcome::Skipped);
-  EXPECT_EQ(ProcessItem(PrintSettings(PrintSize::X6), dir / "in.png", "").outcome,
+  EXPECT_EQ(ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "in.png", "").outcome,
             ItemOutcome::Skipped);
 }
 
@@ -209,7 +213,8 @@ TEST(Pipeline, UnreadableInputGetsAFailureRowAndNoFile) {
   std::filesystem::create_directory(dir / "sub");
   std::filesystem::create_symlink(dir / "gone.jpg", dir / "broken.jpg");
   for (const char* name : {"notes.txt", "sub", "broken.jpg"}) {
-    const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / name, dir / "o.jpg");
+    const ItemResult r =
+        ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / name, dir / "o.jpg");
     EXPECT_EQ(r.outcome, ItemOutcome::Failed) << name;
     const ResultsRow expected = {name, "Failed", "to open", "", "", "", "", ""};
     EXPECT_EQ(test::RowOf(r), expected);
@@ -229,8 +234,8 @@ TEST_P(WriteFailure, IsReportedAndLeavesNothingBehind) {
   TempDir dir;
   test::WritePng(test::SolidPicture(100, 60, kPicture), dir / "in.png");
   std::filesystem::create_directories(dir / "out" / "in.jpg");
-  const ItemResult r =
-      ProcessItem(PrintSettings(PrintSize::X6), dir / "in.png", dir / GetParam().output);
+  const ItemResult r = ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "in.png",
+                                   dir / GetParam().output);
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
   const ResultsRow expected = {"in.png", "100", "60", "1.667", "Failed", "to write", "", ""};
   EXPECT_EQ(test::RowOf(r), expected);
@@ -260,8 +265,8 @@ TEST(Pipeline, FailureMidwayKeepsTheExistingOutput) {
   for (Decoding decoding : {Decoding::InLine, Decoding::Overlapped}) {
     ProcessOptions options;
     options.decoding = decoding;
-    const ItemResult r =
-        ProcessItem(PrintSettings(PrintSize::X6), dir / "cut.jpg", dir / "out.jpg", options);
+    const ItemResult r = ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "cut.jpg",
+                                     dir / "out.jpg", options);
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
     EXPECT_EQ(test::RowOf(r)[kOldX], "Failed");
     EXPECT_EQ(test::RowOf(r)[kOldY], "to open");
@@ -298,8 +303,8 @@ TEST(Batch, ParallelRunGivesTheSameRowsInListingOrder) {
     parallel.push_back({e, OutputFileFor(e, dir / "parallel"), {}});
   }
   const FitSettings s = PrintSettings(PrintSize::X7);
-  const auto one = RunBatch(s, serial, 1);
-  const auto four = RunBatch(s, parallel, 4);
+  const auto one = RunBatch(OutputSpecFor(s), serial, 1);
+  const auto four = RunBatch(OutputSpecFor(s), parallel, 4);
   ASSERT_EQ(one.size(), 9u);
   ASSERT_EQ(four.size(), 9u);
   for (std::size_t i = 0; i < one.size(); ++i) {
@@ -321,7 +326,7 @@ TEST(Batch, CancelLeavesTheRemainingItemsUntouched) {
   std::atomic<bool> cancel{false};
   std::size_t calls = 0;
   const auto results = RunBatch(
-      PrintSettings(PrintSize::X6), items, 1,
+      OutputSpecFor(PrintSettings(PrintSize::X6)), items, 1,
       [&](std::size_t, const ItemResult&) {
         if (++calls == 2) cancel = true;
       },
@@ -339,7 +344,8 @@ TEST(Pipeline, RefusesToWriteOverThePictureItself) {
   std::filesystem::create_hard_link(dir / "self.png", dir / "hard.png");
   std::filesystem::create_symlink(dir / "self.png", dir / "soft.png");
   for (const char* output : {"self.png", "hard.png", "soft.png"}) {
-    const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "self.png", dir / output);
+    const ItemResult r =
+        ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "self.png", dir / output);
     EXPECT_EQ(r.outcome, ItemOutcome::Failed) << output;
     EXPECT_EQ(test::RowOf(r)[kOldY], "to write");
     EXPECT_NE(r.failure->detail.find("picture itself"), std::string::npos);
@@ -358,7 +364,7 @@ TEST(Batch, OutputFolderRemovedDuringTheJobFailsTheRest) {
     items.push_back({dir / name, OutputFileFor(dir / name, dir / "out"), {}});
   }
   std::filesystem::remove(dir / "out");
-  const auto results = RunBatch(PrintSettings(PrintSize::X6), items, 1);
+  const auto results = RunBatch(OutputSpecFor(PrintSettings(PrintSize::X6)), items, 1);
   for (const ItemResult& r : results) {
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
     EXPECT_EQ(test::RowOf(r)[kNewY], "to write");
@@ -370,8 +376,9 @@ TEST(Batch, KeepsExistingOutputsWhenAsked) {
   TempDir dir;
   test::WritePng(test::SolidPicture(30, 20, kPicture), dir / "a.png");
   test::WriteBytes(dir / "a.jpg", {1, 2, 3});
-  const auto results = RunBatch(PrintSettings(PrintSize::X6), {{dir / "a.png", dir / "a.jpg", {}}},
-                                1, {}, nullptr, ExistingFiles::Keep);
+  const auto results =
+      RunBatch(OutputSpecFor(PrintSettings(PrintSize::X6)), {{dir / "a.png", dir / "a.jpg", {}}}, 1,
+               {}, nullptr, ExistingFiles::Keep);
   EXPECT_EQ(results[0].outcome, ItemOutcome::Kept);
   EXPECT_EQ(test::RowOf(results[0]),
             (ResultsRow{"a.png", "Skipped", "exists", "", "", "", "", ""}));

@@ -203,7 +203,7 @@ TEST(PngSuiteBatch, WritesEveryGoodFileAndFailsEveryDamagedOne) {
                      {}});
   ASSERT_EQ(items.size(), 175u);
 
-  const std::vector<ItemResult> results = RunBatch(settings, items, 0);
+  const std::vector<ItemResult> results = RunBatch(OutputSpecFor(settings), items, 0);
   ASSERT_EQ(results.size(), items.size());
   int written = 0, failed = 0;
   std::set<std::string> expectedOutputs;
@@ -299,7 +299,7 @@ TEST_P(DamagedFile, FailsItsRowAndLeavesNoFile) {
   TempDir out;
   const FitSettings settings = test::PrintSettings(PrintSize::X6);
   const ItemResult r =
-      ProcessItem(settings, TestData(std::string("bad/") + c.file), out / "out.jpg");
+      ProcessItem(OutputSpecFor(settings), TestData(std::string("bad/") + c.file), out / "out.jpg");
   if (c.width == 0) {
     EXPECT_EQ(r.outcome, ItemOutcome::Failed);
     EXPECT_EQ(test::RowOf(r)[kOldX], "Failed");
@@ -385,8 +385,8 @@ TEST_P(OrientedPhoto, FitsUpright) {
   const OrientationCase& c = GetParam();
   TempDir out;
   const FitSettings settings = test::PrintSettings(PrintSize::X6);
-  const ItemResult r =
-      ProcessItem(settings, OrientationFile(c.series, c.orientation), out / "out.jpg");
+  const ItemResult r = ProcessItem(OutputSpecFor(settings),
+                                   OrientationFile(c.series, c.orientation), out / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
 
   // Already 3:2, so the output is the upright picture itself, no border.
