@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/fitting_pipeline.h"
+#include "engine/picture_reader.h"
 #include "tests/support/cut_fixtures.h"
 #include "tests/support/fixtures.h"
 
@@ -76,6 +77,54 @@ TEST_P(CutAnywhere, NoCutIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CutAnywhere, testing::ValuesIn(test::WholeFiles()), Name);
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A JPEG that lacks only its end marker has lost nothing once all its scans
+// are whole: it reads as the whole file does. An arithmetic-coded scan
+// cannot show that it is whole (its decoder reads zeros past the end of
+// its data, whether or not the file was cut there), so such a file must
+// keep its end marker.
+struct EndlessJpeg {
+  const char* name;
+  test::JpegScans scans;
+  bool readable;
+};
+
+class JpegWithoutEndMarker : public testing::TestWithParam<EndlessJpeg> {};
+
+TEST_P(JpegWithoutEndMarker, ReadsAsTheWholeFileWhenItsScansShowTheyAreWhole) {
+  const EndlessJpeg& c = GetParam();
+  TempDir dir;
+  test::WriteJpegScans(test::NoisePicture(64, 40), dir / "whole.jpg", c.scans);
+  Bytes bytes = test::ReadBytes(dir / "whole.jpg");
+  ASSERT_EQ(bytes[bytes.size() - 2], 0xFF);
+  ASSERT_EQ(bytes[bytes.size() - 1], 0xD9);
+  bytes.resize(bytes.size() - 2);
+  test::WriteBytes(dir / "cut.jpg", bytes);
+  const Result<Picture> whole = TryToOpenPictureFile(dir / "whole.jpg");
+  const Result<Picture> cut = TryToOpenPictureFile(dir / "cut.jpg");
+  ASSERT_TRUE(whole.ok());
+  if (!c.readable) {
+    ASSERT_FALSE(cut.ok());
+    EXPECT_THAT(cut.failure().detail, testing::HasSubstr("damaged"));
+    return;
+  }
+  ASSERT_TRUE(cut.ok()) << cut.failure().detail;
+  EXPECT_EQ(test::MaxChannelDifference(cut.value(), whole.value()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scans, JpegWithoutEndMarker,
+    testing::Values(EndlessJpeg{"Baseline", test::JpegScans::Baseline, true},
+                    EndlessJpeg{"Progressive", test::JpegScans::Progressive, true},
+                    EndlessJpeg{"OneScanPerComponent", test::JpegScans::OnePerComponent, true},
+                    EndlessJpeg{"Arithmetic", test::JpegScans::ArithmeticRestart, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora
