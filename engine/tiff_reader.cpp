@@ -95,35 +95,11 @@ std::size_t TypeBytes(std::uint16_t type) {
   }
 }
 
-// The tags whose values shape the pixels or their colours. A text or a
-// camera's private block that points past the file's end loses nothing
-// that is printed.
-bool ShapesPixels(std::uint16_t tag) {
-  switch (tag) {
-    case TIFFTAG_BITSPERSAMPLE:
-    case TIFFTAG_STRIPOFFSETS:
-    case TIFFTAG_STRIPBYTECOUNTS:
-    case TIFFTAG_TILEOFFSETS:
-    case TIFFTAG_TILEBYTECOUNTS:
-    case TIFFTAG_COLORMAP:
-    case TIFFTAG_TRANSFERFUNCTION:
-    case TIFFTAG_WHITEPOINT:
-    case TIFFTAG_PRIMARYCHROMATICITIES:
-    case TIFFTAG_EXTRASAMPLES:
-    case TIFFTAG_SAMPLEFORMAT:
-    case TIFFTAG_JPEGTABLES:
-    case TIFFTAG_YCBCRCOEFFICIENTS:
-    case TIFFTAG_YCBCRSUBSAMPLING:
-    case TIFFTAG_REFERENCEBLACKWHITE:
-    case TIFFTAG_ICCPROFILE: return true;
-    default: return false;
-  }
-}
-
 // libtiff drops a tag whose values lie past the file's end with no more
 // than a warning and reads on: a palette picture whose colour map was cut
-// off would come out as grey levels. Every value of the first directory
-// that shapes the pixels must therefore lie inside the file.
+// off would come out as grey levels. A file whose directory points past
+// its end was cut (its text tags are often written last), so every value
+// of the first directory must lie inside the file.
 bool DirectoryInsideFile(TIFF* t, std::FILE* f) {
   const bool big = TIFFIsBigTIFF(t);
   const bool bigEndian = TIFFIsBigEndian(t);
@@ -149,7 +125,6 @@ bool DirectoryInsideFile(TIFF* t, std::FILE* f) {
   if (!read(at + countBytes, entries.data(), entries.size())) return false;
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t* e = entries.data() + i * entryBytes;
-    if (!ShapesPixels(static_cast<std::uint16_t>(number(e, 2)))) continue;
     const std::uint64_t size = TypeBytes(static_cast<std::uint16_t>(number(e + 2, 2)));
     const std::uint64_t values = number(e + 4, big ? 8 : 4);
     if (size == 0 || values == 0) continue;

@@ -311,6 +311,14 @@ std::vector<WholeFile> WholeFiles() {
          const ByteRange map = TiffTagValues(b, TIFFTAG_COLORMAP);
          return Middle(map.offset, map.offset + map.length);
        }},
+      // A real file whose text tags come last: a cut there loses no
+      // pixel, but the file was cut all the same.
+      {"TiffCutInItsTextTags", "a.tif",
+       [](Path p) { std::filesystem::copy_file(FormatsData("tiff/32bpp-None.tiff"), p); }, 0,
+       [](const Bytes& b) {
+         const ByteRange name = TiffTagValues(b, TIFFTAG_DOCUMENTNAME);
+         return Middle(name.offset, name.offset + name.length);
+       }},
   };
 }
 
