@@ -42,7 +42,7 @@ bool InsideArithmeticScan(j_decompress_ptr d) {
   return d->arith_code && d->total_iMCU_rows > 0 && d->input_iMCU_row < d->total_iMCU_rows;
 }
 
-void Damage(j_decompress_ptr d, int code);
+[[noreturn]] void Damage(j_decompress_ptr d, int code);
 
 boolean FillInputBuffer(j_decompress_ptr d) {
   auto* src = reinterpret_cast<FileSource*>(d->src);
@@ -110,7 +110,7 @@ bool LosesData(int code) {
   }
 }
 
-void Damage(j_decompress_ptr d, int code) {
+[[noreturn]] void Damage(j_decompress_ptr d, int code) {
   DecoderOf(reinterpret_cast<j_common_ptr>(d))->damaged = true;
   d->err->msg_code = code;
   JpegErrorExit(reinterpret_cast<j_common_ptr>(d));

@@ -46,7 +46,7 @@ void UnmapProc(thandle_t, void*, toff_t) {}
 
 // libtiff's first error of a file, kept for the failure's detail instead
 // of being printed. libtiff goes on after many errors in the picture data
-// (a strip cut short is read as far as it goes), so that reading a band
+// (a strip cut short is read as far as it goes), so each band that is read
 // checks whether one came.
 struct Messages {
   std::string error;
@@ -118,7 +118,7 @@ bool DirectoryInsideFile(TIFF* t, std::FILE* f) {
   const std::size_t countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12, inPlace = big ? 8 : 4;
   const std::uint64_t at = TIFFCurrentDirOffset(t);
   std::uint8_t head[8];
-  if (!read(at, head, countBytes)) return false;
+  if (at > fileSize || !read(at, head, countBytes)) return false;
   const std::uint64_t count = number(head, countBytes);
   if (count > (fileSize - at) / entryBytes) return false;
   std::vector<std::uint8_t> entries(static_cast<std::size_t>(count) * entryBytes);
