@@ -27,7 +27,8 @@ std::uint32_t Little(const Bytes& b, std::size_t at, int size) {
 }
 
 void PutLittle(Bytes& b, std::size_t at, std::uint32_t v, int size) {
-  for (int i = 0; i < size; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  for (int i = 0; i < size; ++i)
+    b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 std::size_t TypeSize(std::uint32_t type) {
@@ -63,7 +64,10 @@ std::vector<Entry> ReadDirectory(const Bytes& b) {
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::size_t e = at + 2 + 12 * std::size_t{i};
     Entry entry{static_cast<std::uint16_t>(Little(b, e, 2)),
-                static_cast<std::uint16_t>(Little(b, e + 2, 2)), Little(b, e + 4, 4), {}, e + 8};
+                static_cast<std::uint16_t>(Little(b, e + 2, 2)),
+                Little(b, e + 4, 4),
+                {},
+                e + 8};
     const std::size_t size = TypeSize(entry.type) * entry.count;
     if (size > 4) entry.stored = Little(b, e + 8, 4);
     if (entry.stored + size > b.size()) throw std::out_of_range("TIFF values past the end");
@@ -114,7 +118,8 @@ std::function<void(Path)> Tiff(TiffSpec spec, bool directoryFirst = true) {
       for (std::size_t i = 0; i < std::size_t{spec.width} * spec.height * 3; ++i)
         data.insert(data.end(), {noise.pixels.data()[i], noise.pixels.data()[i]});
     } else {
-      data.assign(noise.pixels.data(), noise.pixels.data() + std::size_t{spec.width} * spec.height * 3);
+      data.assign(noise.pixels.data(),
+                  noise.pixels.data() + std::size_t{spec.width} * spec.height * 3);
     }
     WriteTiff(p, spec, data);
     if (directoryFirst) WriteBytes(p, TiffDirectoryFirst(ReadBytes(p)));
@@ -128,7 +133,8 @@ TiffSpec RgbSpec(bool tiled = false, int compression = COMPRESSION_NONE, int ori
 TiffSpec PaletteSpec() {
   TiffSpec s(45, 37, PHOTOMETRIC_PALETTE, 8, 1);
   for (int c = 0; c < 3; ++c)
-    for (int i = 0; i < 256; ++i) s.palette.push_back(static_cast<std::uint16_t>(((i * (c + 3)) & 0xFF) * 257));
+    for (int i = 0; i < 256; ++i)
+      s.palette.push_back(static_cast<std::uint16_t>(((i * (c + 3)) & 0xFF) * 257));
   return s;
 }
 
@@ -151,8 +157,9 @@ void WriteJpegScans(const Picture& picture, Path path, JpegScans scans) {
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
-  const jpeg_scan_info perComponent[] = {
-      {1, {0, 0, 0, 0}, 0, 63, 0, 0}, {1, {1, 0, 0, 0}, 0, 63, 0, 0}, {1, {2, 0, 0, 0}, 0, 63, 0, 0}};
+  const jpeg_scan_info perComponent[] = {{1, {0, 0, 0, 0}, 0, 63, 0, 0},
+                                         {1, {1, 0, 0, 0}, 0, 63, 0, 0},
+                                         {1, {2, 0, 0, 0}, 0, 63, 0, 0}};
   switch (scans) {
     case JpegScans::Baseline: break;
     case JpegScans::Progressive: jpeg_simple_progression(&info); break;
@@ -235,15 +242,19 @@ Bytes TiffDirectoryFirst(const Bytes& tiff) {
     PutLittle(out, at + 4, e.count, 4);
     if (e.values.size() > 4) {
       PutLittle(out, at + 8, static_cast<std::uint32_t>(placed[i]), 4);
-      std::copy(e.values.begin(), e.values.end(), out.begin() + static_cast<std::ptrdiff_t>(placed[i]));
+      std::copy(e.values.begin(), e.values.end(),
+                out.begin() + static_cast<std::ptrdiff_t>(placed[i]));
     } else {
-      std::copy(e.values.begin(), e.values.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 8));
+      std::copy(e.values.begin(), e.values.end(),
+                out.begin() + static_cast<std::ptrdiff_t>(at + 8));
     }
   }
   std::size_t to = end;
   for (std::size_t i = 0; i < sizes.size(); ++i) {
-    if (std::size_t{oldOffsets[i]} + sizes[i] > tiff.size()) throw std::out_of_range("strip past the end");
-    std::copy_n(tiff.begin() + oldOffsets[i], sizes[i], out.begin() + static_cast<std::ptrdiff_t>(to));
+    if (std::size_t{oldOffsets[i]} + sizes[i] > tiff.size())
+      throw std::out_of_range("strip past the end");
+    std::copy_n(tiff.begin() + oldOffsets[i], sizes[i],
+                out.begin() + static_cast<std::ptrdiff_t>(to));
     to += sizes[i];
   }
   return out;
@@ -287,7 +298,8 @@ std::vector<WholeFile> WholeFiles() {
        }},
       {"Png", "a.png", [noise](Path p) { WritePng(noise, p); }, 12, InHalf},
       {"PngInterlaced", "a.png",
-       [](Path p) { std::filesystem::copy_file(TestData("pngsuite/basi2c08.png"), p); }, 12, InHalf},
+       [](Path p) { std::filesystem::copy_file(TestData("pngsuite/basi2c08.png"), p); }, 12,
+       InHalf},
       {"Gif", "a.gif", [](Path p) { WriteGif({FewColours(64, 40)}, p); }, 1, InHalf},
       {"WebpLossless", "a.webp", [noise](Path p) { WriteWebp(noise, p); }, 0, InHalf},
       {"WebpLossy", "a.webp",
