@@ -24,9 +24,14 @@ int ReadFromFile(GifFileType* gif, GifByteType* buffer, int length) {
   return static_cast<int>(std::fread(buffer, 1, static_cast<std::size_t>(length), file));
 }
 
+// A GIF whose blocks end early or do not decode is damaged; one that is
+// no GIF at all, or that memory does not hold, is not.
 Failure GifFailure(int code) {
   const char* text = GifErrorString(code);
-  return OpenFailure(std::string("GIF: ") + (text != nullptr ? text : "damaged file"));
+  const std::string why = text != nullptr ? text : "unknown error";
+  if (code == D_GIF_ERR_NOT_GIF_FILE || code == D_GIF_ERR_NOT_ENOUGH_MEM)
+    return OpenFailure("GIF: " + why);
+  return Damaged("GIF", why);
 }
 
 // Skips an extension block and all its sub-blocks.

@@ -245,8 +245,13 @@ bool PrimaryGridCanvas(const BoxBytes& f, bool& isGrid, std::uint64_t& w, std::u
   return false;
 }
 
+// Boxes that point past the file's end or data that do not decode are
+// damage; a feature or a size this program does not take is not.
 Failure HeifFailure(const char* format, const heif_error& e) {
-  return OpenFailure(std::string(format) + ": " + (e.message != nullptr ? e.message : "damaged"));
+  const std::string why = e.message != nullptr ? e.message : "unknown error";
+  if (e.code == heif_error_Invalid_input || e.code == heif_error_Decoder_plugin_error)
+    return Damaged(format, why);
+  return OpenFailure(std::string(format) + ": " + why);
 }
 
 // The colour the picture states: an ICC profile, or a description by code

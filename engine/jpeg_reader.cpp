@@ -20,17 +20,29 @@ namespace {
 constexpr std::size_t kSourceBuffer = 64 * 1024;
 
 // Bytes from a file. At its end the source supplies an end marker without a
-// warning: a file missing only its end marker loses nothing, while one cut
-// inside a scan still makes the decoder run out of data mid-scan, which
-// warns.
+// warning, and notes that it did: a file missing only its end marker loses
+// nothing once all its scans are whole, which the reader checks afterwards.
+// A Huffman-coded scan cut short makes the decoder run out of bits, which
+// warns; an arithmetic-coded one does not (its decoder pads with zeros, as
+// it does at any scan's end), so running out inside such a scan is refused
+// here.
 struct FileSource {
   jpeg_source_mgr pub;  // first: libjpeg's pointer to it is one to the whole
   std::FILE* file;
   bool startOfFile;
+  bool madeUpEnd;
   JOCTET buffer[kSourceBuffer];
 };
 
 void InitSource(j_decompress_ptr d) { reinterpret_cast<FileSource*>(d->src)->startOfFile = true; }
+
+// Whether an arithmetic-coded scan's data are being read: a scan has begun
+// (its rows are counted) and not all its rows of blocks are in.
+bool InsideArithmeticScan(j_decompress_ptr d) {
+  return d->arith_code && d->total_iMCU_rows > 0 && d->input_iMCU_row < d->total_iMCU_rows;
+}
+
+[[noreturn]] void Damage(j_decompress_ptr d, int code);
 
 boolean FillInputBuffer(j_decompress_ptr d) {
   auto* src = reinterpret_cast<FileSource*>(d->src);
@@ -40,6 +52,8 @@ boolean FillInputBuffer(j_decompress_ptr d) {
       d->err->msg_code = JERR_INPUT_EMPTY;
       JpegErrorExit(reinterpret_cast<j_common_ptr>(d));
     }
+    if (InsideArithmeticScan(d)) Damage(d, JWRN_JPEG_EOF);
+    src->madeUpEnd = true;
     src->buffer[0] = 0xFF;
     src->buffer[1] = JPEG_EOI;
     n = 2;
@@ -68,6 +82,8 @@ struct Decoder {
   JpegErrors errors;  // first: libjpeg's error pointer leads back to the whole
   int maxScans;
   bool tooManyScans;
+  bool damaged;
+  unsigned scannedComponents;  // a bit for each component a scan has carried
   jpeg_decompress_struct info;
   jpeg_progress_mgr progress;
   JOCTET* icc;  // from malloc, as libjpeg hands it out
@@ -94,8 +110,33 @@ bool LosesData(int code) {
   }
 }
 
+[[noreturn]] void Damage(j_decompress_ptr d, int code) {
+  DecoderOf(reinterpret_cast<j_common_ptr>(d))->damaged = true;
+  d->err->msg_code = code;
+  JpegErrorExit(reinterpret_cast<j_common_ptr>(d));
+}
+
 void OnMessage(j_common_ptr c, int level) {
-  if (level < 0 && LosesData(c->err->msg_code)) JpegErrorExit(c);
+  if (level < 0 && LosesData(c->err->msg_code)) {
+    DecoderOf(c)->damaged = true;
+    JpegErrorExit(c);
+  }
+}
+
+// Whether a file of several scans got all of them: every component had a
+// scan, and in a progressive file every coefficient of every component was
+// refined to its last bit.
+bool ScansComplete(const Decoder* decoder) {
+  const jpeg_decompress_struct& info = decoder->info;
+  if (!info.progressive_mode) {
+    const unsigned all = (1u << info.num_components) - 1;
+    return (decoder->scannedComponents & all) == all;
+  }
+  if (info.coef_bits == nullptr) return false;
+  for (int c = 0; c < info.num_components; ++c)
+    for (int k = 0; k < DCTSIZE2; ++k)
+      if (info.coef_bits[c][k] != 0) return false;
+  return true;
 }
 
 // Progressive files can hold any number of scans, each a full pass over the
@@ -103,6 +144,11 @@ void OnMessage(j_common_ptr c, int level) {
 void OnProgress(j_common_ptr c) {
   auto* d = reinterpret_cast<j_decompress_ptr>(c);
   Decoder* decoder = DecoderOf(c);
+  // Called before each step of reading a scan, so it sees every scan's
+  // components.
+  for (int i = 0; i < d->comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
+    if (d->cur_comp_info[i] != nullptr && d->cur_comp_info[i]->component_index < 32)
+      decoder->scannedComponents |= 1u << d->cur_comp_info[i]->component_index;
   if (d->input_scan_number > decoder->maxScans) {
     decoder->tooManyScans = true;
     std::snprintf(decoder->errors.message, sizeof decoder->errors.message, "more than %d scans",
@@ -167,8 +213,13 @@ class JpegSource final : public RowSource {
   Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override;
 
  private:
-  Failure Failed() const {
+  // Once the header is read, what stops the decoder is damage, unless
+  // memory ran out; a file that ended early is damaged wherever it ended.
+  Failure Failed(bool inData) const {
     if (decoder_.tooManyScans) return TooLarge(std::string("JPEG with ") + decoder_.errors.message);
+    const bool outOfMemory = decoder_.errors.pub.msg_code == JERR_OUT_OF_MEMORY;
+    if (decoder_.damaged || decoder_.source.madeUpEnd || (inData && !outOfMemory))
+      return Damaged("JPEG", decoder_.errors.message);
     return OpenFailure(std::string("JPEG: ") + decoder_.errors.message);
   }
 
@@ -183,7 +234,7 @@ class JpegSource final : public RowSource {
 
 Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orientation) {
   decoder_.maxScans = limits.maxScans;
-  if (!GuardedReadHeader(&decoder_, file_.get(), limits.maxDecoderMemory)) return Failed();
+  if (!GuardedReadHeader(&decoder_, file_.get(), limits.maxDecoderMemory)) return Failed(false);
   jpeg_decompress_struct& info = decoder_.info;
   if (Status s = CheckSize("JPEG", info.image_width, info.image_height, limits); !s) return s;
 
@@ -235,7 +286,12 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
     info_.icc = ProfileForRgbPixels(icc);
   }
   info.dct_method = JDCT_ISLOW;
-  if (!GuardedStart(&decoder_)) return Failed();
+  if (!GuardedStart(&decoder_)) return Failed(true);
+  // A file of several scans has been read whole by now. Its end marker
+  // may be missing, but not a scan: a progressive file cut after its first
+  // scan would come out blurred, one cut after its luma scan grey.
+  if (decoder_.source.madeUpEnd && jpeg_has_multiple_scans(&info) && !ScansComplete(&decoder_))
+    return Damaged("JPEG", "the file ends before its last scan");
   width_ = info.output_width;
   height_ = info.output_height;
   return {};
@@ -243,7 +299,7 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
 
 Status JpegSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
   if (!cmyk_) {
-    if (!GuardedReadRows(&decoder_, const_cast<JSAMPARRAY>(rows), count)) return Failed();
+    if (!GuardedReadRows(&decoder_, const_cast<JSAMPARRAY>(rows), count)) return Failed(true);
     return {};
   }
   const std::size_t rowBytes = std::size_t{width_} * 4;
@@ -252,7 +308,7 @@ Status JpegSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
     cmykRowPointers_.resize(count);
   }
   for (std::uint32_t i = 0; i < count; ++i) cmykRowPointers_[i] = cmykRows_.data() + i * rowBytes;
-  if (!GuardedReadRows(&decoder_, cmykRowPointers_.data(), count)) return Failed();
+  if (!GuardedReadRows(&decoder_, cmykRowPointers_.data(), count)) return Failed(true);
   for (std::uint32_t i = 0; i < count; ++i) {
     if (cmykProfile_)
       cmykProfile_->Convert(cmykRowPointers_[i], rows[i], width_);

@@ -19,7 +19,14 @@ struct SpngFree {
 };
 using SpngCtx = std::unique_ptr<spng_ctx, SpngFree>;
 
-Failure PngFailure(int code) { return OpenFailure(std::string("PNG: ") + spng_strerror(code)); }
+// Past the signature, whatever fails to decode is damage: data that end
+// early, a wrong checksum or a broken stream. Memory and the chunk limit
+// are not.
+Failure PngFailure(int code) {
+  if (code == SPNG_EMEM || code == SPNG_ECHUNK_LIMITS || code == SPNG_ESIGNATURE)
+    return OpenFailure(std::string("PNG: ") + spng_strerror(code));
+  return Damaged("PNG", spng_strerror(code));
+}
 
 // Streams the rows of a non-interlaced PNG.
 class PngSource final : public RowSource {

@@ -31,6 +31,10 @@ PictureRowSource::PictureRowSource(Picture picture, PictureInfo info)
   info_ = std::move(info);
 }
 
+Failure Damaged(std::string_view format, std::string_view why) {
+  return OpenFailure(std::string(format) + ": damaged picture data (" + std::string(why) + ")");
+}
+
 Status PictureRowSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
   if (count > height_ - nextRow_) return OpenFailure("read past the last row");
   for (std::uint32_t i = 0; i < count; ++i, ++nextRow_)

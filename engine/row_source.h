@@ -39,6 +39,11 @@ struct ReadLimits {
 Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t height,
                  const ReadLimits& limits);
 
+// A picture whose data end early or do not decode. Its detail says it is
+// damaged, and why in the codec's words, so that a cut file is never
+// mistaken for one the program cannot read at all.
+Failure Damaged(std::string_view format, std::string_view why);
+
 // A decoder that has read the picture's header: its upright size is known
 // and its rows can be read once, top to bottom.
 class RowSource {

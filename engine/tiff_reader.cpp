@@ -45,21 +45,96 @@ int MapProc(thandle_t, void**, toff_t*) { return 0; }
 void UnmapProc(thandle_t, void*, toff_t) {}
 
 // libtiff's first error of a file, kept for the failure's detail instead
-// of being printed.
+// of being printed. libtiff goes on after many errors in the picture data
+// (a strip cut short is read as far as it goes), so each band that is read
+// checks whether one came.
 struct Messages {
   std::string error;
+  // libjpeg's warnings from a JPEG-compressed strip or tile: libjpeg
+  // fills what it could not decode with grey and only warns.
+  std::string jpegWarning;
 };
 
+void Keep(std::string& into, const char* format, va_list args) {
+  if (!into.empty()) return;
+  char text[256];
+  std::vsnprintf(text, sizeof text, format, args);
+  into = text[0] != '\0' ? text : "unknown error";
+}
+
 int OnError(TIFF*, void* user, const char*, const char* format, va_list args) {
-  auto* messages = static_cast<Messages*>(user);
-  if (messages->error.empty()) {
-    char text[256];
-    std::vsnprintf(text, sizeof text, format, args);
-    messages->error = text;
-  }
+  Keep(static_cast<Messages*>(user)->error, format, args);
   return 1;
 }
-int OnWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+int OnWarning(TIFF*, void* user, const char* module, const char* format, va_list args) {
+  // The module that passes libjpeg's messages on names itself so.
+  if (module != nullptr && std::strcmp(module, "JPEGLib") == 0)
+    Keep(static_cast<Messages*>(user)->jpegWarning, format, args);
+  return 1;
+}
+
+std::size_t TypeBytes(std::uint16_t type) {
+  switch (type) {
+    case TIFF_BYTE:
+    case TIFF_ASCII:
+    case TIFF_SBYTE:
+    case TIFF_UNDEFINED: return 1;
+    case TIFF_SHORT:
+    case TIFF_SSHORT: return 2;
+    case TIFF_LONG:
+    case TIFF_SLONG:
+    case TIFF_FLOAT:
+    case TIFF_IFD: return 4;
+    case TIFF_RATIONAL:
+    case TIFF_SRATIONAL:
+    case TIFF_DOUBLE:
+    case TIFF_LONG8:
+    case TIFF_SLONG8:
+    case TIFF_IFD8: return 8;
+    default: return 0;  // a type libtiff skips
+  }
+}
+
+// libtiff drops a tag whose values lie past the file's end with no more
+// than a warning and reads on: a palette picture whose colour map was cut
+// off would come out as grey levels. A file whose directory points past
+// its end was cut (its text tags are often written last), so every value
+// of the first directory must lie inside the file.
+bool DirectoryInsideFile(TIFF* t, std::FILE* f) {
+  const bool big = TIFFIsBigTIFF(t);
+  const bool bigEndian = TIFFIsBigEndian(t);
+  if (fseeko(f, 0, SEEK_END) != 0) return false;
+  const off_t end = ftello(f);
+  if (end < 0) return false;
+  const std::uint64_t fileSize = static_cast<std::uint64_t>(end);
+  const auto number = [bigEndian](const std::uint8_t* p, std::size_t size) {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < size; ++i) v = v << 8 | p[bigEndian ? i : size - 1 - i];
+    return v;
+  };
+  const auto read = [f](std::uint64_t at, std::uint8_t* out, std::size_t size) {
+    return fseeko(f, static_cast<off_t>(at), SEEK_SET) == 0 && std::fread(out, 1, size, f) == size;
+  };
+  const std::size_t countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12, inPlace = big ? 8 : 4;
+  const std::uint64_t at = TIFFCurrentDirOffset(t);
+  std::uint8_t head[8];
+  if (at > fileSize || !read(at, head, countBytes)) return false;
+  const std::uint64_t count = number(head, countBytes);
+  if (count > (fileSize - at) / entryBytes) return false;
+  std::vector<std::uint8_t> entries(static_cast<std::size_t>(count) * entryBytes);
+  if (!read(at + countBytes, entries.data(), entries.size())) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t* e = entries.data() + i * entryBytes;
+    const std::uint64_t size = TypeBytes(static_cast<std::uint16_t>(number(e + 2, 2)));
+    const std::uint64_t values = number(e + 4, big ? 8 : 4);
+    if (size == 0 || values == 0) continue;
+    if (values > fileSize / size) return false;
+    if (size * values <= inPlace) continue;
+    const std::uint64_t offset = number(e + 4 + (big ? 8 : 4), inPlace);
+    if (offset > fileSize || size * values > fileSize - offset) return false;
+  }
+  return true;
+}
 
 struct TiffClose {
   void operator()(TIFF* t) const noexcept { TIFFClose(t); }
@@ -88,6 +163,11 @@ class TiffSource final : public RowSource {
   Failure Failed(const char* what) const {
     return OpenFailure(std::string("TIFF: ") +
                        (messages_->error.empty() ? what : messages_->error.c_str()));
+  }
+  Failure Damage(const char* what) const {
+    if (!messages_->error.empty()) return Damaged("TIFF", messages_->error);
+    if (!messages_->jpegWarning.empty()) return Damaged("TIFF", messages_->jpegWarning);
+    return Damaged("TIFF", what);
   }
   Status StartSamples(Samples kind, std::uint16_t bits, std::uint16_t samples);
   void ConvertRow(const std::uint8_t* in, std::uint8_t* out);
@@ -208,7 +288,9 @@ Status TiffSource::Open(const ReadLimits& limits) {
     TIFFSetField(t, TIFFTAG_EXTRASAMPLES, extraCount, unspecified.data());
   }
   char message[1024] = "";
-  if (!TIFFRGBAImageOK(t, message) || !TIFFRGBAImageBegin(&rgba_, t, 0, message))
+  // Stopping on the first error: otherwise a strip that is cut short is
+  // drawn as far as it goes and the rest left black.
+  if (!TIFFRGBAImageOK(t, message) || !TIFFRGBAImageBegin(&rgba_, t, 1, message))
     return OpenFailure(std::string("TIFF: ") + message);
   rgbaStarted_ = true;
   // Rows top first, as stored: the orientation is applied afterwards.
@@ -240,14 +322,14 @@ Status TiffSource::ReadSampleBand(std::uint32_t rows) {
     const tstrile_t strip = TIFFComputeStrip(t, bandStart_, 0);
     const tmsize_t want = static_cast<tmsize_t>(rowBytes * rows);
     if (TIFFReadEncodedStrip(t, strip, samples_.data(), want) < want)
-      return Failed("damaged strip");
+      return Damage("a strip is cut short");
     return {};
   }
   const std::size_t tileRowBytes = std::size_t{tileWidth_} * pixelBytes_;
   for (std::uint32_t x = 0; x < width_; x += tileWidth_) {
     const ttile_t index = TIFFComputeTile(t, x, bandStart_, 0, 0);
     if (TIFFReadEncodedTile(t, index, tile_.data(), static_cast<tmsize_t>(tile_.size())) < 0)
-      return Failed("damaged tile");
+      return Damage("a tile is cut short");
     const std::size_t used = std::size_t{std::min(tileWidth_, width_ - x)} * pixelBytes_;
     for (std::uint32_t r = 0; r < rows; ++r)
       std::memcpy(samples_.data() + r * rowBytes + std::size_t{x} * pixelBytes_,
@@ -256,13 +338,24 @@ Status TiffSource::ReadSampleBand(std::uint32_t rows) {
   return {};
 }
 
+// libtiff reports a strip or tile that is cut short or does not decode,
+// yet on some paths hands back what it could read: whatever it reports
+// while a band is read fails the picture.
 Status TiffSource::ReadBand() {
   bandStart_ = nextRow_;
   bandRows_ = std::min(bandHeight_, height_ - bandStart_);
-  if (kind_ != Samples::None) return ReadSampleBand(bandRows_);
-  rgba_.row_offset = static_cast<int>(bandStart_);
-  rgba_.col_offset = 0;
-  if (!TIFFRGBAImageGet(&rgba_, raster_.data(), width_, bandRows_)) return Failed("damaged data");
+  messages_->error.clear();
+  messages_->jpegWarning.clear();
+  if (kind_ != Samples::None) {
+    if (Status s = ReadSampleBand(bandRows_); !s) return s;
+  } else {
+    rgba_.row_offset = static_cast<int>(bandStart_);
+    rgba_.col_offset = 0;
+    if (!TIFFRGBAImageGet(&rgba_, raster_.data(), width_, bandRows_))
+      return Damage("the picture data do not decode");
+  }
+  if (!messages_->error.empty() || !messages_->jpegWarning.empty())
+    return Damage("the picture data do not decode");
   return {};
 }
 
@@ -334,6 +427,8 @@ Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& opt
     return OpenFailure("TIFF: " +
                        (messages->error.empty() ? std::string("damaged header") : messages->error));
   TiffPtr tiff(raw);
+  if (!DirectoryInsideFile(raw, file.get()))
+    return Damaged("TIFF", "the file ends before the values its directory points at");
   std::uint16_t orientation = ORIENTATION_TOPLEFT;
   TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
   auto source = std::make_unique<TiffSource>(std::move(file), std::move(messages), std::move(tiff));

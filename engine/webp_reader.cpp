@@ -51,18 +51,18 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   if (fseeko(f, 0, SEEK_END) != 0) return WebpFailure("cannot seek");
   const off_t fileSize = ftello(f);
   if (fileSize < 0 || length > static_cast<std::uint64_t>(fileSize))
-    return WebpFailure("file cut short");
+    return Damaged("WebP", "the file is cut short");
   const std::size_t have = std::min(got, length);
   std::vector<std::uint8_t> data(length);
   std::memcpy(data.data(), header, have);
   if (fseeko(f, static_cast<off_t>(have), SEEK_SET) != 0 ||
       std::fread(data.data() + have, 1, length - have, f) != length - have)
-    return WebpFailure("file cut short");
+    return Damaged("WebP", "the file is cut short");
   file.reset();
 
   const WebPData whole{data.data(), data.size()};
   std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&whole));
-  if (!demux) return WebpFailure("damaged file");
+  if (!demux) return Damaged("WebP", "its chunks do not add up");
   const std::uint32_t width = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
   const std::uint32_t height = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT);
   if (Status s = CheckSize("WebP", width, height, options.limits); !s) return s.failure();
@@ -93,7 +93,7 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   const std::size_t room = stride * (fh - 1) + std::size_t{fw} * 3;
   if (WebPDecodeRGBInto(fragment.bytes, fragment.size, at, room, static_cast<int>(stride)) ==
       nullptr)
-    return WebpFailure("damaged picture data");
+    return Damaged("WebP", "the picture data do not decode");
 
   PictureInfo info;
   WebPChunkIterator chunk{};

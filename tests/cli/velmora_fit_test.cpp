@@ -27,6 +27,7 @@
 
 #include "engine/jpeg_writer.h"
 #include "engine/picture_reader.h"
+#include "tests/support/cut_fixtures.h"
 #include "tests/support/fixtures.h"
 #include "version.h"
 
@@ -199,6 +200,42 @@ TEST(VelmoraFitFailures, NonPictureInputsFailTheirRowOnly) {
   EXPECT_EQ(Contents(out.path()), std::set<std::string>{"good.jpg"});
   EXPECT_NE(run.err.find("notes.txt"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("fake.png"), std::string::npos) << run.err;
+}
+
+// Pictures cut short inside their data, one of each reader and layout,
+// fail their rows as damaged; only the whole picture beside them is
+// written, and the exit status says that some failed.
+TEST(VelmoraFitFailures, CutPicturesFailAsDamagedAndWriteNothing) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(40, 30, 0x336699), in / "good.png");
+  std::vector<std::string> args;
+  for (const test::WholeFile& f : test::WholeFiles()) {
+    const fs::path whole = in / (std::string("whole-") + f.fileName);
+    f.make(whole);
+    test::Bytes bytes = test::ReadBytes(whole);
+    bytes.resize(f.cutInsideData(bytes));
+    fs::remove(whole);
+    const std::string name = f.name + fs::path(f.fileName).extension().string();
+    test::WriteBytes(in / name, bytes);
+    args.push_back(in / name);
+  }
+  args.push_back(in / "good.png");
+  args.insert(args.end(), {"-o", out.path()});
+
+  const FitRun run = RunFit(args);
+  EXPECT_EQ(run.status, 1);
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), args.size() - 2) << run.out;
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    EXPECT_EQ(rows[i], (std::vector<std::string>{rows[i][0], "Failed", "to open"}));
+    const std::string name = rows[i][0];
+    // The line on the error stream that names the file says why.
+    const std::size_t at = run.err.find(name);
+    ASSERT_NE(at, std::string::npos) << run.err;
+    const std::string line = run.err.substr(at, run.err.find('\n', at) - at);
+    EXPECT_NE(line.find("damaged"), std::string::npos) << line;
+  }
+  EXPECT_EQ(Contents(out.path()), std::set<std::string>{"good.jpg"});
 }
 
 // The dpi column gives each written picture's print resolution, and the

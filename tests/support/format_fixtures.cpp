@@ -125,7 +125,7 @@ void WriteTiff(const std::filesystem::path& path, const TiffSpec& s,
   TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, s.bits);
   TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, s.samples);
   TIFFSetField(t, TIFFTAG_PHOTOMETRIC, s.photometric);
-  TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(t, TIFFTAG_PLANARCONFIG, s.planar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
   TIFFSetField(t, TIFFTAG_COMPRESSION, s.compression);
   TIFFSetField(t, TIFFTAG_ORIENTATION, s.orientation);
   if (s.subfileType != 0) TIFFSetField(t, TIFFTAG_SUBFILETYPE, s.subfileType);
@@ -142,6 +142,19 @@ void WriteTiff(const std::filesystem::path& path, const TiffSpec& s,
   if (!s.icc.empty())
     TIFFSetField(t, TIFFTAG_ICCPROFILE, static_cast<std::uint32_t>(s.icc.size()), s.icc.data());
   const std::size_t rowBytes = (std::size_t{s.width} * s.samples * s.bits + 7) / 8;
+  if (s.planar) {
+    if (s.tiled || s.bits != 8) throw std::invalid_argument("planes need 8-bit strips");
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 4);
+    std::vector<std::uint8_t> plane(s.width);
+    for (int sample = 0; sample < s.samples; ++sample)
+      for (std::uint32_t y = 0; y < s.height; ++y) {
+        for (std::uint32_t x = 0; x < s.width; ++x)
+          plane[x] = data[y * rowBytes + std::size_t{x} * s.samples + sample];
+        if (TIFFWriteScanline(t, plane.data(), y, static_cast<std::uint16_t>(sample)) < 0)
+          throw std::runtime_error("TIFFWriteScanline failed");
+      }
+    return;
+  }
   if (!s.tiled) {
     TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 4);
     for (std::uint32_t y = 0; y < s.height; ++y)

@@ -54,6 +54,7 @@ struct TiffSpec {
   std::vector<std::uint16_t> palette;  // red, green, blue maps, 3 << bits entries
   std::vector<std::uint8_t> icc;
   int subfileType = 0;
+  bool planar = false;  // each sample in its own strips (8-bit strips only)
 };
 // `data` holds the rows packed as TIFF stores them contiguously (16-bit
 // samples in the machine's order).
