@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/fitting_pipeline.h"
+#include "engine/output_spec.h"
 #include "engine/picture_reader.h"
 #include "tests/support/cut_fixtures.h"
 #include "tests/support/fixtures.h"
@@ -21,7 +22,7 @@ using test::WholeFile;
 std::string Name(const testing::TestParamInfo<WholeFile>& info) { return info.param.name; }
 
 ItemResult Fit(const std::filesystem::path& input, const std::filesystem::path& output) {
-  return ProcessItem(test::PrintSettings(PrintSize::X6), input, output);
+  return ProcessItem(OutputSpecFor(test::PrintSettings(PrintSize::X6)), input, output);
 }
 
 class CutPicture : public testing::TestWithParam<WholeFile> {};
