@@ -222,8 +222,8 @@ bool HevcCodedSize(const std::vector<std::uint8_t>& hvcc, std::uint64_t& w, std:
       if (subLayers > 0 && !r.Skip(2 * static_cast<int>(8 - subLayers))) return false;
       for (std::uint64_t i = 0; i < subLayers; ++i)
         if (!r.Skip((profile[i] ? 88 : 0) + (level[i] ? 8 : 0))) return false;
-      if (!r.Golomb(ignored) || !r.Golomb(chroma) || (chroma == 3 && !r.Skip(1)) ||
-          !r.Golomb(w) || !r.Golomb(h))
+      if (!r.Golomb(ignored) || !r.Golomb(chroma) || (chroma == 3 && !r.Skip(1)) || !r.Golomb(w) ||
+          !r.Golomb(h))
         return false;
       return true;
     }
@@ -252,8 +252,8 @@ bool Av1CodedSize(std::vector<std::uint8_t> data, std::uint64_t& w, std::uint64_
       at += size;
       continue;
     }
-    BitReader r(std::vector<std::uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(at),
-                                          data.end()));
+    BitReader r(
+        std::vector<std::uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(at), data.end()));
     std::uint64_t reduced = 0, timing = 0, model = 0, delayLength = 0, displayDelay = 0;
     std::uint64_t points = 0, flag = 0, levelIndex = 0, widthBits = 0, heightBits = 0;
     if (!r.Skip(3 + 1) || !r.Bits(1, reduced)) return false;
@@ -307,6 +307,7 @@ struct Claims {
   std::uint64_t storedW = 0, storedH = 0;
   std::uint64_t codedW = 0, codedH = 0;
   int bits = 8;
+  bool av1 = false;  // else HEVC
 
   void Coded(std::uint64_t w, std::uint64_t h) {
     codedW = std::max(codedW, w);
@@ -381,6 +382,7 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
             if (!f.Number(property.payload + 2, 1, depth)) return false;
             const int bits = (depth & 0x40) ? ((depth & 0x20) ? 12 : 10) : 8;
             claims.bits = std::max(claims.bits, bits);
+            claims.av1 = true;
           }
         }
       }
@@ -589,12 +591,13 @@ bool SniffHeif(std::span<const std::uint8_t> head) {
 constexpr std::string_view kHeifEndings[] = {".heic", ".heif", ".hif"};
 constexpr std::string_view kAvifEndings[] = {".avif"};
 
-// Decoding an 8-bit picture of 81 megapixels peaked at 6.2 bytes a pixel:
-// the decoder's own planes, libheif's copy of them and its RGB picture; a
-// copy of that is held for the edge colour.
-constexpr unsigned kHeifBytesPerPixel = 8;
-// Deeper samples take two bytes each in every plane.
-constexpr unsigned kDeepBytesPerPixel = 16;
+// What decoding takes a pixel, measured on pictures of 81 megapixels: the
+// decoder's own planes, libheif's copy of them and its RGB picture (of
+// which a copy is held for the edge colour, when the decoder's planes are
+// gone). HEVC peaked at 6.2 bytes (8-bit) and 18 (10-bit), AV1 at 7.7
+// (8-bit); deeper AV1 is counted in proportion.
+constexpr std::uint64_t kHevcBytesPerPixel = 7, kDeepHevcBytesPerPixel = 20;
+constexpr std::uint64_t kAv1BytesPerPixel = 9, kDeepAv1BytesPerPixel = 24;
 
 Result<PictureHeader> MeasureHeif(std::FILE* file) {
   if (fseeko(file, 0, SEEK_END) != 0) return OpenFailure("HEIF: cannot seek");
@@ -615,22 +618,21 @@ Result<PictureHeader> MeasureHeif(std::FILE* file) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, 0xFFFF'FFFFu));
   };
   PictureHeader header{side(w), side(h)};
-  const std::uint64_t deep = claims.bits > 8 ? kDeepBytesPerPixel - kHeifBytesPerPixel : 0;
-  header.heldBytes = std::uint64_t{header.width} * header.height * deep;
-  if (claims.grid) {
-    const std::uint64_t tile = std::uint64_t{side(claims.codedW)} * side(claims.codedH);
-    header.heldBytes += tile * (kHeifBytesPerPixel + deep);
-  }
+  const bool deep = claims.bits > 8;
+  const std::uint64_t perPixel = claims.av1 ? (deep ? kDeepAv1BytesPerPixel : kAv1BytesPerPixel)
+                                            : (deep ? kDeepHevcBytesPerPixel : kHevcBytesPerPixel);
+  std::uint64_t pixels = std::uint64_t{header.width} * header.height;
+  if (claims.grid) pixels += std::uint64_t{side(claims.codedW)} * side(claims.codedH);
+  header.heldBytes = pixels * perPixel;
   return header;
 }
 
 }  // namespace
 
 // Measured from their boxes and coded streams' headers, read without
-// libheif.
-extern const PictureReader kHeifReader{"HEIF",     kHeifEndings, SniffHeif,
-                                       OpenHeif,   MeasureHeif,  kHeifBytesPerPixel};
-extern const PictureReader kAvifReader{"AVIF",     kAvifEndings, SniffAvif,
-                                       OpenAvif,   MeasureHeif,  kHeifBytesPerPixel};
+// libheif; what a pixel takes depends on the codec, so the header's
+// `heldBytes` counts it all.
+extern const PictureReader kHeifReader{"HEIF", kHeifEndings, SniffHeif, OpenHeif, MeasureHeif, 0};
+extern const PictureReader kAvifReader{"AVIF", kAvifEndings, SniffAvif, OpenAvif, MeasureHeif, 0};
 
 }  // namespace velmora

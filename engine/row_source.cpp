@@ -26,9 +26,8 @@ Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t hei
   if (storedBits > kMostBitsPerPixel) {
     // The pixels allowed, maxPixels * kMostBitsPerPixel / storedBits, in
     // steps that cannot overflow.
-    const std::uint64_t allowed =
-        limits.maxPixels / storedBits * kMostBitsPerPixel +
-        limits.maxPixels % storedBits * kMostBitsPerPixel / storedBits;
+    const std::uint64_t allowed = limits.maxPixels / storedBits * kMostBitsPerPixel +
+                                  limits.maxPixels % storedBits * kMostBitsPerPixel / storedBits;
     if (width * height > allowed)
       return TooLarge(size + " of " + std::to_string(storedBits) + " bits");
   }

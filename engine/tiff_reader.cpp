@@ -429,7 +429,12 @@ Result<PictureHeader> MeasureTiff(std::FILE* file) {
   const Result<StoredPixel> stored = ReadStoredPixel(raw);
   if (!stored) return stored.failure();
   if (width == 0 || height == 0) return PictureHeader{width, height};
-  return PictureHeader{width, height, stored->Bits(), BandBytes(raw, file, *stored)};
+  // A turned page is held whole, beside its turned copy at the end.
+  std::uint16_t orientation = ORIENTATION_TOPLEFT;
+  TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
+  const std::uint64_t turned =
+      orientation >= 2 && orientation <= 8 ? std::uint64_t{width} * height * 3 : 0;
+  return PictureHeader{width, height, stored->Bits(), BandBytes(raw, file, *stored) + turned};
 }
 
 bool SniffTiff(std::span<const std::uint8_t> head) {
@@ -445,8 +450,9 @@ constexpr std::string_view kTiffEndings[] = {".tif", ".tiff"};
 
 }  // namespace
 
-// Streams by strip or tile when upright; a turned page is held whole beside
-// its turned copy (6 bytes a pixel), and the band being read comes on top.
-extern const PictureReader kTiffReader{"TIFF", kTiffEndings, SniffTiff, OpenTiff, MeasureTiff, 6};
+// Streams by strip or tile when upright (the 3 bytes a pixel are the copy
+// held for the edge colour); the band being read, and a turned page's
+// second copy, come on top.
+extern const PictureReader kTiffReader{"TIFF", kTiffEndings, SniffTiff, OpenTiff, MeasureTiff, 3};
 
 }  // namespace velmora

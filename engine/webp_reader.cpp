@@ -51,6 +51,7 @@ bool IsChunk(const std::uint8_t* fourCc, const char* name) {
 // already within the limits.
 struct Span {
   std::uint64_t offset, length;  // a whole chunk, header and padding included
+  std::uint64_t stored;          // as much of it as the file holds: a last pad may be missing
 };
 Result<std::vector<Span>> FirstPictureChunks(std::FILE* f, std::uint64_t riffEnd,
                                              std::uint64_t pixels) {
@@ -61,7 +62,7 @@ Result<std::vector<Span>> FirstPictureChunks(std::FILE* f, std::uint64_t riffEnd
       return WebpFailure("file cut short");
     const std::uint64_t size = LittleEndian32(head + 4);
     const std::uint64_t whole = 8 + size + (size & 1);
-    if (whole > riffEnd - at) return WebpFailure("chunk longer than the file");
+    if (8 + size > riffEnd - at) return WebpFailure("chunk longer than the file");
     const bool picture = IsChunk(head, "VP8 ") || IsChunk(head, "VP8L") || IsChunk(head, "ANMF");
     const bool coded = picture || IsChunk(head, "ALPH");
     if (coded && size > pixels * kMostCodedBytesPerPixel + kCodedSlack)
@@ -70,7 +71,7 @@ Result<std::vector<Span>> FirstPictureChunks(std::FILE* f, std::uint64_t riffEnd
     if (IsChunk(head, "ICCP") && size > kMostProfileBytes)
       return WebpFailure("colour profile of " + std::to_string(size) + " bytes");
     if (coded || IsChunk(head, "VP8X") || IsChunk(head, "ICCP") || IsChunk(head, "ANIM"))
-      kept.push_back({at, whole});
+      kept.push_back({at, whole, std::min(whole, riffEnd - at)});
     if (picture) return kept;
     at += whole;
   }
@@ -119,7 +120,8 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
 
   // Only the chunks the first picture needs are read, into a file of their
   // own with its RIFF length set to match.
-  const Result<std::vector<Span>> chunks = FirstPictureChunks(f, layout->riffEnd, canvasW * canvasH);
+  const Result<std::vector<Span>> chunks =
+      FirstPictureChunks(f, layout->riffEnd, canvasW * canvasH);
   if (!chunks) return chunks.failure();
   std::vector<std::uint8_t> data(KeptBytes(*chunks));
   std::memcpy(data.data(), "RIFF\0\0\0\0WEBP", 12);
@@ -128,7 +130,7 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   std::size_t filled = 12;
   for (const Span& c : *chunks) {
     if (fseeko(f, static_cast<off_t>(c.offset), SEEK_SET) != 0 ||
-        std::fread(data.data() + filled, 1, c.length, f) != c.length)
+        std::fread(data.data() + filled, 1, c.stored, f) != c.stored)
       return WebpFailure("file cut short");
     filled += c.length;
   }

@@ -326,9 +326,9 @@ std::vector<std::uint8_t> HandmadeTiff(std::uint32_t w, std::uint32_t h, std::ui
     std::uint16_t tag, type;
     std::uint32_t value;
   };
-  const Entry entries[] = {{256, 4, w},       {257, 4, h},       {258, 3, bits},
-                           {259, 3, compression}, {262, 3, 1},    {273, 4, 0},
-                           {277, 3, samples}, {278, 4, h},       {279, 4, stripBytes}};
+  const Entry entries[] = {{256, 4, w},           {257, 4, h}, {258, 3, bits},
+                           {259, 3, compression}, {262, 3, 1}, {273, 4, 0},
+                           {277, 3, samples},     {278, 4, h}, {279, 4, stripBytes}};
   constexpr std::uint32_t kCount = std::size(entries);
   constexpr std::uint32_t kData = 8 + 2 + kCount * 12 + 4;
   std::vector<std::uint8_t> b(kData + dataBytes, 0x80);
@@ -467,8 +467,7 @@ std::vector<Hostile> HostileCases() {
                 b[24] |= 0x0F;
               }),
        "too large"},
-      {"WebpPictureDataOfAGigabyte", "a.webp", SparseWebpChunk(webp, "VP8L", 1u << 30),
-       "to open"},
+      {"WebpPictureDataOfAGigabyte", "a.webp", SparseWebpChunk(webp, "VP8L", 1u << 30), "to open"},
       {"TiffSixtyFiveThousandSamples", "a.tif",
        Written(HandmadeTiff(4, 4, 4 * 4 * 65535, 4 * 4 * 65535, false, 65535)), "to open"},
       {"TiffSamplesCountInTheSizeLimit", "a.tif",
