@@ -19,8 +19,7 @@ Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t hei
   if (width == 0 || height == 0) return OpenFailure(std::string(format) + " with an empty picture");
   const std::string size = std::string(format) + " of " + std::to_string(width) + " x " +
                            std::to_string(height) + " pixels";
-  // Each side is checked before the product, which then cannot overflow;
-  // nor can the bits, with sides of at most 32 bits each.
+  // Each side is checked before the product, which then cannot overflow.
   if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels)
     return TooLarge(size);
   if (storedBits > kMostBitsPerPixel) {

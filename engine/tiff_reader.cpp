@@ -398,9 +398,13 @@ std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
       (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE ||
        (photometric == PHOTOMETRIC_RGB && stored.samples >= 3) ||
        (photometric == PHOTOMETRIC_SEPARATED && inkSet == INKSET_CMYK && stored.samples >= 4));
+  // libtiff reads planes stored apart into three or four planes' room.
+  const std::uint64_t plane = (bandWidth * stored.bits + 7) / 8 * band;
+  const std::uint64_t libtiffBuffer =
+      planar == PLANARCONFIG_SEPARATE ? std::max(samples, plane * 4) : samples;
   std::uint64_t held = samplesPath
                            ? samples * (TIFFIsTiled(t) ? 2 : 1) + std::uint64_t{w} * stored.samples
-                           : samples + std::uint64_t{w} * band * 4;
+                           : libtiffBuffer + std::uint64_t{w} * band * 4;
   if (compression != COMPRESSION_NONE) {
     std::uint64_t largest = 0;
     const std::uint32_t count = TIFFIsTiled(t) ? TIFFNumberOfTiles(t) : TIFFNumberOfStrips(t);
