@@ -92,9 +92,8 @@ class HeifSource final : public RowSource {
 };
 
 // ---------------------------------------------------------------------------
-// A grid's canvas. libheif allocates a grid image of the size its grid
-// description claims, whatever the image's stated size says, so the claim
-// is read here from the file's boxes and checked before decoding.
+// The sizes a file's boxes and coded streams claim, read before libheif
+// decodes anything.
 
 // Big-endian numbers at offsets of the file, never past its end.
 class BoxBytes {
@@ -151,10 +150,174 @@ struct Extent {
   int method = 0;  // 0: in the file; 1: in the 'idat' box
 };
 
-// The grid canvas claimed for the primary item, when the primary item is a
-// grid; false when the boxes cannot be read (libheif then refuses them).
-bool PrimaryGridCanvas(const BoxBytes& f, bool& isGrid, std::uint64_t& w, std::uint64_t& h) {
-  isGrid = false;
+// Bits of a parameter set or header, most significant first.
+class BitReader {
+ public:
+  explicit BitReader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  bool Bits(int n, std::uint64_t& out) {
+    out = 0;
+    for (int i = 0; i < n; ++i, ++at_) {
+      if (at_ >= bytes_.size() * 8) return false;
+      out = out << 1 | ((bytes_[at_ / 8] >> (7 - at_ % 8)) & 1u);
+    }
+    return true;
+  }
+  bool Skip(int n) {
+    std::uint64_t ignored = 0;
+    for (; n > 32; n -= 32)
+      if (!Bits(32, ignored)) return false;
+    return Bits(n, ignored);
+  }
+  // An unsigned Exp-Golomb number, as HEVC writes them.
+  bool Golomb(std::uint64_t& out) {
+    int zeros = 0;
+    for (std::uint64_t bit = 0; Bits(1, bit) && bit == 0;)
+      if (++zeros > 32) return false;
+    std::uint64_t rest = 0;
+    if (!Bits(zeros, rest)) return false;
+    out = (std::uint64_t{1} << zeros) - 1 + rest;
+    return true;
+  }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::uint64_t at_ = 0;
+};
+
+// The coded size of an HEVC stream from the sequence parameter set in its
+// hvcC box: the size the decoder allocates for, whatever ispe says.
+bool HevcCodedSize(const std::vector<std::uint8_t>& hvcc, std::uint64_t& w, std::uint64_t& h) {
+  std::size_t at = 23;
+  if (hvcc.size() < at) return false;
+  for (int arrays = hvcc[22]; arrays > 0; --arrays) {
+    if (at + 3 > hvcc.size()) return false;
+    const int type = hvcc[at] & 0x3F;
+    const std::size_t count = std::size_t{hvcc[at + 1]} << 8 | hvcc[at + 2];
+    at += 3;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (at + 2 > hvcc.size()) return false;
+      const std::size_t length = std::size_t{hvcc[at]} << 8 | hvcc[at + 1];
+      at += 2;
+      if (length > hvcc.size() - at) return false;
+      if (type != 33) {  // not a sequence parameter set
+        at += length;
+        continue;
+      }
+      // The unit without its emulation prevention bytes (0 0 3).
+      std::vector<std::uint8_t> unit;
+      for (std::size_t i = at; i < at + length; ++i) {
+        if (hvcc[i] == 3 && unit.size() >= 2 && unit[unit.size() - 1] == 0 &&
+            unit[unit.size() - 2] == 0)
+          continue;
+        unit.push_back(hvcc[i]);
+      }
+      BitReader r(std::move(unit));
+      std::uint64_t subLayers = 0, chroma = 0, ignored = 0;
+      // The unit's header, the video parameter set's id, then the profile,
+      // tier and level of the stream and of each sub-layer.
+      if (!r.Skip(16 + 4) || !r.Bits(3, subLayers) || !r.Skip(1 + 88 + 8)) return false;
+      std::uint64_t profile[8] = {}, level[8] = {};
+      for (std::uint64_t i = 0; i < subLayers; ++i)
+        if (!r.Bits(1, profile[i]) || !r.Bits(1, level[i])) return false;
+      if (subLayers > 0 && !r.Skip(2 * static_cast<int>(8 - subLayers))) return false;
+      for (std::uint64_t i = 0; i < subLayers; ++i)
+        if (!r.Skip((profile[i] ? 88 : 0) + (level[i] ? 8 : 0))) return false;
+      if (!r.Golomb(ignored) || !r.Golomb(chroma) || (chroma == 3 && !r.Skip(1)) || !r.Golomb(w) ||
+          !r.Golomb(h))
+        return false;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The largest frame size of an AV1 stream from the sequence header at the
+// start of an item's data (AVIF keeps none in its av1C box).
+bool Av1CodedSize(std::vector<std::uint8_t> data, std::uint64_t& w, std::uint64_t& h) {
+  std::size_t at = 0;
+  while (at < data.size()) {
+    const int type = (data[at] >> 3) & 15;
+    const bool extension = data[at] & 4, sized = data[at] & 2;
+    at += extension ? 2 : 1;
+    std::uint64_t size = data.size() - std::min(at, data.size());
+    if (sized) {
+      size = 0;
+      for (int i = 0;; ++i) {
+        if (at >= data.size() || i == 8) return false;
+        size |= std::uint64_t{data[at] & 0x7Fu} << (7 * i);
+        if ((data[at++] & 0x80) == 0) break;
+      }
+    }
+    if (type != 1) {  // not a sequence header
+      at += size;
+      continue;
+    }
+    BitReader r(
+        std::vector<std::uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(at), data.end()));
+    std::uint64_t reduced = 0, timing = 0, model = 0, delayLength = 0, displayDelay = 0;
+    std::uint64_t points = 0, flag = 0, levelIndex = 0, widthBits = 0, heightBits = 0;
+    if (!r.Skip(3 + 1) || !r.Bits(1, reduced)) return false;
+    if (reduced) {
+      if (!r.Skip(5)) return false;
+    } else {
+      if (!r.Bits(1, timing)) return false;
+      if (timing) {
+        if (!r.Skip(32 + 32) || !r.Bits(1, flag)) return false;
+        if (flag) {  // a variable-length count of ticks
+          int zeros = 0;
+          for (std::uint64_t bit = 0; r.Bits(1, bit) && bit == 0;)
+            if (++zeros > 32) return false;
+          if (zeros < 32 && !r.Skip(zeros)) return false;
+        }
+        if (!r.Bits(1, model)) return false;
+        if (model && (!r.Bits(5, delayLength) || !r.Skip(32 + 5 + 5))) return false;
+      }
+      if (!r.Bits(1, displayDelay) || !r.Bits(5, points)) return false;
+      for (std::uint64_t i = 0; i <= points; ++i) {
+        if (!r.Skip(12) || !r.Bits(5, levelIndex) || (levelIndex > 7 && !r.Skip(1))) return false;
+        if (model) {
+          if (!r.Bits(1, flag)) return false;
+          if (flag && !r.Skip(2 * static_cast<int>(delayLength + 1) + 1)) return false;
+        }
+        if (displayDelay) {
+          if (!r.Bits(1, flag)) return false;
+          if (flag && !r.Skip(4)) return false;
+        }
+      }
+    }
+    if (!r.Bits(4, widthBits) || !r.Bits(4, heightBits) ||
+        !r.Bits(static_cast<int>(widthBits) + 1, w) || !r.Bits(static_cast<int>(heightBits) + 1, h))
+      return false;
+    ++w, ++h;
+    return true;
+  }
+  return false;
+}
+
+// What the boxes claim before libheif reads them. libheif allocates a grid
+// image of the size its grid description claims, whatever the image's
+// stated size says, and a decoder allocates what its stream's own header
+// says, whatever ispe says: both are read here, to be checked and counted
+// before decoding.
+struct Claims {
+  bool grid = false;  // whether the primary item is a grid
+  std::uint64_t gridW = 0, gridH = 0;
+  // The largest stored size (ispe) and coded stream of any item, side by
+  // side, and the deepest samples.
+  std::uint64_t storedW = 0, storedH = 0;
+  std::uint64_t codedW = 0, codedH = 0;
+  int bits = 8;
+  bool av1 = false;  // else HEVC
+
+  void Coded(std::uint64_t w, std::uint64_t h) {
+    codedW = std::max(codedW, w);
+    codedH = std::max(codedH, h);
+  }
+};
+
+// False when the boxes cannot be read (libheif then refuses them). A coded
+// stream whose header cannot be read is left to libheif.
+bool ReadClaims(const BoxBytes& f, Claims& claims) {
   Box meta;
   std::int64_t at = 0;
   for (;; at = meta.end) {
@@ -163,7 +326,7 @@ bool PrimaryGridCanvas(const BoxBytes& f, bool& isGrid, std::uint64_t& w, std::u
   }
   std::uint64_t primary = 0;
   bool primaryGrid = false, havePrimary = false;
-  std::vector<std::uint64_t> grids;
+  std::vector<std::uint64_t> grids, av1Items;
   std::vector<std::pair<std::uint64_t, Extent>> extents;
   std::int64_t idat = -1;
   Box box;
@@ -187,6 +350,41 @@ bool PrimaryGridCanvas(const BoxBytes& f, bool& isGrid, std::uint64_t& w, std::u
             !f.Number(infe.payload + 4 + idBytes + 2, 4, type))
           return false;
         if (type == FourCc("grid")) grids.push_back(id);
+        if (type == FourCc("av01")) av1Items.push_back(id);
+      }
+    } else if (box.type == FourCc("iprp")) {
+      Box ipco, property;
+      for (std::int64_t c = box.payload; c < box.end; c = ipco.end) {
+        if (!ReadBox(f, c, box.end, ipco)) return false;
+        if (ipco.type != FourCc("ipco")) continue;
+        for (std::int64_t q = ipco.payload; q < ipco.end; q = property.end) {
+          if (!ReadBox(f, q, ipco.end, property)) return false;
+          std::uint64_t w = 0, h = 0, depth = 0;
+          if (property.type == FourCc("ispe")) {
+            if (!f.Number(property.payload + 4, 4, w) || !f.Number(property.payload + 8, 4, h))
+              return false;
+            claims.storedW = std::max(claims.storedW, w);
+            claims.storedH = std::max(claims.storedH, h);
+          } else if (property.type == FourCc("hvcC")) {
+            // Only a box of a sane length is read whole; libheif refuses
+            // longer ones itself.
+            const std::int64_t length = property.end - property.payload;
+            if (length > (std::int64_t{1} << 20)) return false;
+            std::vector<std::uint8_t> hvcc(static_cast<std::size_t>(length));
+            for (std::size_t i = 0; i < hvcc.size(); ++i) {
+              std::uint64_t byte = 0;
+              if (!f.Number(property.payload + static_cast<std::int64_t>(i), 1, byte)) return false;
+              hvcc[i] = static_cast<std::uint8_t>(byte);
+            }
+            if (HevcCodedSize(hvcc, w, h)) claims.Coded(w, h);
+            if (hvcc.size() > 17) claims.bits = std::max(claims.bits, 8 + (hvcc[17] & 7));
+          } else if (property.type == FourCc("av1C")) {
+            if (!f.Number(property.payload + 2, 1, depth)) return false;
+            const int bits = (depth & 0x40) ? ((depth & 0x20) ? 12 : 10) : 8;
+            claims.bits = std::max(claims.bits, bits);
+            claims.av1 = true;
+          }
+        }
       }
     } else if (box.type == FourCc("idat")) {
       idat = box.payload;
@@ -223,23 +421,47 @@ bool PrimaryGridCanvas(const BoxBytes& f, bool& isGrid, std::uint64_t& w, std::u
       }
     }
   }
+
+  // Where an item's data starts, in the file or in the idat box.
+  const auto start = [&](const Extent& extent, std::int64_t& out) {
+    out = extent.offset;
+    if (extent.method == 1) {
+      if (idat < 0) return false;
+      out += idat;
+    } else if (extent.method != 0) {
+      return false;
+    }
+    return true;
+  };
+  for (const auto& [id, extent] : extents) {
+    if (std::find(av1Items.begin(), av1Items.end(), id) == av1Items.end()) continue;
+    std::int64_t from = 0;
+    if (!start(extent, from)) return false;
+    // The sequence header comes first, within a few dozen bytes.
+    std::vector<std::uint8_t> head(
+        static_cast<std::size_t>(std::min<std::uint64_t>(extent.length, 64)));
+    for (std::size_t i = 0; i < head.size(); ++i) {
+      std::uint64_t byte = 0;
+      if (!f.Number(from + static_cast<std::int64_t>(i), 1, byte)) return false;
+      head[i] = static_cast<std::uint8_t>(byte);
+    }
+    std::uint64_t w = 0, h = 0;
+    if (Av1CodedSize(std::move(head), w, h)) claims.Coded(w, h);
+  }
   if (!havePrimary) return true;
   for (std::uint64_t id : grids) primaryGrid |= id == primary;
   if (!primaryGrid) return true;
   for (const auto& [id, extent] : extents) {
     if (id != primary) continue;
-    std::int64_t start = extent.offset;
-    if (extent.method == 1) {
-      if (idat < 0) return false;
-      start += idat;
-    } else if (extent.method != 0) {
-      return false;
-    }
+    std::int64_t from = 0;
+    if (!start(extent, from)) return false;
     std::uint64_t flags = 0;
-    if (!f.Number(start + 1, 1, flags)) return false;
+    if (!f.Number(from + 1, 1, flags)) return false;
     const int bytes = (flags & 1) ? 4 : 2;
-    if (!f.Number(start + 4, bytes, w) || !f.Number(start + 4 + bytes, bytes, h)) return false;
-    isGrid = true;
+    if (!f.Number(from + 4, bytes, claims.gridW) ||
+        !f.Number(from + 4 + bytes, bytes, claims.gridH))
+      return false;
+    claims.grid = true;
     return true;
   }
   return false;
@@ -280,10 +502,18 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   FileInput input{f, ftello(f)};
   std::rewind(f);
 
-  bool isGrid = false;
-  std::uint64_t gridW = 0, gridH = 0;
-  if (PrimaryGridCanvas(BoxBytes(f, input.size), isGrid, gridW, gridH) && isGrid) {
-    if (Status s = CheckSize(format, gridW, gridH, options.limits); !s) return s.failure();
+  // libheif 1.15 limits only the stored sizes (ispe): a grid canvas, or a
+  // stream coded larger than its box says, is checked here before it is
+  // decoded. (A stream whose header cannot be read is decoded and compared
+  // with its box afterwards.)
+  Claims claims;
+  if (ReadClaims(BoxBytes(f, input.size), claims)) {
+    if (claims.grid)
+      if (Status s = CheckSize(format, claims.gridW, claims.gridH, options.limits); !s)
+        return s.failure();
+    if (claims.codedW > 0 || claims.codedH > 0)
+      if (Status s = CheckSize(format, claims.codedW, claims.codedH, options.limits); !s)
+        return s.failure();
   }
   std::rewind(f);
 
@@ -366,11 +596,48 @@ bool SniffHeif(std::span<const std::uint8_t> head) {
 constexpr std::string_view kHeifEndings[] = {".heic", ".heif", ".hif"};
 constexpr std::string_view kAvifEndings[] = {".avif"};
 
+// What decoding takes a pixel, measured on pictures of 81 megapixels: the
+// decoder's own planes, libheif's copy of them and its RGB picture (of
+// which a copy is held for the edge colour, when the decoder's planes are
+// gone). HEVC peaked at 6.2 bytes (8-bit) and 18 (10-bit), AV1 at 7.7
+// (8-bit); deeper AV1 is counted in proportion.
+constexpr std::uint64_t kHevcBytesPerPixel = 7, kDeepHevcBytesPerPixel = 20;
+constexpr std::uint64_t kAv1BytesPerPixel = 9, kDeepAv1BytesPerPixel = 24;
+
+Result<PictureHeader> MeasureHeif(std::FILE* file) {
+  if (fseeko(file, 0, SEEK_END) != 0) return OpenFailure("HEIF: cannot seek");
+  const std::int64_t size = ftello(file);
+  Claims claims;
+  if (!ReadClaims(BoxBytes(file, size), claims)) return OpenFailure("HEIF: damaged boxes");
+  // The picture decoded whole is the largest of what the boxes claim; a
+  // grid decodes its tiles one at a time beside its canvas.
+  std::uint64_t w = claims.storedW, h = claims.storedH;
+  const auto widen = [&](std::uint64_t cw, std::uint64_t ch) {
+    w = std::max(w, cw);
+    h = std::max(h, ch);
+  };
+  if (claims.grid) widen(claims.gridW, claims.gridH);
+  if (!claims.grid) widen(claims.codedW, claims.codedH);
+  // Sides past 32 bits fail the size check whatever they are.
+  const auto side = [](std::uint64_t v) {
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, 0xFFFF'FFFFu));
+  };
+  PictureHeader header{side(w), side(h)};
+  const bool deep = claims.bits > 8;
+  const std::uint64_t perPixel = claims.av1 ? (deep ? kDeepAv1BytesPerPixel : kAv1BytesPerPixel)
+                                            : (deep ? kDeepHevcBytesPerPixel : kHevcBytesPerPixel);
+  std::uint64_t pixels = std::uint64_t{header.width} * header.height;
+  if (claims.grid) pixels += std::uint64_t{side(claims.codedW)} * side(claims.codedH);
+  header.heldBytes = pixels * perPixel;
+  return header;
+}
+
 }  // namespace
 
-// Their size is known only once libheif has read the boxes, which is most of
-// opening them: they count as the largest picture the limits allow.
-extern const PictureReader kHeifReader{"HEIF", kHeifEndings, SniffHeif, OpenHeif, nullptr, 0};
-extern const PictureReader kAvifReader{"AVIF", kAvifEndings, SniffAvif, OpenAvif, nullptr, 0};
+// Measured from their boxes and coded streams' headers, read without
+// libheif; what a pixel takes depends on the codec, so the header's
+// `heldBytes` counts it all.
+extern const PictureReader kHeifReader{"HEIF", kHeifEndings, SniffHeif, OpenHeif, MeasureHeif, 0};
+extern const PictureReader kAvifReader{"AVIF", kAvifEndings, SniffAvif, OpenAvif, MeasureHeif, 0};
 
 }  // namespace velmora

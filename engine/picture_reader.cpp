@@ -78,8 +78,10 @@ std::uint64_t EstimateMemory(const std::filesystem::path& path, const ReadLimits
     if (reader->measure == nullptr) return largest;
     Result<PictureHeader> header = reader->measure(file->get());
     if (!header) return kOverhead;
-    if (!CheckSize(reader->format, header->width, header->height, limits)) return kOverhead;
-    return std::uint64_t{header->width} * header->height * reader->bytesPerPixel + kOverhead;
+    if (!CheckSize(reader->format, header->width, header->height, limits, header->storedBits))
+      return kOverhead;
+    return std::uint64_t{header->width} * header->height * reader->bytesPerPixel +
+           header->heldBytes + kOverhead;
   } catch (const std::bad_alloc&) {
     return largest;
   }

@@ -15,10 +15,15 @@ struct OpenOptions {
   ReadLimits limits;
 };
 
-// A picture's size as its header gives it.
+// A picture's size as its header gives it, and what decoding it takes.
 struct PictureHeader {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
+  // What one pixel takes as the file stores it, for the size check.
+  std::uint32_t storedBits = 24;
+  // What the decoder holds beside the reader's `bytesPerPixel`: its own
+  // buffers, and the file's bytes it keeps in memory.
+  std::uint64_t heldBytes = 0;
 };
 
 // One picture format. Each reader defines its entry in its own file, and
@@ -34,7 +39,8 @@ struct PictureReader {
   Result<std::unique_ptr<RowSource>> (*open)(FilePtr file, const OpenOptions& options);
   // Reads the header alone, to tell what decoding will take before it starts.
   Result<PictureHeader> (*measure)(std::FILE* file);
-  // The most memory decoding takes, per pixel.
+  // The most memory decoding takes, per pixel, beside the header's
+  // `heldBytes`.
   unsigned bytesPerPixel;
 };
 

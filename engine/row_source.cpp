@@ -15,12 +15,21 @@ constexpr std::size_t kReadBuffer = std::size_t{256} << 10;
 }
 
 Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t height,
-                 const ReadLimits& limits) {
+                 const ReadLimits& limits, std::uint32_t storedBits) {
   if (width == 0 || height == 0) return OpenFailure(std::string(format) + " with an empty picture");
+  const std::string size = std::string(format) + " of " + std::to_string(width) + " x " +
+                           std::to_string(height) + " pixels";
   // Each side is checked before the product, which then cannot overflow.
   if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels)
-    return TooLarge(std::string(format) + " of " + std::to_string(width) + " x " +
-                    std::to_string(height) + " pixels");
+    return TooLarge(size);
+  if (storedBits > kMostBitsPerPixel) {
+    // The pixels allowed, maxPixels * kMostBitsPerPixel / storedBits, in
+    // steps that cannot overflow.
+    const std::uint64_t allowed = limits.maxPixels / storedBits * kMostBitsPerPixel +
+                                  limits.maxPixels % storedBits * kMostBitsPerPixel / storedBits;
+    if (width * height > allowed)
+      return TooLarge(size + " of " + std::to_string(storedBits) + " bits");
+  }
   return {};
 }
 

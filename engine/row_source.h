@@ -34,10 +34,16 @@ struct ReadLimits {
   std::size_t maxDecoderMemory = std::size_t{2} << 30;
 };
 
+// The limits count pixels of up to this many bits as the file stores them
+// (16-bit RGBA); a picture whose pixels are stored wider is allowed
+// proportionally fewer of them, since its decoder holds its samples.
+inline constexpr std::uint64_t kMostBitsPerPixel = 64;
+
 // Refuses an empty picture or one over the limits; every reader asks this
 // as soon as it knows the size, before it allocates anything large.
+// `storedBits` is what one pixel takes as the file stores it.
 Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t height,
-                 const ReadLimits& limits);
+                 const ReadLimits& limits, std::uint32_t storedBits = 24);
 
 // A picture whose data end early or do not decode. Its detail says it is
 // damaged, and why in the codec's words, so that a cut file is never

@@ -144,6 +144,32 @@ using TiffPtr = std::unique_ptr<TIFF, TiffClose>;
 // The layouts read as their own samples.
 enum class Samples { None, Grey, GreyInverted, Rgb, Cmyk };
 
+// The most samples a pixel may have: the colour channels and alpha, and a
+// few extra channels (masks, spot colours), which are skipped but still
+// decoded beside them.
+constexpr std::uint16_t kMostSamples = 8;
+
+// A pixel as the file stores it.
+struct StoredPixel {
+  std::uint16_t samples = 1;
+  std::uint16_t bits = 1;  // each sample's
+  std::uint32_t Bits() const { return std::uint32_t{samples} * bits; }
+};
+
+// Refuses the sample counts and sizes that no path of the reader takes, so
+// that nothing is allocated for them; libtiff's RGBA reader takes 1 to 16
+// bits a sample, the samples path 8 and 16.
+Result<StoredPixel> ReadStoredPixel(TIFF* t) {
+  StoredPixel p;
+  TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &p.bits);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &p.samples);
+  if (p.samples == 0 || p.samples > kMostSamples)
+    return OpenFailure("TIFF: " + std::to_string(p.samples) + " samples a pixel");
+  if (p.bits != 1 && p.bits != 2 && p.bits != 4 && p.bits != 8 && p.bits != 16)
+    return OpenFailure("TIFF: samples of " + std::to_string(p.bits) + " bits");
+  return p;
+}
+
 class TiffSource final : public RowSource {
  public:
   TiffSource(FilePtr file, std::unique_ptr<Messages> messages, TiffPtr tiff)
@@ -205,7 +231,9 @@ Status TiffSource::Open(const ReadLimits& limits) {
   std::uint32_t w = 0, h = 0;
   TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
   TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
-  if (Status s = CheckSize("TIFF", w, h, limits); !s) return s;
+  const Result<StoredPixel> stored = ReadStoredPixel(t);
+  if (!stored) return stored.failure();
+  if (Status s = CheckSize("TIFF", w, h, limits, stored->Bits()); !s) return s;
   // Camera raw files are TIFF whose first page is a small preview of a
   // picture stored elsewhere: printing the preview would not do.
   std::uint32_t subfile = 0;
@@ -437,6 +465,62 @@ Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& opt
   return UprightSource(std::move(source), orientation);
 }
 
+// What the source holds while it reads a band of rows, as Open and
+// ReadBand allocate it: the band's samples as stored (its own buffer on the
+// samples path, libtiff's on the RGBA path, planes stored apart included),
+// a tile, the RGBA path's raster, and the largest compressed strip or tile
+// libtiff reads whole, which no file holds more of than its length.
+std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
+  std::uint32_t w = 0, h = 0;
+  TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
+  TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
+  std::uint64_t bandWidth = w, band = h;
+  if (TIFFIsTiled(t)) {
+    std::uint32_t tw = 0, th = 0;
+    TIFFGetField(t, TIFFTAG_TILEWIDTH, &tw);
+    TIFFGetField(t, TIFFTAG_TILELENGTH, &th);
+    if (tw == 0 || th == 0) return 0;  // refused when opened
+    bandWidth = (std::uint64_t{w} + tw - 1) / tw * tw;
+    band = th;
+  } else {
+    std::uint32_t perStrip = 0;
+    TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &perStrip);
+    band = perStrip;
+  }
+  band = std::clamp<std::uint64_t>(band, 1, h);
+  const std::uint64_t samples = (bandWidth * stored.Bits() + 7) / 8 * band;
+
+  // The same choice of path as Open makes.
+  std::uint16_t photometric = 0, planar = PLANARCONFIG_CONTIG, inkSet = INKSET_CMYK;
+  std::uint16_t format = SAMPLEFORMAT_UINT, compression = COMPRESSION_NONE;
+  TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
+  TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
+  TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
+  const bool samplesPath =
+      planar == PLANARCONFIG_CONTIG && (stored.bits == 8 || stored.bits == 16) &&
+      format == SAMPLEFORMAT_UINT && compression != COMPRESSION_OJPEG &&
+      (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE ||
+       (photometric == PHOTOMETRIC_RGB && stored.samples >= 3) ||
+       (photometric == PHOTOMETRIC_SEPARATED && inkSet == INKSET_CMYK && stored.samples >= 4));
+  // libtiff reads planes stored apart into three or four planes' room.
+  const std::uint64_t plane = (bandWidth * stored.bits + 7) / 8 * band;
+  const std::uint64_t libtiffBuffer =
+      planar == PLANARCONFIG_SEPARATE ? std::max(samples, plane * 4) : samples;
+  std::uint64_t held = samplesPath
+                           ? samples * (TIFFIsTiled(t) ? 2 : 1) + std::uint64_t{w} * stored.samples
+                           : libtiffBuffer + std::uint64_t{w} * band * 4;
+  if (compression != COMPRESSION_NONE) {
+    std::uint64_t largest = 0;
+    const std::uint32_t count = TIFFIsTiled(t) ? TIFFNumberOfTiles(t) : TIFFNumberOfStrips(t);
+    for (std::uint32_t i = 0; i < count; ++i)
+      largest = std::max<std::uint64_t>(largest, TIFFGetStrileByteCount(t, i));
+    held += std::min<std::uint64_t>(largest, SizeProc(file));
+  }
+  return held;
+}
+
 Result<PictureHeader> MeasureTiff(std::FILE* file) {
   Messages messages;
   TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
@@ -452,7 +536,15 @@ Result<PictureHeader> MeasureTiff(std::FILE* file) {
   std::uint32_t width = 0, height = 0;
   TIFFGetField(raw, TIFFTAG_IMAGEWIDTH, &width);
   TIFFGetField(raw, TIFFTAG_IMAGELENGTH, &height);
-  return PictureHeader{width, height};
+  const Result<StoredPixel> stored = ReadStoredPixel(raw);
+  if (!stored) return stored.failure();
+  if (width == 0 || height == 0) return PictureHeader{width, height};
+  // A turned page is held whole, beside its turned copy at the end.
+  std::uint16_t orientation = ORIENTATION_TOPLEFT;
+  TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
+  const std::uint64_t turned =
+      orientation >= 2 && orientation <= 8 ? std::uint64_t{width} * height * 3 : 0;
+  return PictureHeader{width, height, stored->Bits(), BandBytes(raw, file, *stored) + turned};
 }
 
 bool SniffTiff(std::span<const std::uint8_t> head) {
@@ -468,8 +560,9 @@ constexpr std::string_view kTiffEndings[] = {".tif", ".tiff"};
 
 }  // namespace
 
-// Streams by strip or tile when upright; a turned page, or one that only
-// libtiff's own reader takes, is held whole beside a copy.
-extern const PictureReader kTiffReader{"TIFF", kTiffEndings, SniffTiff, OpenTiff, MeasureTiff, 7};
+// Streams by strip or tile when upright (the 3 bytes a pixel are the copy
+// held for the edge colour); the band being read, and a turned page's
+// second copy, come on top.
+extern const PictureReader kTiffReader{"TIFF", kTiffEndings, SniffTiff, OpenTiff, MeasureTiff, 3};
 
 }  // namespace velmora

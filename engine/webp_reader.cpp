@@ -17,6 +17,8 @@ namespace {
 // Enough for the RIFF header and the first chunk's header, which hold the
 // canvas size.
 constexpr std::size_t kHeaderBytes = 64;
+// The format's largest side (14 bits, or 24 in the VP8X header).
+constexpr std::uint64_t kMostSide = std::uint64_t{1} << 24;
 
 struct DemuxDelete {
   void operator()(WebPDemuxer* d) const noexcept { WebPDemuxDelete(d); }
@@ -29,35 +31,109 @@ std::uint32_t LittleEndian32(const std::uint8_t* p) {
          std::uint32_t{p[3]} << 24;
 }
 
-Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& options) {
+// No encoder writes more than this for a picture: lossless data stores a
+// pixel's four channels literally in at most 60 bits, and lossy data or a
+// separate alpha plane takes less. Beyond it a chunk's claimed length is
+// damage (or a hole in a sparse file), which is refused before it is read.
+constexpr std::uint64_t kMostCodedBytesPerPixel = 8;
+constexpr std::uint64_t kCodedSlack = std::uint64_t{1} << 20;
+// Larger colour profiles are not made; such a length is damage too.
+constexpr std::uint64_t kMostProfileBytes = std::uint64_t{64} << 20;
+
+bool IsChunk(const std::uint8_t* fourCc, const char* name) {
+  return std::memcmp(fourCc, name, 4) == 0;
+}
+
+// Where the chunks that the first picture needs lie in the file: the
+// canvas (VP8X), the colour profile, the animation's header and the first
+// frame or still picture. Metadata, unknown chunks and later frames are
+// never read, whatever length they claim; `pixels` is the canvas's area,
+// already within the limits.
+struct Span {
+  std::uint64_t offset, length;  // a whole chunk, header and padding included
+  std::uint64_t stored;          // as much of it as the file holds: a last pad may be missing
+};
+Result<std::vector<Span>> FirstPictureChunks(std::FILE* f, std::uint64_t riffEnd,
+                                             std::uint64_t pixels) {
+  std::vector<Span> kept;
+  for (std::uint64_t at = 12; at + 8 <= riffEnd;) {
+    std::uint8_t head[8];
+    if (fseeko(f, static_cast<off_t>(at), SEEK_SET) != 0 || std::fread(head, 1, 8, f) != 8)
+      return Damaged("WebP", "the file is cut short");
+    const std::uint64_t size = LittleEndian32(head + 4);
+    const std::uint64_t whole = 8 + size + (size & 1);
+    if (8 + size > riffEnd - at) return Damaged("WebP", "a chunk runs past the file's end");
+    const bool picture = IsChunk(head, "VP8 ") || IsChunk(head, "VP8L") || IsChunk(head, "ANMF");
+    const bool coded = picture || IsChunk(head, "ALPH");
+    if (coded && size > pixels * kMostCodedBytesPerPixel + kCodedSlack)
+      return WebpFailure(std::to_string(size) + " bytes of picture data for " +
+                         std::to_string(pixels) + " pixels");
+    if (IsChunk(head, "ICCP") && size > kMostProfileBytes)
+      return WebpFailure("colour profile of " + std::to_string(size) + " bytes");
+    if (coded || IsChunk(head, "VP8X") || IsChunk(head, "ICCP") || IsChunk(head, "ANIM"))
+      kept.push_back({at, whole, std::min(whole, riffEnd - at)});
+    if (picture) return kept;
+    at += whole;
+  }
+  return WebpFailure("no picture");
+}
+
+std::uint64_t KeptBytes(const std::vector<Span>& chunks) {
+  std::uint64_t bytes = 12;
+  for (const Span& c : chunks) bytes += c.length;
+  return bytes;
+}
+
+// The RIFF length, checked against the file's, and the canvas's area from
+// the first chunk's header.
+struct Layout {
+  std::uint64_t riffEnd = 0;
+  WebPBitstreamFeatures features{};
+};
+Result<Layout> ReadLayout(std::FILE* f) {
   std::uint8_t header[kHeaderBytes];
-  const std::size_t got = std::fread(header, 1, sizeof header, file.get());
+  const std::size_t got = std::fread(header, 1, sizeof header, f);
   if (got < 12 || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WEBP", 4) != 0)
     return WebpFailure("not a WebP file");
-  WebPBitstreamFeatures features{};
-  if (WebPGetFeatures(header, got, &features) != VP8_STATUS_OK)
+  Layout layout;
+  if (WebPGetFeatures(header, got, &layout.features) != VP8_STATUS_OK)
     return WebpFailure("damaged header");
-  if (Status s =
-          CheckSize("WebP", static_cast<std::uint64_t>(std::max(features.width, 0)),
-                    static_cast<std::uint64_t>(std::max(features.height, 0)), options.limits);
-      !s)
-    return s.failure();
-
-  // The whole file, as the RIFF header gives its length; anything after it
-  // is not part of the picture. A length past the file's end is refused
-  // before anything is allocated for it.
-  const std::size_t length = std::size_t{LittleEndian32(header + 4)} + 8;
-  std::FILE* f = file.get();
+  // Anything after the RIFF length is not part of the picture. A length
+  // past the file's end is refused before anything is allocated for it.
+  layout.riffEnd = std::uint64_t{LittleEndian32(header + 4)} + 8;
   if (fseeko(f, 0, SEEK_END) != 0) return WebpFailure("cannot seek");
   const off_t fileSize = ftello(f);
-  if (fileSize < 0 || length > static_cast<std::uint64_t>(fileSize))
+  if (fileSize < 0 || layout.riffEnd > static_cast<std::uint64_t>(fileSize))
     return Damaged("WebP", "the file is cut short");
-  const std::size_t have = std::min(got, length);
-  std::vector<std::uint8_t> data(length);
-  std::memcpy(data.data(), header, have);
-  if (fseeko(f, static_cast<off_t>(have), SEEK_SET) != 0 ||
-      std::fread(data.data() + have, 1, length - have, f) != length - have)
-    return Damaged("WebP", "the file is cut short");
+  return layout;
+}
+
+std::uint64_t Side(int side) { return static_cast<std::uint64_t>(std::max(side, 0)); }
+
+Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& options) {
+  std::FILE* f = file.get();
+  const Result<Layout> layout = ReadLayout(f);
+  if (!layout) return layout.failure();
+  const std::uint64_t canvasW = Side(layout->features.width);
+  const std::uint64_t canvasH = Side(layout->features.height);
+  if (Status s = CheckSize("WebP", canvasW, canvasH, options.limits); !s) return s.failure();
+
+  // Only the chunks the first picture needs are read, into a file of their
+  // own with its RIFF length set to match.
+  const Result<std::vector<Span>> chunks =
+      FirstPictureChunks(f, layout->riffEnd, canvasW * canvasH);
+  if (!chunks) return chunks.failure();
+  std::vector<std::uint8_t> data(KeptBytes(*chunks));
+  std::memcpy(data.data(), "RIFF\0\0\0\0WEBP", 12);
+  const std::uint32_t riffLength = static_cast<std::uint32_t>(data.size() - 8);
+  for (int i = 0; i < 4; ++i) data[4 + i] = static_cast<std::uint8_t>(riffLength >> (8 * i));
+  std::size_t filled = 12;
+  for (const Span& c : *chunks) {
+    if (fseeko(f, static_cast<off_t>(c.offset), SEEK_SET) != 0 ||
+        std::fread(data.data() + filled, 1, c.stored, f) != c.stored)
+      return Damaged("WebP", "the file is cut short");
+    filled += c.length;
+  }
   file.reset();
 
   const WebPData whole{data.data(), data.size()};
@@ -106,13 +182,17 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
 }
 
 Result<PictureHeader> MeasureWebp(std::FILE* file) {
-  std::uint8_t header[kHeaderBytes];
-  const std::size_t got = std::fread(header, 1, sizeof header, file);
-  WebPBitstreamFeatures features{};
-  if (WebPGetFeatures(header, got, &features) != VP8_STATUS_OK)
-    return WebpFailure("damaged header");
-  return PictureHeader{static_cast<std::uint32_t>(std::max(features.width, 0)),
-                       static_cast<std::uint32_t>(std::max(features.height, 0))};
+  const Result<Layout> layout = ReadLayout(file);
+  if (!layout) return layout.failure();
+  const std::uint64_t w = Side(layout->features.width), h = Side(layout->features.height);
+  // Sides beyond 32 bits do not exist in the format; the size check refuses
+  // what the limits do not allow.
+  PictureHeader header{static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)};
+  if (w == 0 || h == 0 || w > kMostSide || h > kMostSide) return header;
+  const Result<std::vector<Span>> chunks = FirstPictureChunks(file, layout->riffEnd, w * h);
+  if (!chunks) return chunks.failure();
+  header.heldBytes = KeptBytes(*chunks);
+  return header;
 }
 
 bool SniffWebp(std::span<const std::uint8_t> head) {
@@ -124,7 +204,8 @@ constexpr std::string_view kWebpEndings[] = {".webp"};
 
 }  // namespace
 
-// Decoded whole, with an animation's canvas beside its frame.
+// Decoded whole, with an animation's canvas beside its frame; the chunks
+// read are held beside them.
 extern const PictureReader kWebpReader{"WebP", kWebpEndings, SniffWebp, OpenWebp, MeasureWebp, 7};
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <libheif/heif.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -313,28 +314,33 @@ void PutBig(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v, int b
   for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * (bytes - 1 - i)));
 }
 
-// A grey 8-bit TIFF made by hand: one strip of `stripBytes` bytes declared
-// (and `dataBytes` present), its directory chain pointing at itself when
-// `loop`.
+// A grey TIFF made by hand: one strip of `stripBytes` bytes declared (and
+// `dataBytes` present), its directory chain pointing at itself when `loop`;
+// `samples` of `bits` each a pixel (the first one is the grey), stored
+// with `compression` (libtiff cuts an uncompressed strip into small ones).
 std::vector<std::uint8_t> HandmadeTiff(std::uint32_t w, std::uint32_t h, std::uint32_t stripBytes,
-                                       std::uint32_t dataBytes, bool loop) {
+                                       std::uint32_t dataBytes, bool loop,
+                                       std::uint32_t samples = 1, std::uint32_t bits = 8,
+                                       std::uint32_t compression = COMPRESSION_NONE) {
   struct Entry {
     std::uint16_t tag, type;
     std::uint32_t value;
   };
-  constexpr std::uint32_t kData = 8 + 2 + 8 * 12 + 4;
-  const Entry entries[] = {{256, 4, w}, {257, 4, h},     {258, 3, 8}, {259, 3, 1},
-                           {262, 3, 1}, {273, 4, kData}, {278, 4, h}, {279, 4, stripBytes}};
+  const Entry entries[] = {{256, 4, w},           {257, 4, h}, {258, 3, bits},
+                           {259, 3, compression}, {262, 3, 1}, {273, 4, 0},
+                           {277, 3, samples},     {278, 4, h}, {279, 4, stripBytes}};
+  constexpr std::uint32_t kCount = std::size(entries);
+  constexpr std::uint32_t kData = 8 + 2 + kCount * 12 + 4;
   std::vector<std::uint8_t> b(kData + dataBytes, 0x80);
   b[0] = 'I', b[1] = 'I', b[2] = 42, b[3] = 0;
   PutLittle32(b, 4, 8);
-  b[8] = 8, b[9] = 0;
+  b[8] = kCount, b[9] = 0;
   std::size_t at = 10;
   for (const Entry& e : entries) {
     b[at] = static_cast<std::uint8_t>(e.tag), b[at + 1] = static_cast<std::uint8_t>(e.tag >> 8);
     b[at + 2] = static_cast<std::uint8_t>(e.type), b[at + 3] = 0;
     PutLittle32(b, at + 4, 1);
-    PutLittle32(b, at + 8, e.value);
+    PutLittle32(b, at + 8, e.tag == 273 ? kData : e.value);
     at += 12;
   }
   PutLittle32(b, at, loop ? 8 : 0);
@@ -377,6 +383,7 @@ struct Hostile {
   const char* file;
   std::function<void(const std::filesystem::path&)> make;  // writes the file
   const char* outcome;  // the results row's reason, or "" when it is read
+  ReadLimits limits = {};
 };
 
 using Path = const std::filesystem::path&;
@@ -396,6 +403,25 @@ std::function<void(Path)> Written(Bytes bytes) {
   return [=](Path p) { test::WriteBytes(p, bytes); };
 }
 
+// A file whose `chunk` (a WebP chunk's four letters) claims `claimed` bytes,
+// the file then reaching to that length with a hole that takes no disk.
+std::function<void(Path)> SparseWebpChunk(std::function<void(Path)> make, const char* chunk,
+                                          std::uint32_t claimed) {
+  return [=](Path p) {
+    make(p);
+    Bytes b = test::ReadBytes(p);
+    const auto at = std::search(b.begin(), b.end(), chunk, chunk + 4);
+    ASSERT_NE(at, b.end());
+    const std::size_t i = static_cast<std::size_t>(at - b.begin());
+    const std::uint64_t length = i + 8 + std::uint64_t{claimed};
+    ASSERT_GE(length, b.size());
+    PutLittle32(b, i + 4, claimed);
+    PutLittle32(b, 4, static_cast<std::uint32_t>(length - 8));
+    test::WriteBytes(p, b);
+    std::filesystem::resize_file(p, length);
+  };
+}
+
 std::function<void(Path)> CopyOf(const char* realFile) {
   return [=](Path p) { std::filesystem::copy_file(test::FormatsData(realFile), p); };
 }
@@ -405,6 +431,16 @@ std::vector<Hostile> HostileCases() {
   const auto grid = [](Path p) { test::WriteHeif(Quadrants(61, 41), p); };
   const auto avif = [](Path p) { test::WriteHeif(Quadrants(64, 48), p, {.avif = true}); };
   const auto webp = [](Path p) { test::WriteWebp(test::NoisePicture(64, 48), p); };
+  // Streams of 640 x 480 whose boxes claim 64 x 48, read with a pixel limit
+  // between the two.
+  const auto bigHeic = [](Path p) { test::WriteHeif(Quadrants(640, 480), p); };
+  const auto bigAvif = [](Path p) { test::WriteHeif(Quadrants(640, 480), p, {.avif = true}); };
+  ReadLimits smallerThanStream;
+  smallerThanStream.maxPixels = 100'000;
+  // Sixteen bytes a pixel (8 samples of 16 bits) count as more than the
+  // 100 pixels allowed.
+  ReadLimits hundredPixels;
+  hundredPixels.maxPixels = 100;
   return {
       {"HeicCutInHalf", "a.heic", Edited(heic, [](Bytes& b) { b.resize(b.size() / 2); }),
        "to open"},
@@ -413,6 +449,10 @@ std::vector<Hostile> HostileCases() {
        "too large"},
       {"HeicGridClaimsHugeCanvas", "grid.heic",
        Edited(grid, [](Bytes& b) { ClaimGridCanvas(b, 61, 41, 60000, 60000); }), "too large"},
+      {"HeicStreamLargerThanItsBoxes", "a.heic",
+       Edited(bigHeic, [](Bytes& b) { ClaimIspe(b, 64, 48); }), "too large", smallerThanStream},
+      {"AvifStreamLargerThanItsBoxes", "a.avif",
+       Edited(bigAvif, [](Bytes& b) { ClaimIspe(b, 64, 48); }), "too large", smallerThanStream},
       {"AvifCutShort", "a.avif", Edited(avif, [](Bytes& b) { b.resize(b.size() - 20); }),
        "to open"},
       {"WebpCutShort", "a.webp", Edited(webp, [](Bytes& b) { b.resize(b.size() - 30); }),
@@ -427,6 +467,11 @@ std::vector<Hostile> HostileCases() {
                 b[24] |= 0x0F;
               }),
        "too large"},
+      {"WebpPictureDataOfAGigabyte", "a.webp", SparseWebpChunk(webp, "VP8L", 1u << 30), "to open"},
+      {"TiffSixtyFiveThousandSamples", "a.tif",
+       Written(HandmadeTiff(4, 4, 4 * 4 * 65535, 4 * 4 * 65535, false, 65535)), "to open"},
+      {"TiffSamplesCountInTheSizeLimit", "a.tif",
+       Written(HandmadeTiff(10, 10, 1600, 1600, false, 8, 16)), "too large", hundredPixels},
       {"TiffClaimsHugeSize", "a.tif", Written(HandmadeTiff(100000, 100000, 16, 16, false)),
        "too large"},
       {"TiffStripLongerThanFile", "a.tif", Written(HandmadeTiff(16, 16, 256, 20, false)),
@@ -445,8 +490,10 @@ TEST(HostileFiles, FailCleanlyOrReadTheFirstPage) {
   for (const Hostile& c : HostileCases()) {
     TempDir dir;
     c.make(dir / c.file);
+    ProcessOptions options;
+    options.readLimits = c.limits;
     const ItemResult r = ProcessItem(OutputSpecFor(test::PrintSettings(PrintSize::X6)),
-                                     dir / c.file, dir / "out.jpg");
+                                     dir / c.file, dir / "out.jpg", options);
     const ResultsRow row = test::RowOf(r);
     if (*c.outcome == '\0') {
       EXPECT_NE(r.outcome, ItemOutcome::Failed) << c.name << ": " << row[kOldY];
@@ -455,6 +502,42 @@ TEST(HostileFiles, FailCleanlyOrReadTheFirstPage) {
     EXPECT_EQ(r.outcome, ItemOutcome::Failed) << c.name;
     EXPECT_EQ(row[kOldY], c.outcome) << c.name;
     EXPECT_FALSE(std::filesystem::exists(dir / "out.jpg")) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Memory estimates: at least what decoding allocates, from the header alone
+// ---------------------------------------------------------------------------
+
+struct Allocation {
+  const char* name;
+  const char* file;
+  std::function<void(const std::filesystem::path&)> make;
+  std::uint64_t allocated;  // what decoding the picture takes for certain
+};
+
+std::vector<Allocation> AllocationCases() {
+  const auto heic = [](Path p) { test::WriteHeif(Quadrants(64, 48), p); };
+  const auto avif = [](Path p) { test::WriteHeif(Quadrants(64, 48), p, {.avif = true}); };
+  return {
+      // The one compressed strip's 8 samples of 16 bits, and the picture
+      // held for the edge colour.
+      {"TiffStripOfManySamples", "a.tif",
+       Written(HandmadeTiff(2000, 2000, 16, 16, false, 8, 16, COMPRESSION_ADOBE_DEFLATE)),
+       2000ull * 2000 * (16 + 3)},
+      // libheif's RGB picture and the copy held for the edge colour.
+      {"HeicOfEightyOneMegapixels", "a.heic",
+       Edited(heic, [](Bytes& b) { ClaimIspe(b, 9000, 9000); }), 9000ull * 9000 * (3 + 3)},
+      {"AvifOfEightyOneMegapixels", "a.avif",
+       Edited(avif, [](Bytes& b) { ClaimIspe(b, 9000, 9000); }), 9000ull * 9000 * (3 + 3)},
+  };
+}
+
+TEST(ReaderMemoryEstimate, CoversWhatDecodingAllocates) {
+  for (const Allocation& c : AllocationCases()) {
+    TempDir dir;
+    c.make(dir / c.file);
+    EXPECT_GE(EstimateMemory(dir / c.file), c.allocated) << c.name;
   }
 }
 
