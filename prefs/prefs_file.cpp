@@ -162,7 +162,7 @@ PrefsSaveResult SavePrefs(const fs::path& folder, const StoredPrefs& prefs) {
   // a folder open to changes. Asking first gives the reason in the system's
   // terms; the write itself is what decides.
   const fs::path targetFolder = target.parent_path();
-  if (access(targetFolder.c_str(), W_OK | X_OK) != 0)
+  if (faccessat(AT_FDCWD, targetFolder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
     return {PrefsSaveFailure{file, targetFolder, LastError()}};
   // The file class words its failures without the system's code, so they
   // are reported as input/output errors, with the place.

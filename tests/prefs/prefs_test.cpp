@@ -342,24 +342,45 @@ TEST_F(PrefsFile, CreatesAMissingFolder) {
   ExpectSame(LoadPrefs(nested).value(), Example());
 }
 
-TEST_F(PrefsFile, FailedWriteKeepsTheOldFile) {
-  ASSERT_TRUE(SavePrefs(folder_, Example()).ok());
-  StoredPrefs changed = Example();
-  changed.size1 = 30;
-  // A file-size limit below the file's size makes the write fail part-way,
-  // as a full disk would.
+// Saves under a file-size limit below the file's size, which makes the
+// write fail part-way, as a full disk would.
+PrefsSaveResult SaveWithTooLittleRoom(const fs::path& folder, const StoredPrefs& prefs) {
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
   rlimit limit = old;
   limit.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const PrefsSaveResult status = SavePrefs(folder_, changed);
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return {};
+  PrefsSaveResult result = SavePrefs(folder, prefs);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
-  EXPECT_FALSE(status.ok());
+  return result;
+}
+
+TEST_F(PrefsFile, FailedWriteKeepsTheOldFile) {
+  ASSERT_TRUE(SavePrefs(folder_, Example()).ok());
+  StoredPrefs changed = Example();
+  changed.size1 = 30;
+  const PrefsSaveResult status = SaveWithTooLittleRoom(folder_, changed);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.failure->error, std::errc::file_too_large);
   EXPECT_EQ(FileBytes(), ExampleBytes());
   EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(PrefsFile, FailedWriteThroughALinkKeepsTheTarget) {
+  fs::create_directories(folder_ / "config");
+  ASSERT_TRUE(SavePrefs(folder_ / "dotfiles", Example()).ok());
+  fs::create_symlink("../dotfiles/Velmora Prefs", folder_ / "config" / kPrefsFileName);
+  StoredPrefs changed = Example();
+  changed.size1 = 30;
+  const PrefsSaveResult status = SaveWithTooLittleRoom(folder_ / "config", changed);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.failure->culprit, folder_ / "config" / "../dotfiles/Velmora Prefs");
+  ExpectSame(LoadPrefs(folder_ / "dotfiles").value(), Example());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "config" / kPrefsFileName)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "dotfiles"), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "config"), {}), 1);
 }
 
 TEST_F(PrefsFile, AFolderInTheWayIsAFailure) {
