@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "update/version_request.h"
+
 namespace velmora {
 
 StoredPrefs FirstStartPrefs() {
@@ -22,8 +24,12 @@ RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings) 
   settings.borderWidth = std::isfinite(width) && width >= 0 ? width : first.borderWidth;
   const PrintSize size = StandardSizeWithLongSide(stored.size1).value_or(PrintSize::X6);
   SelectSize(settings, size);
-  return {size, stored.lastUpdateCheckVersion >= 0 ? stored.lastUpdateCheckVersion
-                                                   : first.lastUpdateCheckVersion};
+  // A skipped version is sent as the request's version field; a number the
+  // field cannot hold names no release, and taken at its word it would
+  // silence the offers of every release below it for good.
+  const std::int32_t skipped = stored.lastUpdateCheckVersion;
+  return {size, skipped >= 0 && skipped <= kHighestVersionNumber ? skipped
+                                                                 : first.lastUpdateCheckVersion};
 }
 
 StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateCheckVersion) {

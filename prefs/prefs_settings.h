@@ -24,7 +24,8 @@ struct RestoredPrefs {
 // value) gives 4x6, so that the settings always hold the size the Size menu
 // shows. A value outside its range falls back on its own to its first-start
 // value: a threshold outside 0 to 100 % or not a number, a border width
-// below zero or not finite, a skipped version below zero.
+// below zero or not finite, a skipped version below zero or above the
+// highest version number a request can carry (so "none skipped").
 RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings);
 
 // The record that keeps `settings` and the skipped version.

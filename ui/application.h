@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/desktop.h"
 #include "update/version_check.h"
@@ -27,6 +28,10 @@ class Application {
   std::int32_t lastUpdateCheckVersion() const { return lastUpdateCheckVersion_; }
   void SetLastUpdateCheckVersion(std::int32_t version) { lastUpdateCheckVersion_ = version; }
 
+  // True the first time in a run that the settings could not be saved, so
+  // that the user is told once, however often the window closes.
+  bool FirstUnsavedSettings() { return !std::exchange(toldUnsavedSettings_, true); }
+
   // Asks the version server in the background whether a newer version
   // exists and, if one does, offers it to the user. Returns at once.
   void CheckForTheLatestVersion();
@@ -36,6 +41,7 @@ class Application {
 
  private:
   std::int32_t lastUpdateCheckVersion_ = 0;
+  bool toldUnsavedSettings_ = false;
   platform::Dialogs* dialogs_ = nullptr;
   platform::Browser* browser_ = nullptr;
   UpdateServer server_;

@@ -282,9 +282,13 @@ void Window1::ShowPrefs() {
 void Window1::WritePrefs() {
   session_.UpdateFromControls();
   // A file that cannot be written costs the settings of this run only; the
-  // window closes all the same.
-  (void)SavePrefs(desktop_.folders.Preferences(),
-                  PrefsToStore(session_.settings(), application_.lastUpdateCheckVersion()));
+  // window closes all the same, once the user knows what was lost and why.
+  const PrefsSaveResult saved =
+      SavePrefs(desktop_.folders.Preferences(),
+                PrefsToStore(session_.settings(), application_.lastUpdateCheckVersion()));
+  if (saved.ok() || !application_.FirstUnsavedSettings()) return;
+  const PrefsSaveWords words = DescribePrefsSaveFailure(*saved.failure);
+  desktop_.dialogs.ShowMessage(words.message, words.explanation);
 }
 
 void Window1::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,36 @@ std::string Cut(std::string text, std::size_t length) {
   return text;
 }
 
+// The bytes of the UTF-8 character `text` begins with (`text` not empty).
+// A byte that starts no valid character, with whatever part of one follows
+// it, counts as one character of its own.
+std::size_t Utf8CharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  // The bytes a lead byte calls for, and the range its second byte must lie
+  // in (narrower than 80..BF where that keeps out overlong forms, UTF-16
+  // surrogates and numbers above U+10FFFF).
+  std::size_t length = 1;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  }
+  std::size_t i = 1;
+  for (; i < length && i < text.size(); ++i) {
+    const unsigned char next = byte(i);
+    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) break;
+  }
+  return i;
+}
+
 }  // namespace
 
 OsVersion ParseOsRelease(std::string_view text) {
@@ -100,25 +130,44 @@ VersionRequest BuildVersionRequest(std::int32_t programNumber, VersionNumbers ru
 
 std::string AnswerWord(std::string_view body) {
   std::string_view word = body.substr(0, body.find_first_of(" \t\n\r\v\f"));
-  // Count characters, not bytes, so a cut never splits one in UTF-8.
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const bool startsCharacter = (static_cast<unsigned char>(word[i]) & 0xC0) != 0x80;
-    if (startsCharacter && ++characters > kMaxAnswerWordLength) {
-      word = word.substr(0, i);
-      break;
-    }
-  }
-  return std::string(word);
+  // Count characters, not bytes, so a cut never splits one in UTF-8; broken
+  // text counts too, so that it cannot slip past the cut.
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < word.size() && characters < kMaxAnswerWordLength;
+       ++characters)
+    end += Utf8CharacterLength(word.substr(end));
+  return std::string(word.substr(0, end));
 }
 
 bool IsLatest(std::string_view answerWord) { return answerWord == "LATEST"; }
+
+bool LooksLikeVersion(std::string_view word) {
+  // Plain ASCII tests: the C library's idea of a letter depends on the locale.
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t i = 0;
+  const auto number = [&] {
+    const std::size_t start = i;
+    while (i < word.size() && digit(word[i])) ++i;
+    return i > start;
+  };
+  if (!number()) return false;
+  while (i < word.size() && word[i] == '.') {
+    ++i;
+    if (!number()) return false;
+  }
+  if (i == word.size()) return true;
+  if (word[i] == '-') ++i;
+  if (i == word.size() || !letter(word[i])) return false;
+  while (i < word.size() && (letter(word[i]) || digit(word[i]) || word[i] == '.')) ++i;
+  return i == word.size();
+}
 
 std::optional<std::string> OfferedVersion(int httpStatus, std::string_view body) {
   constexpr int kOk = 200;
   if (httpStatus != kOk) return std::nullopt;
   std::string word = AnswerWord(body);
-  if (word.empty() || IsLatest(word)) return std::nullopt;
+  if (IsLatest(word) || !LooksLikeVersion(word)) return std::nullopt;
   return word;
 }
 

@@ -52,20 +52,30 @@ struct VersionRequest {
 VersionRequest BuildVersionRequest(std::int32_t programNumber, VersionNumbers running,
                                    std::int32_t lastUpdateCheckVersion, OsVersion os);
 
+// The request's version field holds three digits, so no higher version
+// number can be sent; a skipped version above it is none a release has.
+inline constexpr std::int32_t kHighestVersionNumber = 999;
+
 // The answer's longest word the user is shown, in characters.
 constexpr std::size_t kMaxAnswerWordLength = 32;
 
 // The body's text before its first white space, line breaks included (all
-// of it when there is none), cut to kMaxAnswerWordLength characters. The
-// body comes from the network and may say anything.
+// of it when there is none), cut to kMaxAnswerWordLength characters, never
+// inside one. The body comes from the network and may say anything.
 std::string AnswerWord(std::string_view body);
 
 // Whether the server says the running version is the newest.
 bool IsLatest(std::string_view answerWord);
 
+// Whether a word names a release: numbers joined by dots ("2", "1.2.4"),
+// then perhaps a suffix of a letter and letters, digits or dots, with or
+// without a dash before it ("2.1.0b3", "2.1.0-rc1"). ASCII only.
+bool LooksLikeVersion(std::string_view word);
+
 // The version a page names, which is offered to the user: its answer word,
-// when the server answered 200 with a word other than "LATEST". An error
-// page, an empty word or "LATEST" offer nothing.
+// when the server answered 200 with a word that looks like a version. An
+// error page, "LATEST", or anything else a 200 answer may carry (a login
+// page put in the server's place, markup, broken text) offers nothing.
 std::optional<std::string> OfferedVersion(int httpStatus, std::string_view body);
 
 // The number "Skip This Version" remembers for a version name: its digits

@@ -41,7 +41,7 @@ std::vector<std::byte> Cat(std::vector<std::byte> a, const std::vector<std::byte
 
 // The example of a user who closes with 8x10, border 0.25 in, automatic
 // colour on at 35 % and colour (10, 20, 30), written out byte by byte.
-StoredPrefs Example() { return {true, 35.0, MakeColor(10, 20, 30), 0.25, 1002003, 10, 8}; }
+StoredPrefs Example() { return {true, 35.0, MakeColor(10, 20, 30), 0.25, 124, 10, 8}; }
 std::vector<std::byte> ExampleBytes() {
   return Cat(Zeros(4000), Bytes({
                               0x01,                                            // automatic colour
@@ -50,7 +50,7 @@ std::vector<std::byte> ExampleBytes() {
                               20,   0,    0,    0,                             // green
                               30,   0,    0,    0,                             // blue
                               0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xD0, 0x3F,  // 0.25
-                              0x13, 0x4A, 0x0F, 0x00,                          // 1002003
+                              0x7C, 0x00, 0x00, 0x00,                          // 124
                               10,   0,    0,    0,                             // size1
                               8,    0,    0,    0,                             // size2
                           }));
@@ -258,22 +258,29 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // clang-format off
 const OutOfRangeCase kOutOfRange[] = {
-    {"ThresholdZeroIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 0; }, 0, 0.25, 1002003},
-    {"ThresholdHundredIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 100; }, 100, 0.25, 1002003},
-    {"ThresholdTinyIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 6.0e-290; }, 6.0e-290, 0.25, 1002003},
-    {"ThresholdAboveHundred", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 100.5; }, 100, 0.25, 1002003},
-    {"ThresholdNegative", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = -1; }, 100, 0.25, 1002003},
-    {"ThresholdNaN", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = kNaN; }, 100, 0.25, 1002003},
-    {"ThresholdInfinite", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = kInf; }, 100, 0.25, 1002003},
-    {"WidthZeroIsKept", [](StoredPrefs& p) { p.borderWidth = 0; }, 35, 0, 1002003},
-    {"WidthLargeIsKept", [](StoredPrefs& p) { p.borderWidth = 2.7e126; }, 35, 2.7e126, 1002003},
-    {"WidthNegative", [](StoredPrefs& p) { p.borderWidth = -0.25; }, 35, 0, 1002003},
-    {"WidthNaN", [](StoredPrefs& p) { p.borderWidth = kNaN; }, 35, 0, 1002003},
-    {"WidthInfinite", [](StoredPrefs& p) { p.borderWidth = kInf; }, 35, 0, 1002003},
-    {"WidthMinusInfinite", [](StoredPrefs& p) { p.borderWidth = -kInf; }, 35, 0, 1002003},
+    {"ThresholdZeroIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 0; }, 0, 0.25, 124},
+    {"ThresholdHundredIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 100; }, 100, 0.25, 124},
+    {"ThresholdTinyIsKept", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 6.0e-290; }, 6.0e-290, 0.25, 124},
+    {"ThresholdAboveHundred", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = 100.5; }, 100, 0.25, 124},
+    {"ThresholdNegative", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = -1; }, 100, 0.25, 124},
+    {"ThresholdNaN", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = kNaN; }, 100, 0.25, 124},
+    {"ThresholdInfinite", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = kInf; }, 100, 0.25, 124},
+    {"WidthZeroIsKept", [](StoredPrefs& p) { p.borderWidth = 0; }, 35, 0, 124},
+    {"WidthLargeIsKept", [](StoredPrefs& p) { p.borderWidth = 2.7e126; }, 35, 2.7e126, 124},
+    {"WidthNegative", [](StoredPrefs& p) { p.borderWidth = -0.25; }, 35, 0, 124},
+    {"WidthNaN", [](StoredPrefs& p) { p.borderWidth = kNaN; }, 35, 0, 124},
+    {"WidthInfinite", [](StoredPrefs& p) { p.borderWidth = kInf; }, 35, 0, 124},
+    {"WidthMinusInfinite", [](StoredPrefs& p) { p.borderWidth = -kInf; }, 35, 0, 124},
     {"VersionZeroIsKept", [](StoredPrefs& p) { p.lastUpdateCheckVersion = 0; }, 35, 0.25, 0},
     {"VersionNegative", [](StoredPrefs& p) { p.lastUpdateCheckVersion = -2; }, 35, 0.25, 0},
     {"VersionLowest", [](StoredPrefs& p) { p.lastUpdateCheckVersion = std::numeric_limits<std::int32_t>::min(); }, 35, 0.25, 0},
+    // A skipped version is only ever sent as the request's three-digit
+    // version field, so only 0 to 999 can name a version; anything above is
+    // damage, such as a picture's bytes read as the field.
+    {"VersionHighestIsKept", [](StoredPrefs& p) { p.lastUpdateCheckVersion = 999; }, 35, 0.25, 999},
+    {"VersionFourDigits", [](StoredPrefs& p) { p.lastUpdateCheckVersion = 1000; }, 35, 0.25, 0},
+    {"VersionFromDamage", [](StoredPrefs& p) { p.lastUpdateCheckVersion = 1347300260; }, 35, 0.25, 0},
+    {"VersionHighestInt32", [](StoredPrefs& p) { p.lastUpdateCheckVersion = std::numeric_limits<std::int32_t>::max(); }, 35, 0.25, 0},
     {"AllAtOnce", [](StoredPrefs& p) { p.autoBorderColorThresholdPercent = kNaN; p.borderWidth = -1; p.lastUpdateCheckVersion = -1; }, 100, 0, 0},
 };
 // clang-format on
@@ -335,24 +342,45 @@ TEST_F(PrefsFile, CreatesAMissingFolder) {
   ExpectSame(LoadPrefs(nested).value(), Example());
 }
 
-TEST_F(PrefsFile, FailedWriteKeepsTheOldFile) {
-  ASSERT_TRUE(SavePrefs(folder_, Example()).ok());
-  StoredPrefs changed = Example();
-  changed.size1 = 30;
-  // A file-size limit below the file's size makes the write fail part-way,
-  // as a full disk would.
+// Saves under a file-size limit below the file's size, which makes the
+// write fail part-way, as a full disk would.
+PrefsSaveResult SaveWithTooLittleRoom(const fs::path& folder, const StoredPrefs& prefs) {
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
   rlimit limit = old;
   limit.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const Status status = SavePrefs(folder_, changed);
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return {};
+  PrefsSaveResult result = SavePrefs(folder, prefs);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
-  EXPECT_FALSE(status.ok());
+  return result;
+}
+
+TEST_F(PrefsFile, FailedWriteKeepsTheOldFile) {
+  ASSERT_TRUE(SavePrefs(folder_, Example()).ok());
+  StoredPrefs changed = Example();
+  changed.size1 = 30;
+  const PrefsSaveResult status = SaveWithTooLittleRoom(folder_, changed);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.failure->error, std::errc::file_too_large);
   EXPECT_EQ(FileBytes(), ExampleBytes());
   EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(PrefsFile, FailedWriteThroughALinkKeepsTheTarget) {
+  fs::create_directories(folder_ / "config");
+  ASSERT_TRUE(SavePrefs(folder_ / "dotfiles", Example()).ok());
+  fs::create_symlink("../dotfiles/Velmora Prefs", folder_ / "config" / kPrefsFileName);
+  StoredPrefs changed = Example();
+  changed.size1 = 30;
+  const PrefsSaveResult status = SaveWithTooLittleRoom(folder_ / "config", changed);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.failure->culprit, folder_ / "config" / "../dotfiles/Velmora Prefs");
+  ExpectSame(LoadPrefs(folder_ / "dotfiles").value(), Example());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "config" / kPrefsFileName)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "dotfiles"), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "config"), {}), 1);
 }
 
 TEST_F(PrefsFile, AFolderInTheWayIsAFailure) {
@@ -393,6 +421,242 @@ TEST_F(PrefsFile, ALinkIsFollowedOnlyToARegularFile) {
   fs::create_symlink("/dev/zero", folder_ / kPrefsFileName);
   EXPECT_FALSE(LoadPrefs(folder_).has_value());
 }
+
+// A folder of the test's own under /tmp, gone with the test.
+class Scratch {
+ public:
+  Scratch() {
+    char pattern[] = "/tmp/velmora-prefs-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) root_ = pattern;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    if (root_.empty()) return;
+    // A folder a test made read-only is opened again, so it can go.
+    std::error_code ec;
+    for (const std::string& line : Tree())
+      if (line.ends_with("/"))
+        fs::permissions(root_ / line, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
+  }
+  const fs::path& root() const { return root_; }
+
+  // Every entry below the root with its type and, for a file, its content,
+  // so that a test can tell that nothing changed.
+  std::vector<std::string> Tree() const {
+    std::vector<std::string> entries;
+    List(root_, entries);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
+
+ private:
+  // Links are listed, never followed: some lead round in a circle.
+  void List(const fs::path& folder, std::vector<std::string>& entries) const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      std::string line = entry.path().lexically_relative(root_).string();
+      const fs::file_status status = entry.symlink_status();
+      if (fs::is_symlink(status)) line += " -> " + fs::read_symlink(entry.path()).string();
+      if (fs::is_regular_file(status)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        line += ": " + std::string(std::istreambuf_iterator<char>(in), {});
+      }
+      if (fs::is_directory(status)) {
+        line += "/";
+        List(entry.path(), entries);
+      }
+      entries.push_back(line);
+    }
+  }
+
+  fs::path root_;
+};
+
+void WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A preferences folder the settings cannot be saved in, made by `arrange`
+// under a scratch root; `folder` and `culprit` are relative to that root.
+struct UnsavableCase {
+  const char* name;
+  void (*arrange)(const fs::path& root);
+  const char* folder;
+  const char* culprit;  // what is reported as being in the way
+  std::errc error;
+  // Root writes into any folder, whatever its permissions, so a refusal
+  // for want of them can only be shown to another user.
+  bool onlyWithoutRoot = false;
+};
+
+void PrintTo(const UnsavableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnsavablePlaces : public ::testing::TestWithParam<UnsavableCase> {};
+
+TEST_P(UnsavablePlaces, SayWhereAndWhyAndChangeNothing) {
+  const UnsavableCase& c = GetParam();
+  if (c.onlyWithoutRoot && geteuid() == 0)
+    GTEST_SKIP() << "running as root, which may write into a read-only folder";
+  Scratch scratch;
+  const fs::path& root = scratch.root();
+  c.arrange(root);
+  const std::vector<std::string> before = scratch.Tree();
+  const PrefsSaveResult result = SavePrefs(root / c.folder, Example());
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.failure->file, root / c.folder / kPrefsFileName);
+  EXPECT_EQ(result.failure->culprit, root / c.culprit);
+  EXPECT_EQ(result.failure->error, std::make_error_code(c.error))
+      << result.failure->error.message();
+  EXPECT_EQ(scratch.Tree(), before);
+}
+
+// clang-format off
+const UnsavableCase kUnsavable[] = {
+    {"FolderAtTheFilePath", [](const fs::path& r) { fs::create_directories(r / "config" / kPrefsFileName / "inside"); },
+     "config", "config/Velmora Prefs", std::errc::is_a_directory},
+    {"PreferencesFolderIsAFile", [](const fs::path& r) { WriteText(r / "config", "a file"); },
+     "config", "config", std::errc::not_a_directory},
+    {"FolderAboveIsAFile", [](const fs::path& r) { WriteText(r / "blocked", "a file"); },
+     "blocked/config/velmora", "blocked", std::errc::not_a_directory},
+    {"LinkToAFolder", [](const fs::path& r) {
+       fs::create_directories(r / "config");
+       fs::create_directories(r / "dotfiles");
+       fs::create_symlink(r / "dotfiles", r / "config" / kPrefsFileName); },
+     "config", "dotfiles", std::errc::is_a_directory},
+    {"LinkIntoAMissingFolder", [](const fs::path& r) {
+       fs::create_directories(r / "config");
+       fs::create_symlink(r / "gone" / "prefs", r / "config" / kPrefsFileName); },
+     "config", "gone", std::errc::no_such_file_or_directory},
+    {"LinksInACircle", [](const fs::path& r) {
+       fs::create_directories(r / "config");
+       fs::create_symlink("other", r / "config" / kPrefsFileName);
+       fs::create_symlink(kPrefsFileName, r / "config" / "other"); },
+     "config", "config/Velmora Prefs", std::errc::too_many_symbolic_link_levels},
+    // Neither the link nor the device is replaced by a file.
+    {"LinkToADevice", [](const fs::path& r) {
+       fs::create_directories(r / "config");
+       fs::create_symlink("/dev/null", r / "config" / kPrefsFileName); },
+     "config", "/dev/null", std::errc::not_supported},
+    {"ReadOnlyFolder", [](const fs::path& r) {
+       WriteText(r / "config" / kPrefsFileName, "old");
+       fs::permissions(r / "config", fs::perms::owner_read | fs::perms::owner_exec); },
+     "config", "config", std::errc::permission_denied, true},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Prefs, UnsavablePlaces, ::testing::ValuesIn(kUnsavable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SaveWordsCase {
+  const char* name;
+  PrefsSaveFailure failure;
+  const char* reason;  // the sentence between where the settings go and what is lost
+};
+
+void PrintTo(const SaveWordsCase& c, std::ostream* os) { *os << c.name; }
+
+class PrefsSaveMessage : public ::testing::TestWithParam<SaveWordsCase> {};
+
+TEST_P(PrefsSaveMessage, SaysWhereAndWhy) {
+  const SaveWordsCase& c = GetParam();
+  const PrefsSaveWords words = DescribePrefsSaveFailure(c.failure);
+  EXPECT_EQ(words.message, "Your settings could not be saved.");
+  if (c.failure.file.empty()) {
+    EXPECT_EQ(words.explanation, c.reason);
+    return;
+  }
+  EXPECT_EQ(words.explanation, "Velmora keeps its settings in \"" + c.failure.file.string() +
+                                   "\". " + c.reason +
+                                   " Changes made to the settings in this session will not be "
+                                   "there next time.");
+}
+
+const fs::path kFile = "/home/ann/.config/velmora/Velmora Prefs";
+const fs::path kFolder = "/home/ann/.config/velmora";
+// clang-format off
+const SaveWordsCase kSaveWords[] = {
+    {"FolderInTheWay", {kFile, kFile, std::make_error_code(std::errc::is_a_directory)},
+     "A folder, \"/home/ann/.config/velmora/Velmora Prefs\", is in the way."},
+    {"FileInTheWay", {kFile, kFolder, std::make_error_code(std::errc::not_a_directory)},
+     "\"/home/ann/.config/velmora\" is a file, where a folder is needed."},
+    {"NotAllowed", {kFile, kFolder, std::make_error_code(std::errc::permission_denied)},
+     "The folder \"/home/ann/.config/velmora\" does not allow changes."},
+    {"ReadOnlyDisk", {kFile, kFolder, std::make_error_code(std::errc::read_only_file_system)},
+     "\"/home/ann/.config/velmora\" is on a disk that is read-only."},
+    {"DiskFull", {kFile, kFile, std::make_error_code(std::errc::no_space_on_device)},
+     "The disk that holds \"/home/ann/.config/velmora/Velmora Prefs\" is full."},
+    {"MissingFolder", {kFile, "/media/usb", std::make_error_code(std::errc::no_such_file_or_directory)},
+     "The folder \"/media/usb\" does not exist."},
+    {"LinksInACircle", {kFile, kFile, std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+     "\"/home/ann/.config/velmora/Velmora Prefs\" is a symbolic link that leads round in a circle."},
+    {"NeitherFileNorFolder", {kFile, "/dev/null", std::make_error_code(std::errc::not_supported)},
+     "\"/dev/null\" is neither a file nor a folder."},
+    {"AnyOtherReason", {kFile, kFile, std::make_error_code(std::errc::io_error)},
+     "\"/home/ann/.config/velmora/Velmora Prefs\": Input/output error."},
+    {"NoFolderKnown", {{}, {}, std::make_error_code(std::errc::no_such_file_or_directory)},
+     "This system names no folder for the settings of programs."},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsSaveMessage, ::testing::ValuesIn(kSaveWords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A link at the preferences path, as a user who keeps dotfiles elsewhere
+// makes it; `link` points at `target`, both relative to a scratch root.
+struct LinkCase {
+  const char* name;
+  const char* link;    // where the link points; /SCRATCH stands for the root
+  const char* target;  // the file that must hold the settings
+  bool targetExists;   // whether the target is there before the save
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkedPrefs : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkedPrefs, AreWrittenThroughTheLink) {
+  const LinkCase& c = GetParam();
+  Scratch scratch;
+  const fs::path& root = scratch.root();
+  const fs::path link = root / "config" / kPrefsFileName;
+  fs::create_directories(root / "config");
+  fs::create_directories(root / "dotfiles" / "deeper");
+  std::string linkText = c.link;
+  if (linkText.starts_with("/SCRATCH")) linkText = root.string() + linkText.substr(8);
+  fs::create_symlink(linkText, link);
+  // A second link on the way, for the rows that go through one.
+  fs::create_symlink(root / "dotfiles" / "deeper" / "prefs", root / "dotfiles" / "hop");
+  if (c.targetExists) {
+    WriteText(root / c.target, "old");
+    fs::permissions(root / c.target,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
+  ASSERT_TRUE(SavePrefs(root / "config", Example()).ok());
+  // The link is still a link, pointing where it did, and its target holds
+  // the settings, with the permissions it had.
+  ASSERT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(fs::read_symlink(link), fs::path(linkText));
+  ExpectSame(LoadPrefs(root / "config").value(), Example());
+  std::ifstream in(root / c.target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).size(), kPrefsFileSize);
+  if (c.targetExists) {
+    EXPECT_EQ(fs::status(root / c.target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
+  // No temporary file is left anywhere.
+  EXPECT_EQ(scratch.Tree().size(), 6u) << ::testing::PrintToString(scratch.Tree());
+}
+
+// clang-format off
+const LinkCase kLinks[] = {
+    {"Absolute", "/SCRATCH/dotfiles/velmora", "dotfiles/velmora", true},
+    {"Relative", "../dotfiles/velmora", "dotfiles/velmora", true},
+    {"ThroughAnotherLink", "../dotfiles/hop", "dotfiles/deeper/prefs", true},
+    {"ToAFileNotYetThere", "../dotfiles/velmora", "dotfiles/velmora", false},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Prefs, LinkedPrefs, ::testing::ValuesIn(kLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsFile, ReadsOnlyTheBytesThatMatter) {
   std::vector<std::byte> bytes = ExampleBytes();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "prefs/prefs_format.h"
+#include "prefs/prefs_settings.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/custom_size_window.h"
 
@@ -36,9 +37,13 @@ void WriteBytes(const fs::path& path, const std::vector<std::byte>& bytes) {
 
 enum class Finish { Return, ClickOk, Escape, ClickCancel };
 
+// What keeps the settings from being saved.
+enum class Blocker { FolderAtFilePath, FileAtFolderPath, FileAboveFolder, ReadOnlyFolder };
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Finish)
+Q_DECLARE_METATYPE(Blocker)
 
 // The settings kept between runs, and the custom size dialog.
 class SettingsTest : public WindowFixture {
@@ -126,18 +131,18 @@ class SettingsTest : public WindowFixture {
     Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText("35");
     dialogs_.colorAnswers.push_back(MakeColor(10, 20, 30));
     QTest::mouseClick(Control<QPushButton>("SetBorderColorPushButton"), Qt::LeftButton);
-    application_->SetLastUpdateCheckVersion(1002003);
+    application_->SetLastUpdateCheckVersion(124);
 
     Restart();
     QCOMPARE(FileBytes(PrefsFile()),
-             EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 1002003, 10, 8}));
+             EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 124, 10, 8}));
     QCOMPARE(ControlTexts(), QString("0.25|on|35"));
     QCOMPARE(Control<QLineEdit>("TextFieldBorder")->text(), QString("0"));
     QCOMPARE(Swatch(), QColor(10, 20, 30));
     QCOMPARE(window_->settings().borderColor, MakeColor(10, 20, 30));
     QCOMPARE(CheckedSizes(), QString("Sizex10"));
     QCOMPARE(window_->settings().imageRatio, 1.25);
-    QCOMPARE(application_->lastUpdateCheckVersion(), 1002003);
+    QCOMPARE(application_->lastUpdateCheckVersion(), 124);
     // The custom sides are never kept.
     QCOMPARE(window_->settings().customX, 9.0);
     QCOMPARE(window_->settings().customY, 5.0);
@@ -201,22 +206,30 @@ class SettingsTest : public WindowFixture {
     QTest::addColumn<QString>("controls");
     QTest::addColumn<QColor>("swatch");
     QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("skipped");
     std::vector<std::byte> example = EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 7, 10, 8});
     std::fill(example.begin(), example.begin() + 4000, std::byte{0xFF});
     const QByteArray noisy(reinterpret_cast<const char*>(example.data()),
                            qsizetype(example.size()));
     QTest::newRow("reserved block not zero")
-        << noisy << "0.25|on|35" << QColor(10, 20, 30) << "Sizex10";
+        << noisy << "0.25|on|35" << QColor(10, 20, 30) << "Sizex10" << 7;
     QTest::newRow("reserved block only: zeros and false")
-        << QByteArray(4000, '\0') << "0|off|0" << QColor(Qt::black) << "Sizex6";
+        << QByteArray(4000, '\0') << "0|off|0" << QColor(Qt::black) << "Sizex6" << 0;
     QTest::newRow("cut after the colour")
-        << noisy.left(4021) << "0|on|35" << QColor(10, 20, 30) << "Sizex6";
+        << noisy.left(4021) << "0|on|35" << QColor(10, 20, 30) << "Sizex6" << 0;
     QTest::newRow("unreadable: first-start values")
-        << QByteArray() << "0|off|100" << QColor(Qt::white) << "Sizex6";
+        << QByteArray() << "0|off|100" << QColor(Qt::white) << "Sizex6" << 0;
     std::vector<std::byte> wild = EncodePrefs({true, 100.5, MakeColor(10, 20, 30), -2, -7, 9, 4});
     QTest::newRow("values out of range: each its first-start value")
         << QByteArray(reinterpret_cast<const char*>(wild.data()), qsizetype(wild.size()))
-        << "0|on|100" << QColor(10, 20, 30) << "Sizex6";
+        << "0|on|100" << QColor(10, 20, 30) << "Sizex6" << 0;
+    // No version word gives a skipped version this large: taken at its
+    // word, it would silence every update offer for good.
+    std::vector<std::byte> silencing =
+        EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 1347300260, 10, 8});
+    QTest::newRow("skipped version out of range: none skipped")
+        << QByteArray(reinterpret_cast<const char*>(silencing.data()), qsizetype(silencing.size()))
+        << "0.25|on|35" << QColor(10, 20, 30) << "Sizex10" << 0;
   }
 
   void damagedFiles() {
@@ -224,6 +237,7 @@ class SettingsTest : public WindowFixture {
     QFETCH(QString, controls);
     QFETCH(QColor, swatch);
     QFETCH(QString, checked);
+    QFETCH(int, skipped);
     Stop();
     fs::remove(PrefsFile());
     if (content.isEmpty()) {
@@ -238,7 +252,7 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(Swatch(), swatch);
     QCOMPARE(CheckedSizes(), checked);
     ExpectSettingsOfCheckedSize();
-    QVERIFY(application_->lastUpdateCheckVersion() >= 0);
+    QCOMPARE(application_->lastUpdateCheckVersion(), skipped);
     if (content.isEmpty()) return;  // a folder in the way stays, as the prefs tests show
     // What comes back is what is written back.
     Stop();
@@ -285,15 +299,89 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(DecodePrefs(FileBytes(PrefsFile())).size1, 7.0);
   }
 
-  void unwritableFolderStopsNothing() {
-    // The preferences folder's place is taken by a file: nothing can be
-    // stored, and the window closes all the same.
-    std::ofstream(root_ / "blocked") << "a file";
-    folders_.preferences = root_ / "blocked" / "config";
+  void unsavedSettingsAreReported_data() {
+    QTest::addColumn<Blocker>("blocker");
+    QTest::addColumn<QString>("culprit");  // under the test's folder
+    QTest::addColumn<QString>("reason");   // the words that say why
+    QTest::newRow("a folder at the file's path")
+        << Blocker::FolderAtFilePath << "config/Velmora Prefs"
+        << "is in the way";
+    QTest::newRow("the preferences folder is a file") << Blocker::FileAtFolderPath << "config"
+                                                      << "is a file, where a folder is needed";
+    QTest::newRow("a folder above is a file") << Blocker::FileAboveFolder << "blocked"
+                                              << "is a file, where a folder is needed";
+    QTest::newRow("a read-only folder") << Blocker::ReadOnlyFolder << "config"
+                                        << "does not allow changes";
+  }
+
+  void unsavedSettingsAreReported() {
+    QFETCH(Blocker, blocker);
+    QFETCH(QString, culprit);
+    QFETCH(QString, reason);
+    if (blocker == Blocker::ReadOnlyFolder && geteuid() == 0)
+      QSKIP("running as root, which may write into a read-only folder");
+    const fs::path place = root_ / culprit.toStdString();
+    switch (blocker) {
+      case Blocker::FolderAtFilePath: fs::create_directories(PrefsFile()); break;
+      case Blocker::FileAtFolderPath: std::ofstream(folders_.preferences) << "a file"; break;
+      case Blocker::FileAboveFolder:
+        std::ofstream(root_ / "blocked") << "a file";
+        folders_.preferences = root_ / "blocked" / "config";
+        break;
+      case Blocker::ReadOnlyFolder:
+        WriteBytes(PrefsFile(), EncodePrefs(FirstStartPrefs()));
+        fs::permissions(folders_.preferences, fs::perms::owner_read | fs::perms::owner_exec);
+        break;
+    }
+    const fs::file_type before = fs::symlink_status(place).type();
     Item("Sizex7")->trigger();
+    // The window closes all the same, and says once what was lost, where
+    // and why.
     QVERIFY(window_->close());
     QVERIFY(!window_->isVisible());
-    QVERIFY(fs::is_regular_file(root_ / "blocked"));
+    QCOMPARE(dialogs_.messages.size(), std::size_t(1));
+    QCOMPARE(dialogs_.messages[0].first, std::string("Your settings could not be saved."));
+    const QString explanation = QString::fromStdString(dialogs_.messages[0].second);
+    QVERIFY2(explanation.contains(QString::fromStdString(PrefsFile().string())),
+             qPrintable(explanation));
+    QVERIFY2(explanation.contains("\"" + QString::fromStdString(place.string()) + "\""),
+             qPrintable(explanation));
+    QVERIFY2(explanation.contains(reason), qPrintable(explanation));
+    // Closing again in the same run does not say it again.
+    window_->show();
+    QVERIFY(window_->close());
+    QCOMPARE(dialogs_.messages.size(), std::size_t(1));
+    QCOMPARE(fs::symlink_status(place).type(), before);
+    if (blocker == Blocker::ReadOnlyFolder) {
+      fs::permissions(folders_.preferences, fs::perms::owner_all);
+      QCOMPARE(FileBytes(PrefsFile()), EncodePrefs(FirstStartPrefs()));
+    }
+  }
+
+  void prefsBehindALink_data() {
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("relative link") << false;
+    QTest::newRow("absolute link") << true;
+  }
+
+  void prefsBehindALink() {
+    // Settings kept with the user's other dotfiles stay there: the link is
+    // written through, not replaced.
+    QFETCH(bool, absolute);
+    Stop();
+    fs::remove(PrefsFile());
+    fs::create_directories(root_ / "dotfiles");
+    const fs::path link = absolute ? root_ / "dotfiles" / "velmora" : "../dotfiles/velmora";
+    fs::create_symlink(link, PrefsFile());
+    Start();
+    Item("Sizex7")->trigger();
+    Stop();
+    QVERIFY(fs::is_symlink(fs::symlink_status(PrefsFile())));
+    QCOMPARE(fs::read_symlink(PrefsFile()), link);
+    QCOMPARE(DecodePrefs(FileBytes(root_ / "dotfiles" / "velmora")).size1, 7.0);
+    QCOMPARE(dialogs_.messages.size(), std::size_t(0));
+    Start();
+    QCOMPARE(CheckedSizes(), QString("Sizex7"));
   }
 
   void customSizeDialog() {

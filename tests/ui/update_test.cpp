@@ -190,6 +190,14 @@ class UpdateTest : public WindowFixture {
     QTest::newRow("version and line break") << page("200 OK", "1.2.4\r\n") << "1.2.4";
     QTest::newRow("version and tab") << page("200 OK", "1.2.4\tbeta") << "1.2.4";
     QTest::newRow("empty page") << page("200 OK", "") << "";
+    QTest::newRow("beta") << page("200 OK", "2.1.0b3 is here") << "2.1.0b3";
+    QTest::newRow("release candidate") << page("200 OK", "2.1.0-rc1\r\n") << "2.1.0-rc1";
+    // A network that answers in the server's place, as a hotel's login page
+    // does, offers nothing; nor does text that is not even whole UTF-8.
+    QTest::newRow("login page") << page("200 OK",
+                                        "<!DOCTYPE html>\n<html><head><title>Guest Wi-Fi</title>")
+                                << "";
+    QTest::newRow("broken text") << page("200 OK", QByteArray(300, '\x80')) << "";
     QTest::newRow("LATEST and line break") << page("200 OK", "LATEST\n") << "";
     QTest::newRow("LATEST and CRLF") << page("200 OK", "LATEST\r\n") << "";
     QTest::newRow("line break first") << page("200 OK", "\n1.2.4") << "";

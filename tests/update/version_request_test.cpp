@@ -119,6 +119,14 @@ const AnswerCase kAnswers[] = {
     // A cut never splits a character: 31 letters and then 'é' is 32.
     {"CutOnCharacters", std::string(31, 'a') + "\xC3\xA9" + "zzz", false,
      std::string(31, 'a') + "\xC3\xA9", 0},
+    // A byte that is no part of a whole UTF-8 character counts as one of its
+    // own, so broken text is cut at 32 like any other.
+    {"StrayContinuationBytesAreCut", std::string(5000, '\x80'), false, std::string(32, '\x80'), 0},
+    {"VersionAndStrayBytesAreCut", "1.2.4" + std::string(100, '\xBF'), false,
+     "1.2.4" + std::string(27, '\xBF'), 124},
+    // The start of a character without its end is one broken character.
+    {"CharacterCutShortIsOne", std::string(31, 'a') + "\xE2\x82" + "zzz", false,
+     std::string(31, 'a') + "\xE2\x82", 0},
 };
 
 class Answer : public testing::TestWithParam<AnswerCase> {};
@@ -154,6 +162,29 @@ const OfferCase kOffers[] = {
     {"Redirect", 302, "1.2.4", std::nullopt},
     {"NoContent", 204, "", std::nullopt},
     {"OtherSuccess", 203, "1.2.4", std::nullopt},
+    // The forms a release is named by.
+    {"OneNumber", 200, "3", "3"},
+    {"Beta", 200, "2.1.0b3 is out", "2.1.0b3"},
+    {"ReleaseCandidate", 200, "2.1.0-rc1\n", "2.1.0-rc1"},
+    {"DottedSuffix", 200, "2.1.0-rc.2", "2.1.0-rc.2"},
+    {"DigitsThenLetters", 200, "2.0b1 beta", "2.0b1"},
+    {"LongVersionCut", 200, std::string(100, '7'), std::string(32, '7')},
+    // Anything else is no version, whatever a 200 answer carries: a login
+    // page put in the server's place, markup, broken text.
+    {"LoginPage", 200, "<!DOCTYPE html>\n<html><head><title>Welcome", std::nullopt},
+    {"Markup", 200, "<b>2.0</b> now", std::nullopt},
+    {"ErrorText", 200, "Error: database unavailable", std::nullopt},
+    {"OtherCaseLatest", 200, "latest", std::nullopt},
+    {"LetterFirst", 200, "v2.0", std::nullopt},
+    {"Negative", 200, "-1.2.4", std::nullopt},
+    {"LeadingDot", 200, ".5", std::nullopt},
+    {"TrailingDot", 200, "1.2.", std::nullopt},
+    {"TwoDots", 200, "1..2", std::nullopt},
+    {"DashWithoutLetters", 200, "2.0-1", std::nullopt},
+    {"SuffixWithMarkup", 200, "2.0-rc1<br>", std::nullopt},
+    {"NonAsciiSuffix", 200, "2.0\xC3\xA9", std::nullopt},
+    {"StrayBytes", 200, std::string(5000, '\x80'), std::nullopt},
+    {"VersionAndStrayBytes", 200, "1.2.4\x80\x80", std::nullopt},
 };
 
 class Offer : public testing::TestWithParam<OfferCase> {};
