@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -15,6 +16,15 @@ namespace {
 
 constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 std::atomic<unsigned> gTempCounter{0};
+std::atomic<bool> gNamed{false};
+
+bool NamedByEnvironment() {
+  static const bool named = [] {
+    const char* value = std::getenv("VELMORA_NAMED_TEMPORARY_FILES");
+    return value != nullptr && std::string(value) == "1";
+  }();
+  return named;
+}
 
 std::string Describe(const std::filesystem::path& path, int error) {
   return path.string() + ": " + std::strerror(error);
@@ -42,15 +52,18 @@ void KeepAttributes(int fd, const std::filesystem::path& target) {
 
 }  // namespace
 
-Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target) {
+Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target,
+                                      const std::filesystem::path&) {
   const std::filesystem::path folder = FolderOf(target);
   std::error_code ec;
   if (std::filesystem::is_directory(target, ec))
     return WriteFailure(target.string() + ": a folder is in the way");
 
-  std::filesystem::path temp;
+  std::string temp;
   // An unnamed file vanishes by itself if the process dies before Commit.
-  int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  int fd = -1;
+  if (gNamed || NamedByEnvironment()) errno = EOPNOTSUPP;
+  else fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     // Where the file system has no unnamed files, a hidden named one; O_EXCL
     // refuses to follow anything planted under its name.
@@ -69,10 +82,10 @@ Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target) {
     return WriteFailure(Describe(target, error));
   }
   std::setvbuf(stream, nullptr, _IOFBF, kStreamBuffer);
-  return AtomicFile(stream, std::move(temp), target);
+  return AtomicFile(stream, -1, std::move(temp), target);
 }
 
-AtomicFile::AtomicFile(std::FILE* stream, std::filesystem::path temp, std::filesystem::path target)
+AtomicFile::AtomicFile(std::FILE* stream, int, std::string temp, std::filesystem::path target)
     : stream_(stream), temp_(std::move(temp)), target_(std::move(target)) {}
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
@@ -89,6 +102,16 @@ void AtomicFile::Discard() noexcept {
   if (!temp_.empty()) unlink(temp_.c_str());
   temp_.clear();
 }
+
+Result<Committed> AtomicFile::Commit(ExistingTarget) {
+  Status s = Commit();
+  if (!s) return s.failure();
+  return Committed::Written;
+}
+
+std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path&) { return 0; }
+void RemoveTemporaryFilesOnSignals() {}
+void UseNamedTemporaryFiles(bool named) { gNamed = named; }
 
 Status AtomicFile::Commit() {
   if (stream_ == nullptr) return WriteFailure(target_.string() + ": already closed");

@@ -19,6 +19,7 @@ struct ProcessOptions {
   CanvasLimits canvasLimits;
   Decoding decoding = Decoding::Overlapped;
   ExistingFiles existing = ExistingFiles::Replace;
+  std::filesystem::path outputRoot;  // outputs' folders below it are never links
 };
 
 enum class ItemOutcome {
