@@ -10,6 +10,7 @@ packages=(
   # For the tests: img2webp makes animated WebP fixtures; ghostscript's
   # CMYK and grey profiles are the colour tests' real-world profiles.
   webp libgs-common
+  dosfstools                      # a FAT image, where the tests may mount one
   libgtest-dev
   qt6-base-dev fonts-dejavu-core
   librsvg2-bin                    # renders the icon's PNGs from its SVG
