@@ -137,16 +137,19 @@ Result<Fd> OpenFolderBelow(const std::filesystem::path& trustedFolder,
   for (const std::filesystem::path& part : relative.parent_path()) {
     Fd next(openat(folder.get(), part.c_str(), kFolderFlags | O_NOFOLLOW));
     const int error = errno;
+    // What was opened decides, not what the name shows a moment later.
     struct stat info {};
-    const bool statted = fstatat(folder.get(), part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    if (next.get() >= 0 && statted && S_ISDIR(info.st_mode)) {
+    if (next.get() >= 0 && fstat(next.get(), &info) == 0 && S_ISDIR(info.st_mode)) {
       folder = std::move(next);
       continue;
     }
-    if (statted && S_ISLNK(info.st_mode))
-      return WriteFailure(target.string() + ": " + part.string() + " is a link, not a folder");
-    if (statted && !S_ISDIR(info.st_mode))
-      return WriteFailure(target.string() + ": " + part.string() + " is not a folder");
+    // Only the reason is looked up by name.
+    if (fstatat(folder.get(), part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (S_ISLNK(info.st_mode))
+        return WriteFailure(target.string() + ": " + part.string() + " is a link, not a folder");
+      if (!S_ISDIR(info.st_mode))
+        return WriteFailure(target.string() + ": " + part.string() + " is not a folder");
+    }
     return WriteFailure(Describe(target, next.get() >= 0 ? ENOTDIR : error));
   }
   return folder;
@@ -163,13 +166,15 @@ const char* WhatIsInTheWay(mode_t mode) {
   }
 }
 
-// Only a regular file or a link (the link itself) may be replaced.
+// A regular file or a link (the link itself) may be replaced; a device, a
+// pipe or a socket only when the caller says so; a folder never.
 Status CheckNothingInTheWay(int folder, const std::filesystem::path& name,
-                            const std::filesystem::path& target) {
+                            const std::filesystem::path& target, NotAFile notAFile) {
   struct stat info {};
   if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT ? Status{} : WriteFailure(Describe(target, errno));
   if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return {};
+  if (notAFile == NotAFile::Replace && !S_ISDIR(info.st_mode)) return {};
   return WriteFailure(target.string() + ": " + WhatIsInTheWay(info.st_mode) +
                       " is in the way; only a file is ever replaced");
 }
@@ -212,7 +217,8 @@ using DirHandle = std::unique_ptr<DIR, DirClose>;
 }  // namespace
 
 Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target,
-                                      const std::filesystem::path& trustedFolder) {
+                                      const std::filesystem::path& trustedFolder,
+                                      NotAFile notAFile) {
   const std::filesystem::path name = target.filename();
   if (name.empty() || name == "." || name == "..")
     return WriteFailure(target.string() + ": not a file name");
@@ -225,7 +231,8 @@ Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target,
     if (!opened) return opened.failure();
     folder = std::move(*opened);
   }
-  if (Status s = CheckNothingInTheWay(folder.get(), name, target); !s) return s.failure();
+  if (Status s = CheckNothingInTheWay(folder.get(), name, target, notAFile); !s)
+    return s.failure();
 
   std::string temp;
   int slot = -1;
@@ -263,6 +270,7 @@ Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target,
   std::setvbuf(stream, nullptr, _IOFBF, kStreamBuffer);
   AtomicFile file(stream, folder.release(), std::move(temp), target);
   file.slot_ = slot;
+  file.notAFile_ = notAFile;
   return file;
 }
 
@@ -279,6 +287,7 @@ AtomicFile::AtomicFile(AtomicFile&& other) noexcept
       folder_(std::exchange(other.folder_, -1)),
       temp_(std::exchange(other.temp_, {})),
       slot_(std::exchange(other.slot_, -1)),
+      notAFile_(other.notAFile_),
       target_(std::move(other.target_)),
       name_(std::move(other.name_)) {}
 
@@ -312,7 +321,7 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
     return WriteFailure(Describe(target_, error));
   }
   // Something else may have taken the name since Create.
-  if (Status s = CheckNothingInTheWay(folder_, name_, target_); !s) {
+  if (Status s = CheckNothingInTheWay(folder_, name_, target_, notAFile_); !s) {
     Discard();
     return s.failure();
   }

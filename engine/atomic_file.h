@@ -15,6 +15,14 @@ enum class ExistingTarget {
   Keep,     // the file there stays; the new one is dropped
 };
 
+// What Create does when the name belongs to something that is neither a
+// file nor a link: a device, a named pipe or a socket. A folder is always
+// refused.
+enum class NotAFile {
+  Refuse,   // a failure that says what is in the way
+  Replace,  // the new file takes its name (the thing itself is untouched)
+};
+
 // How Commit ended when it did not fail.
 enum class Committed {
   Written,  // the file now has its name
@@ -30,16 +38,18 @@ enum class Committed {
 //
 // The target's folder is opened once, in Create, and every later step works
 // relative to that open folder, so a folder renamed or replaced by a link
-// during the job cannot send the file anywhere else. Only a regular file or
-// a symbolic link is ever replaced (the link itself, never what it points
-// to); a device, a pipe, a socket or a folder under the name is refused.
+// during the job cannot send the file anywhere else. Unless told otherwise,
+// only a regular file or a symbolic link is ever replaced (the link itself,
+// never what it points to); a device, a pipe, a socket or a folder under the
+// name is refused.
 class AtomicFile {
  public:
   // With `trustedFolder`, the target must lie below it: the trusted folder
   // itself is opened as named (links followed: the user chose it), but every
   // folder between it and the target must be a real folder, never a link.
   static Result<AtomicFile> Create(const std::filesystem::path& target,
-                                   const std::filesystem::path& trustedFolder = {});
+                                   const std::filesystem::path& trustedFolder = {},
+                                   NotAFile notAFile = NotAFile::Refuse);
 
   AtomicFile(AtomicFile&& other) noexcept;
   AtomicFile& operator=(AtomicFile&&) = delete;
@@ -65,6 +75,7 @@ class AtomicFile {
   // empty for an unnamed one.
   std::string temp_;
   int slot_ = -1;  // its entry in the list that a signal handler clears
+  NotAFile notAFile_ = NotAFile::Refuse;
   std::filesystem::path target_;  // as given, for messages
   std::filesystem::path name_;    // the target's name in its folder
 };

@@ -68,7 +68,8 @@ Status SavePrefs(const fs::path& folder, const StoredPrefs& prefs) {
     if (ec) return WriteFailure(folder.string() + ": " + ec.message());
     fs::permissions(folder, fs::perms::owner_all, ec);
   }
-  Result<AtomicFile> file = AtomicFile::Create(folder / kPrefsFileName);
+  // The folder is ours: whatever took the file's name there gives way.
+  Result<AtomicFile> file = AtomicFile::Create(folder / kPrefsFileName, {}, NotAFile::Replace);
   if (!file) return file.failure();
   const std::vector<std::byte> bytes = EncodePrefs(prefs);
   std::FILE* stream = file->stream();

@@ -185,6 +185,27 @@ TEST_P(AtomicFileInTheWay, IsRefusedAndStaysAsItWas) {
   }
 }
 
+// A program's own file (its preferences, say) may take the place of
+// whatever is under its name, a folder excepted.
+TEST_P(AtomicFileInTheWay, GivesWayWhenAskedUnlessAFolder) {
+  const InTheWayCase& c = GetParam();
+  TempDir dir;
+  const fs::path target = dir / "out.jpg";
+  if (!c.make(target)) GTEST_SKIP() << "cannot make a " << c.word << ": " << std::strerror(errno);
+  Result<AtomicFile> file = AtomicFile::Create(target, {}, NotAFile::Replace);
+  if (c.type == S_IFDIR) {
+    ASSERT_FALSE(file.ok());
+    EXPECT_NE(file.failure().detail.find("folder"), std::string::npos) << file.failure().detail;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(target)));
+    return;
+  }
+  ASSERT_TRUE(file.ok()) << file.failure().detail;
+  std::fputs("new", file->stream());
+  ASSERT_TRUE(file->Commit().ok());
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+  EXPECT_EQ(ReadText(target), "new");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, AtomicFileInTheWay, testing::ValuesIn(kInTheWay),
                          [](const auto& info) { return std::string(info.param.name); });
 
