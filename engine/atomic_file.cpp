@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -231,8 +232,7 @@ Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target,
     if (!opened) return opened.failure();
     folder = std::move(*opened);
   }
-  if (Status s = CheckNothingInTheWay(folder.get(), name, target, notAFile); !s)
-    return s.failure();
+  if (Status s = CheckNothingInTheWay(folder.get(), name, target, notAFile); !s) return s.failure();
 
   std::string temp;
   int slot = -1;
@@ -429,8 +429,8 @@ std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     // kill fails with ESRCH only when no process has that id.
     if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
     struct stat info {};
-    if (fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(info.st_mode) || info.st_uid != geteuid())
+    if (fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != geteuid())
       continue;
     if (unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
   }

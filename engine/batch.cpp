@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/atomic_file.h"
-
 #include "engine/memory_budget.h"
 #include "engine/picture_reader.h"
 

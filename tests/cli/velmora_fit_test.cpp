@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -621,8 +621,8 @@ TEST(VelmoraFitFilesFrom, UnreadableOrEmptyListWritesNothing) {
 struct InTheWayCase {
   const char* name;
   bool (*make)(const fs::path& path);
-  mode_t type;       // what stays there
-  const char* word;  // what the failure calls it
+  mode_t type;          // what stays there
+  const char* word;     // what the failure calls it
   bool outputIsFolder;  // -o names the folder rather than the thing itself
 };
 
@@ -649,8 +649,7 @@ TEST_P(VelmoraFitInTheWay, FailsThePictureAndReplacesNothing) {
   const auto before = test::ReadBytes(in / "a.png");
   if (!c.make(out / "a.jpg")) GTEST_SKIP() << "cannot make it here: " << std::strerror(errno);
 
-  const FitRun run =
-      RunFit({in / "a.png", "-o", c.outputIsFolder ? out.path() : out / "a.jpg"});
+  const FitRun run = RunFit({in / "a.png", "-o", c.outputIsFolder ? out.path() : out / "a.jpg"});
   EXPECT_EQ(run.status, 1);
   const Table rows = Rows(run);
   ASSERT_EQ(rows.size(), 1u) << run.out;

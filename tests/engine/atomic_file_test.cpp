@@ -127,7 +127,6 @@ TEST(AtomicFile, KilledWriterLeavesNothing) {
   EXPECT_EQ(EntriesIn(dir.path()), 0u);
 }
 
-
 // --- Only files are ever replaced -----------------------------------------
 
 // Something that is not a file, made at `path`; false when this process

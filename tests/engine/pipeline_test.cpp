@@ -395,8 +395,8 @@ TEST(Pipeline, LinkedFolderBelowTheOutputRootIsRefused) {
   std::filesystem::create_directory_symlink(dir / "elsewhere", dir / "out" / "sub");
   ProcessOptions options;
   options.outputRoot = dir / "out";
-  const ItemResult r =
-      ProcessItem(PrintSettings(PrintSize::X6), dir / "a.png", dir / "out" / "sub" / "a.jpg", options);
+  const ItemResult r = ProcessItem(PrintSettings(PrintSize::X6), dir / "a.png",
+                                   dir / "out" / "sub" / "a.jpg", options);
   EXPECT_EQ(r.outcome, ItemOutcome::Failed);
   EXPECT_EQ(test::RowOf(r)[kNewY], "to write");
   ASSERT_TRUE(r.failure);
