@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "engine/atomic_file.h"
 #include "engine/batch.h"
 #include "version.h"
 #include "workflows/job_plan.h"
@@ -104,6 +105,9 @@ int Fail(const std::string& message, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Ctrl-C or a kill ends the job without leaving hidden temporary files
+  // where unnamed ones are not available.
+  RemoveTemporaryFilesOnSignals();
   auto parsed = cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (auto* error = std::get_if<cli::UsageError>(&parsed)) {
     std::cerr << "velmora-fit: " << error->message << "\n\n" << cli::kUsage;

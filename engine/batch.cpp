@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
 #include <thread>
 
+#include "engine/atomic_file.h"
 #include "engine/memory_budget.h"
 #include "engine/picture_reader.h"
 
@@ -57,6 +59,13 @@ std::vector<ItemResult> RunBatch(const OutputSpec& spec, const std::vector<Batch
                                  const std::atomic<bool>* cancel, ExistingFiles existing,
                                  std::uint64_t memoryBudget, const std::filesystem::path& outputRoot) {
   std::vector<ItemResult> results(items.size());
+  // What a writer killed outright left in these folders goes first.
+  std::set<std::filesystem::path> folders;
+  for (const BatchItem& item : items)
+    if (!item.output.empty())
+      folders.insert(item.output.has_parent_path() ? item.output.parent_path() : ".");
+  for (const std::filesystem::path& folder : folders) RemoveStaleTemporaryFiles(folder);
+
   if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
   jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(items.size(), 1)));
 

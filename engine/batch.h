@@ -39,7 +39,8 @@ std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
 using BatchProgress = std::function<void(std::size_t, const ItemResult&)>;
 
 // Processes the items on `jobs` threads (0: one per core) and returns their
-// results in item order. A picture starts only when the memory its header
+// results in item order. Hidden temporary files that killed writers left in
+// the output folders are removed first. A picture starts only when the memory its header
 // says it needs fits, beside the pictures already running, within
 // `memoryBudget` bytes (0: DefaultMemoryBudget()). Items not started when `cancel` becomes true
 // keep the Skipped outcome. Outputs lie in or below `outputRoot` (see

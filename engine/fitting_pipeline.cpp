@@ -66,7 +66,7 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   if (!options.outputRoot.empty())
     if (Status made = MakeFoldersBelow(options.outputRoot, target.parent_path()); !made)
       return MarkFailed(result, made.failure(), Phase::Making);
-  Result<AtomicFile> file = AtomicFile::Create(target);
+  Result<AtomicFile> file = AtomicFile::Create(target, options.outputRoot);
   if (!file) return MarkFailed(result, file.failure(), Phase::Making);
   JpegOptions jpeg;
   jpeg.encoding = spec.jpeg;
@@ -77,10 +77,19 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
                           static_cast<std::uint32_t>(g.canvasH), source->Layout(), jpeg);
   if (s) s = Compose(*source, g, border, writer, options.decoding);
   if (s) s = writer.Finish();
-  if (s) s = file->Commit();
   if (!s) {
     const Phase phase = s.failure().kind == FailureKind::Write ? Phase::Making : Phase::Reading;
     return MarkFailed(result, s.failure(), phase);
+  }
+  // A file that took the name while the picture was being made is kept
+  // just as one found before would have been.
+  const Result<Committed> committed = file->Commit(
+      options.existing == ExistingFiles::Keep ? ExistingTarget::Keep : ExistingTarget::Replace);
+  if (!committed) return MarkFailed(result, committed.failure(), Phase::Making);
+  if (*committed == Committed::Kept) {
+    result.outcome = ItemOutcome::Kept;
+    result.output = target;
+    return;
   }
   result.outcome = ItemOutcome::Written;
   result.output = target;

@@ -166,7 +166,7 @@ PrefsSaveResult SavePrefs(const fs::path& folder, const StoredPrefs& prefs) {
     return {PrefsSaveFailure{file, targetFolder, LastError()}};
   // The file class words its failures without the system's code, so they
   // are reported as input/output errors, with the place.
-  Result<AtomicFile> atomic = AtomicFile::Create(target);
+  Result<AtomicFile> atomic = AtomicFile::Create(target, {}, NotAFile::Replace);
   if (!atomic) return {PrefsSaveFailure{file, target, Errno(EIO)}};
   const std::vector<std::byte> bytes = EncodePrefs(prefs);
   std::FILE* stream = atomic->stream();

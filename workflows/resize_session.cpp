@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/atomic_file.h"
 #include "engine/batch.h"
 #include "engine/jpeg_writer.h"
 #include "engine/number_text.h"
@@ -150,6 +151,7 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
   ItemResult result;
   std::shared_ptr<const Picture> written;
   RunOne(input.filename().string(), [&] {
+    RemoveStaleTemporaryFiles(output.has_parent_path() ? output.parent_path() : ".");
     result = velmora::ProcessItem(OutputSpecFor(settings), input, output);
     if (result.outcome == ItemOutcome::Written) written = ReadForPreview(result.output);
   });

@@ -2,8 +2,10 @@
 // its exit status and the files it leaves behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -767,6 +770,157 @@ TEST(VelmoraFitFilesFrom, UnreadableOrEmptyListWritesNothing) {
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_TRUE(fs::is_empty(out.path()));
   }
+}
+
+// --- Only files are replaced, and nothing is left behind --------------------
+
+struct InTheWayCase {
+  const char* name;
+  bool (*make)(const fs::path& path);
+  mode_t type;          // what stays there
+  const char* word;     // what the failure calls it
+  bool outputIsFolder;  // -o names the folder rather than the thing itself
+};
+
+const InTheWayCase kInTheWay[] = {
+    {"DeviceAsOutputFile",
+     [](const fs::path& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+     S_IFCHR, "character device", false},
+    {"FifoAsOutputFile", [](const fs::path& p) { return mkfifo(p.c_str(), 0644) == 0; }, S_IFIFO,
+     "pipe", false},
+    {"FifoInTheOutputFolder", [](const fs::path& p) { return mkfifo(p.c_str(), 0644) == 0; },
+     S_IFIFO, "pipe", true},
+    {"FolderInTheOutputFolder", [](const fs::path& p) { return mkdir(p.c_str(), 0755) == 0; },
+     S_IFDIR, "folder", true},
+};
+
+class VelmoraFitInTheWay : public testing::TestWithParam<InTheWayCase> {};
+
+// What is not a file under the output's name fails the picture with the
+// reason, and stays as it was.
+TEST_P(VelmoraFitInTheWay, FailsThePictureAndReplacesNothing) {
+  const InTheWayCase& c = GetParam();
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+  const auto before = test::ReadBytes(in / "a.png");
+  if (!c.make(out / "a.jpg")) GTEST_SKIP() << "cannot make it here: " << std::strerror(errno);
+
+  const FitRun run = RunFit({in / "a.png", "-o", c.outputIsFolder ? out.path() : out / "a.jpg"});
+  EXPECT_EQ(run.status, 1);
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  EXPECT_EQ(rows[0][5], "to write") << run.out;
+  EXPECT_NE(run.err.find(c.word), std::string::npos) << run.err;
+  struct stat info {};
+  ASSERT_EQ(lstat((out / "a.jpg").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & S_IFMT, c.type);
+  EXPECT_EQ(Contents(out.path()), std::set<std::string>{"a.jpg"});
+  EXPECT_EQ(test::ReadBytes(in / "a.png"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, VelmoraFitInTheWay, testing::ValuesIn(kInTheWay),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Starts velmora-fit with named temporary files, as on FAT, its output
+// going nowhere.
+pid_t StartFitWithNamedTemporaryFiles(const std::vector<std::string>& args) {
+  std::vector<std::string> words = {VELMORA_FIT};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> environment = {"VELMORA_NAMED_TEMPORARY_FILES=1"};
+  for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+class VelmoraFitSignal : public testing::TestWithParam<int> {};
+
+// Interrupted while it writes a picture, velmora-fit removes its hidden
+// temporary file and ends by the signal it was sent.
+TEST_P(VelmoraFitSignal, LeavesNoTemporaryFile) {
+  const int signal = GetParam();
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(4000, 3000, 0x204060), in / "big.png");
+  const auto before = test::ReadBytes(in / "big.png");
+  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, out.path().c_str(), IN_CREATE), 0);
+
+  const pid_t pid = StartFitWithNamedTemporaryFiles({in / "big.png", "-o", out.path()});
+  ASSERT_GT(pid, 0);
+  // Waits for the temporary file to appear, or for velmora-fit to end
+  // without one.
+  bool writing = false;
+  int status = 0;
+  pid_t ended = 0;
+  while (!writing && (ended = waitpid(pid, &status, WNOHANG)) == 0) {
+    pollfd ready{watch, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    alignas(inotify_event) char buffer[4096];
+    const ssize_t n = read(watch, buffer, sizeof buffer);
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && std::string_view(event->name).starts_with(".velmora-")) writing = true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watch);
+  ASSERT_TRUE(writing) << "velmora-fit ended before it began writing";
+  kill(pid, signal);
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  if (WIFEXITED(status)) GTEST_SKIP() << "velmora-fit finished before the signal came";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), signal);
+  for (const std::string& name : Contents(out.path()))
+    EXPECT_FALSE(name.starts_with(".velmora-")) << name;
+  EXPECT_EQ(test::ReadBytes(in / "big.png"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, VelmoraFitSignal, testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A process id that no longer runs: a child that has ended and been reaped.
+pid_t DeadProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// Hidden temporary files of a writer that was killed outright are removed
+// when the next job starts, in every output folder; those of a process
+// still running stay.
+TEST(VelmoraFitStaleFiles, RemovedFromEachOutputFolderAtTheStart) {
+  TempDir in, out;
+  fs::create_directories(in / "sub");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "sub" / "b.png");
+  fs::create_directories(out / "sub");
+  const std::string dead = ".velmora-" + std::to_string(DeadProcess()) + "-0.tmp";
+  const std::string alive = ".velmora-" + std::to_string(getpid()) + "-0.tmp";
+  for (const fs::path& folder : {out.path(), out / "sub"}) {
+    test::WriteBytes(folder / dead, {'x'});
+    test::WriteBytes(folder / alive, {'y'});
+  }
+
+  const FitRun run = RunFit({"-r", in.path(), "-o", out.path()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Contents(out.path()), (std::set<std::string>{alive, "a.jpg", "sub"}));
+  EXPECT_EQ(Contents(out / "sub"), (std::set<std::string>{alive, "b.jpg"}));
+  EXPECT_EQ(test::ReadBytes(out / "sub" / alive), (std::vector<std::uint8_t>{'y'}));
 }
 
 }  // namespace

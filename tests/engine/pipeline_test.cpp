@@ -1,7 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cmath>
+#include <thread>
 
+#include "engine/atomic_file.h"
 #include "engine/batch.h"
 #include "engine/fitting_pipeline.h"
 #include "tests/support/fixtures.h"
@@ -383,6 +389,82 @@ TEST(Batch, KeepsExistingOutputsWhenAsked) {
   EXPECT_EQ(test::RowOf(results[0]),
             (ResultsRow{"a.png", "Skipped", "exists", "", "", "", "", ""}));
   EXPECT_EQ(test::ReadBytes(dir / "a.jpg"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// Outputs planned below the output root go only where they were planned: a
+// sub-folder replaced by a link to somewhere else fails the picture.
+TEST(Pipeline, LinkedFolderBelowTheOutputRootIsRefused) {
+  TempDir dir;
+  test::WritePng(test::SolidPicture(30, 20, kPicture), dir / "a.png");
+  const auto before = test::ReadBytes(dir / "a.png");
+  std::filesystem::create_directories(dir / "out");
+  std::filesystem::create_directories(dir / "elsewhere");
+  std::filesystem::create_directory_symlink(dir / "elsewhere", dir / "out" / "sub");
+  ProcessOptions options;
+  options.outputRoot = dir / "out";
+  const ItemResult r = ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "a.png",
+                                   dir / "out" / "sub" / "a.jpg", options);
+  EXPECT_EQ(r.outcome, ItemOutcome::Failed);
+  EXPECT_EQ(test::RowOf(r)[kNewY], "to write");
+  ASSERT_TRUE(r.failure);
+  EXPECT_NE(r.failure->detail.find("is a link, not a folder"), std::string::npos)
+      << r.failure->detail;
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "elsewhere"));
+  EXPECT_EQ(test::ReadBytes(dir / "a.png"), before);
+}
+
+// With existing files kept, a file that takes the output's name while the
+// picture is being made is kept too, and the row says it exists.
+TEST(Pipeline, KeepLeavesAFileThatAppearsDuringTheJob) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "out");
+  // Large enough that making it takes far longer than the watcher needs to
+  // react to the temporary file's appearance.
+  test::WritePng(test::SolidPicture(3000, 2000, kPicture), dir / "a.png");
+  const auto before = test::ReadBytes(dir / "a.png");
+  const std::filesystem::path output = dir / "out" / "a.jpg";
+  const std::vector<std::uint8_t> theirs = {'t', 'h', 'e', 'i', 'r', 's'};
+
+  // The named temporary file shows when the writing has begun; the watcher
+  // then puts a file of its own under the output's name.
+  UseNamedTemporaryFiles(true);
+  const int watch = inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (dir / "out").c_str(), IN_CREATE), 0);
+  bool placed = false;
+  std::thread watcher([&] {
+    alignas(inotify_event) char buffer[sizeof(inotify_event) + NAME_MAX + 1];
+    for (;;) {
+      const ssize_t n = read(watch, buffer, sizeof buffer);
+      if (n <= 0) return;
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer);
+      const std::string name = event->len > 0 ? event->name : "";
+      if (name == ".done") return;
+      if (!name.starts_with(".velmora-")) continue;
+      const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd < 0) return;
+      placed = write(fd, theirs.data(), theirs.size()) == static_cast<ssize_t>(theirs.size());
+      close(fd);
+      return;
+    }
+  });
+  ProcessOptions options;
+  options.existing = ExistingFiles::Keep;
+  const ItemResult r = ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "a.png", output, options);
+  test::WriteBytes(dir / "out" / ".done", {});  // wakes a watcher that saw nothing
+  watcher.join();
+  close(watch);
+  UseNamedTemporaryFiles(false);
+  std::filesystem::remove(dir / "out" / ".done");
+
+  if (!placed) GTEST_SKIP() << "the picture was finished before the watcher could act";
+  EXPECT_EQ(r.outcome, ItemOutcome::Kept) << (r.failure ? r.failure->detail : "");
+  EXPECT_EQ(test::RowOf(r), (ResultsRow{"a.png", "Skipped", "exists", "", "", "", "", ""}));
+  EXPECT_EQ(test::ReadBytes(output), theirs);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "out"),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_EQ(test::ReadBytes(dir / "a.png"), before);
 }
 
 }  // namespace
