@@ -40,7 +40,7 @@ Status MakeFoldersBelow(const std::filesystem::path& root, const std::filesystem
       const int error = errno;
       struct stat s {};
       if (fstatat(at.fd, part.c_str(), &s, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(s.st_mode))
-        return WriteFailure(reached.string() + ": a link stands where a folder should be");
+        return WriteFailure(reached.string() + " is a link, not a folder");
       return WriteFailure(reached.string() + ": " + std::strerror(error));
     }
     std::swap(at.fd, next.fd);

@@ -576,7 +576,7 @@ const OriginalCase kOriginals[] = {
        return std::vector<std::string>{d / "a.png", "-o", d / "null"};
      },
      {"a.png"},
-     "not a regular file",
+     "is in the way",
      {"a.png", "30", "20", "1.500", "Failed", "to write"}},
     {"OutputIsAFifo",
      [](const fs::path& d) -> std::optional<std::vector<std::string>> {
@@ -585,7 +585,7 @@ const OriginalCase kOriginals[] = {
        return std::vector<std::string>{d / "a.png", "-o", d / "fifo"};
      },
      {"a.png"},
-     "not a regular file",
+     "is in the way",
      {"a.png", "30", "20", "1.500", "Failed", "to write"}},
     // A sub-folder of the output tree is a link to a folder elsewhere.
     {"OutputSubFolderIsALink",

@@ -450,7 +450,8 @@ TEST(Pipeline, KeepLeavesAFileThatAppearsDuringTheJob) {
   });
   ProcessOptions options;
   options.existing = ExistingFiles::Keep;
-  const ItemResult r = ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "a.png", output, options);
+  const ItemResult r =
+      ProcessItem(OutputSpecFor(PrintSettings(PrintSize::X6)), dir / "a.png", output, options);
   test::WriteBytes(dir / "out" / ".done", {});  // wakes a watcher that saw nothing
   watcher.join();
   close(watch);
