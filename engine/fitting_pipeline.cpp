@@ -72,6 +72,17 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   jpeg.encoding = spec.jpeg;
   jpeg.dotsPerInch = PrintDotsPerInch(g, spec.printLongSide);
   jpeg.iccProfile = source->Info().icc;
+  const PictureInfo& info = source->Info();
+  const JpegMetadata metadata = PrepareJpegMetadata(
+      {info.exif, info.xmp, info.iptc}, spec.metadata,
+      {static_cast<std::uint32_t>(g.canvasW), static_cast<std::uint32_t>(g.canvasH),
+       jpeg.dotsPerInch});
+  jpeg.exifApp1 = metadata.exifApp1;
+  jpeg.xmpApp1 = metadata.xmpApp1;
+  jpeg.iptcApp13 = metadata.iptcApp13;
+  result.metadataUnreadable = metadata.unreadable;
+  result.makerNoteLeftOut = metadata.makerNoteDropped;
+  result.exifLeftOut = metadata.exifDropped;
   JpegWriter writer;
   Status s = writer.Start(file->stream(), static_cast<std::uint32_t>(g.canvasW),
                           static_cast<std::uint32_t>(g.canvasH), source->Layout(), jpeg);

@@ -53,6 +53,10 @@ struct ItemResult {
   std::optional<double> edgeShare;
   // The density written into the file; 0 when none was.
   int dotsPerInch = 0;
+  // What of the photo's own information could not be carried into the file.
+  bool metadataUnreadable = false;  // a damaged block, left out
+  bool makerNoteLeftOut = false;    // too large for the file's one EXIF segment
+  bool exifLeftOut = false;         // even without the maker note
   std::filesystem::path output;  // the file written, when Written
   std::optional<Failure> failure;
   Phase failedWhile = Phase::Reading;

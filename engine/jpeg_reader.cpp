@@ -175,6 +175,7 @@ bool GuardedReadHeader(Decoder* d, std::FILE* file, std::size_t maxMemory) {
   d->info.src = &d->source.pub;
   jpeg_save_markers(&d->info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_save_markers(&d->info, JPEG_APP0 + 2, 0xFFFF);
+  jpeg_save_markers(&d->info, JPEG_APP0 + 13, 0xFFFF);
   if (jpeg_read_header(&d->info, TRUE) != JPEG_HEADER_OK) return false;
   jpeg_read_icc_profile(&d->info, &d->icc, &d->iccLength);
   return true;
@@ -248,6 +249,16 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
         info_.exif.assign(exif.begin(), exif.end());
       if (orientation != 1) break;
     }
+  }
+  // The photo's own information, kept as found for the writer.
+  constexpr std::string_view kXmp{"http://ns.adobe.com/xap/1.0/\0", 29};
+  constexpr std::string_view kPhotoshop{"Photoshop 3.0\0", 14};
+  for (jpeg_saved_marker_ptr m = info.marker_list; m != nullptr; m = m->next) {
+    const std::string_view data(reinterpret_cast<const char*>(m->data), m->data_length);
+    if (m->marker == JPEG_APP0 + 1 && data.starts_with(kXmp) && info_.xmp.empty())
+      info_.xmp.assign(data.substr(kXmp.size()));
+    if (m->marker == JPEG_APP0 + 13 && data.starts_with(kPhotoshop) && info_.iptc.empty())
+      info_.iptc.assign(m->data + kPhotoshop.size(), m->data + m->data_length);
   }
   if (info.saw_JFIF_marker)
     info_.density =

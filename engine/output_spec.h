@@ -2,6 +2,7 @@
 
 #include "engine/fit_settings.h"
 #include "engine/jpeg_writer.h"
+#include "engine/photo_metadata.h"
 #include "engine/picture.h"
 
 namespace velmora {
@@ -29,6 +30,9 @@ struct OutputSpec {
   double printLongSide = 0;  // inches, for the density written; 0: none
   BorderSpec border;
   JpegEncoding jpeg;
+  // What of the photo's own information (date, camera, place, captions)
+  // the output keeps.
+  MetadataPolicy metadata = MetadataPolicy::Keep;
 };
 
 // The one place the window's and the command line's settings become an

@@ -165,9 +165,25 @@ void PrepareXmp(const PhotoMetadata& in, MetadataPolicy policy, const PaddedPict
 }
 
 void PrepareIptc(const PhotoMetadata& in, MetadataPolicy policy, JpegMetadata& out) {
+  const Exiv2::byte* data = in.iptc.data();
+  std::uint32_t size = static_cast<std::uint32_t>(in.iptc.size());
+  // A Photoshop resource block holds the datasets in one of its resources.
+  if (size >= 4 && std::memcmp(data, "8BIM", 4) == 0) {
+    const Exiv2::byte* record = nullptr;
+    std::uint32_t header = 0, length = 0;
+    const int found =
+        Exiv2::Photoshop::locateIptcIrb(data, static_cast<long>(size), &record, &header, &length);
+    if (found == 3) return;  // resources without IPTC
+    if (found != 0 || record == nullptr || record < data ||
+        std::uint64_t{header} + length > static_cast<std::uint64_t>(data + size - record)) {
+      out.unreadable = true;
+      return;
+    }
+    data = record + header;
+    size = length;
+  }
   Exiv2::IptcData iptc;
-  if (Exiv2::IptcParser::decode(iptc, in.iptc.data(), static_cast<std::uint32_t>(in.iptc.size())) !=
-      0) {
+  if (Exiv2::IptcParser::decode(iptc, data, size) != 0) {
     out.unreadable = true;
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -35,6 +36,10 @@ struct PictureInfo {
   // The file's EXIF block as a TIFF structure (from its byte order mark on,
   // without the "Exif" prefix a JPEG puts before it); empty when none.
   std::vector<std::uint8_t> exif;
+  // The file's XMP packet, and its IPTC block (IPTC-IIM datasets, or a
+  // Photoshop resource block that holds them); empty when none.
+  std::string xmp = {};
+  std::vector<std::uint8_t> iptc = {};
   // The density the file states, when it states one.
   std::optional<Density> density;
   friend bool operator==(const PictureInfo&, const PictureInfo&) = default;

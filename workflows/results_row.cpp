@@ -67,6 +67,13 @@ RowNote NoteFor(const ItemResult& result) {
           note.detail +=
               ": below " + std::to_string(kLowDotsPerInch) + " dpi, the print may look soft";
       }
+      if (result.metadataUnreadable)
+        note.detail += "\nSome of the photo information could not be read and was left out.";
+      if (result.exifLeftOut)
+        note.detail += "\nThe camera's photo information was too large for a JPEG and was left out.";
+      else if (result.makerNoteLeftOut)
+        note.detail +=
+            "\nThe camera maker's own notes were too large for a JPEG and were left out.";
       break;
     case ItemOutcome::Kept: note.detail = "Left as it was: " + result.output.string(); break;
     case ItemOutcome::Failed:

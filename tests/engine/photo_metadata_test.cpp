@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/fitting_pipeline.h"
+#include "engine/output_spec.h"
 #include "tests/support/fixtures.h"
 
 namespace velmora {
@@ -163,6 +165,47 @@ TEST(PhotoMetadataFile, ReadsTheSameInExiftool) {
   while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) text += buffer;
   EXPECT_EQ(text,
             "1\n2024:05:17 09:30:00\nModel 7\nHarbour at dawn\nharbour\n60\n300\n");
+}
+
+// A camera's JPEG, turned by its orientation 6, comes out of the pipeline
+// upright and padded, its story told right.
+TEST(PhotoMetadataFile, TravelsThroughThePipelineCorrected) {
+  TempDir dir;
+  auto withHeader = [](std::string_view header, const std::vector<std::uint8_t>& body) {
+    std::vector<std::uint8_t> segment(header.begin(), header.end());
+    segment.insert(segment.end(), body.begin(), body.end());
+    return segment;
+  };
+  const std::string xmp = CaptionedXmp();
+  JpegOptions camera;
+  camera.exifApp1 = withHeader({"Exif\0\0", 6}, CameraExif());
+  camera.xmpApp1 = withHeader({"http://ns.adobe.com/xap/1.0/\0", 29},
+                              std::vector<std::uint8_t>(xmp.begin(), xmp.end()));
+  camera.iptcApp13 = PrepareJpegMetadata({{}, {}, CaptionedIptc()}, MetadataPolicy::Keep, {})
+                         .iptcApp13;  // wrapped as a camera would
+  // Stored 60 x 40: 40 x 60 upright, already the shape of a 4x6 print.
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(60, 40, 0x336699), dir / "camera.jpg", camera).ok());
+
+  const ItemResult r = ProcessItem(OutputSpecFor(test::PrintSettings(PrintSize::X6)),
+                                   dir / "camera.jpg", dir / "print.jpg");
+  ASSERT_EQ(r.outcome, ItemOutcome::Written);
+  EXPECT_FALSE(r.metadataUnreadable);
+  auto image = Exiv2::ImageFactory::open((dir / "print.jpg").string());
+  image->readMetadata();
+  EXPECT_EQ(Value(image->exifData(), "Exif.Photo.DateTimeOriginal"), "2024:05:17 09:30:00");
+  EXPECT_EQ(Value(image->exifData(), "Exif.Image.Orientation"), "1");
+  EXPECT_EQ(Value(image->exifData(), "Exif.Photo.PixelXDimension"), "40");
+  EXPECT_EQ(Value(image->exifData(), "Exif.Photo.PixelYDimension"), "60");
+  EXPECT_EQ(Value(image->exifData(), "Exif.Image.XResolution"),
+            std::to_string(r.dotsPerInch) + "/1");
+  EXPECT_EQ(Value(image->exifData(), "Exif.GPSInfo.GPSLatitudeRef"), "N");
+  EXPECT_EQ(Value(image->xmpData(), "Xmp.tiff.Orientation"), "1");
+  EXPECT_TRUE(Value(image->xmpData(), "Xmp.dc.title").has_value());
+  EXPECT_EQ(Value(image->iptcData(), "Iptc.Application2.Keywords"), "harbour");
+  const Result<Picture> upright = TryToOpenPictureFile(dir / "print.jpg");
+  ASSERT_TRUE(upright.ok());
+  EXPECT_EQ(upright->width, 40u);
+  EXPECT_EQ(upright->height, 60u);
 }
 
 struct HostileCase {

@@ -119,6 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "print may look soft",
                  true, "149"},
         NoteCase{"NoDensity", WrittenAt(300, 200, 0), "Written to /prints/Photo 1.jpg", false, ""},
+        NoteCase{"DamagedPhotoInformation",
+                 [] {
+                   ItemResult r = WrittenAt(1200, 800, 200);
+                   r.metadataUnreadable = true;
+                   r.makerNoteLeftOut = true;
+                   return r;
+                 }(),
+                 "Written to /prints/Photo 1.jpg\n200 dpi at this print size\nSome of the photo "
+                 "information could not be read and was left out.\nThe camera maker's own notes "
+                 "were too large for a JPEG and were left out.",
+                 false, "200"},
         NoteCase{"NotAJpeg", Unread(OpenFailure("JPEG: Not a JPEG file: starts with 0x73 0x68")),
                  "Could not be opened: the file is not a JPEG picture (JPEG: Not a JPEG file: "
                  "starts with 0x73 0x68)",
