@@ -28,6 +28,9 @@ const char* const kUsage =
     "  -r, --recursive           take the pictures of sub-folders too, into matching\n"
     "                            sub-folders of the output folder\n"
     "  -n, --no-clobber          leave existing output files as they are\n"
+    "      --no-location         leave out where the photos were taken (GPS, place)\n"
+    "      --strip               leave out all photo information (date, camera,\n"
+    "                            captions...); the colour profile stays\n"
     "      --memory SIZE         memory the pictures in work may take together, such\n"
     "                            as 512M or 2G; default: a quarter of the machine's\n"
     "                            memory, at most 2G\n"
@@ -73,7 +76,7 @@ struct FileClose {
 };
 
 // Options that exist only in the long form.
-enum LongOnly : int { kFilesFrom = 256, kVersion, kMemory };
+enum LongOnly : int { kFilesFrom = 256, kVersion, kMemory, kNoLocation, kStrip };
 
 const option kLongOptions[] = {
     {"size", required_argument, nullptr, 's'},
@@ -85,6 +88,8 @@ const option kLongOptions[] = {
     {"recursive", no_argument, nullptr, 'r'},
     {"no-clobber", no_argument, nullptr, 'n'},
     {"memory", required_argument, nullptr, kMemory},
+    {"no-location", no_argument, nullptr, kNoLocation},
+    {"strip", no_argument, nullptr, kStrip},
     {"files-from", required_argument, nullptr, kFilesFrom},
     {"null", no_argument, nullptr, '0'},
     {"help", no_argument, nullptr, 'h'},
@@ -234,6 +239,11 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
           return UsageError{"'" + value + "' is not a memory size: give bytes, or say 512M or 2G"};
         break;
       case 'n': options.noClobber = true; break;
+      case kNoLocation:
+        if (options.metadata != MetadataPolicy::RemoveAll)
+          options.metadata = MetadataPolicy::RemoveLocation;
+        break;
+      case kStrip: options.metadata = MetadataPolicy::RemoveAll; break;
       case 't': {
         double percent = 0;
         if (!ParseNumber(value, percent)) return UsageError{"'" + value + "' is not a percentage"};

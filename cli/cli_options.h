@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/fit_settings.h"
+#include "engine/photo_metadata.h"
 
 namespace velmora::cli {
 
@@ -20,6 +21,7 @@ struct Options {
   std::filesystem::path output;
   bool recursive = false;    // folders stand for their whole tree
   bool noClobber = false;    // existing outputs are left as they are
+  MetadataPolicy metadata = MetadataPolicy::Keep;
   std::uint64_t memory = 0;  // bytes the pictures in work may take; 0: the default
   // A file naming further inputs ("-": standard input), and what ends each name.
   std::optional<std::string> filesFrom;

@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-OutputSpec OutputSpecFor(const FitSettings& settings) {
+OutputSpec OutputSpecFor(const FitSettings& settings, MetadataPolicy metadata) {
   OutputSpec spec;
   spec.imageRatio = settings.imageRatio;
   spec.printLongSide = PrintLongSide(settings);
@@ -12,6 +12,7 @@ OutputSpec OutputSpecFor(const FitSettings& settings) {
   // Prints are made from the best the format gives: no quantisation to
   // speak of and colour at full resolution.
   spec.jpeg = JpegEncoding{100, ChromaSampling::Full};
+  spec.metadata = metadata;
   return spec;
 }
 

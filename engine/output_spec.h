@@ -37,6 +37,7 @@ struct OutputSpec {
 
 // The one place the window's and the command line's settings become an
 // output.
-OutputSpec OutputSpecFor(const FitSettings& settings);
+OutputSpec OutputSpecFor(const FitSettings& settings,
+                         MetadataPolicy metadata = MetadataPolicy::Keep);
 
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -687,6 +688,54 @@ TEST(VelmoraFitRecursive, MirrorsTheTreeDepthFirstInNameOrder) {
 }
 
 
+// --- Photo information -----------------------------------------------------
+
+// What exiftool, a reader of its own, finds of some tags in a file.
+std::string ExiftoolTags(const fs::path& file) {
+  TempDir capture;
+  const std::string command = "exiftool -s -s -s -f -DateTimeOriginal -Model -GPSLatitudeRef "
+                              "-XMP-dc:Title -IPTC:Keywords -Orientation# '" +
+                              file.string() + "' > '" + (capture / "tags").string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  return ReadText(capture / "tags");
+}
+
+struct MetadataRun {
+  const char* name;
+  std::vector<std::string> flags;
+  std::string tags;  // as ExiftoolTags reads them; "-" for a tag not there
+};
+
+const MetadataRun kMetadataRuns[] = {
+    {"KeptByDefault", {}, "2024:05:17 09:30:00\nModel 7\nNorth\nHarbour\nharbour\n1\n"},
+    {"NoLocation", {"--no-location"}, "2024:05:17 09:30:00\nModel 7\n-\nHarbour\nharbour\n1\n"},
+    {"Strip", {"--strip"}, "-\n-\n-\n-\n-\n-\n"},
+    {"StripOutweighsNoLocation", {"--strip", "--no-location"}, "-\n-\n-\n-\n-\n-\n"},
+};
+
+void PrintTo(const MetadataRun& c, std::ostream* os) { *os << c.name; }
+
+class VelmoraFitMetadata : public testing::TestWithParam<MetadataRun> {};
+
+TEST_P(VelmoraFitMetadata, CarriesWhatTheOptionsKeep) {
+  const MetadataRun& c = GetParam();
+  TempDir in, out;
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(60, 40, 0x336699), in / "photo.jpg").ok());
+  const std::string tag =
+      "exiftool -q -overwrite_original -DateTimeOriginal='2024:05:17 09:30:00' -Model='Model 7' "
+      "-GPSLatitude=48.85 -GPSLatitudeRef=N -XMP-dc:Title=Harbour -IPTC:Keywords=harbour "
+      "-Orientation#=6 '" + (in / "photo.jpg").string() + "'";
+  ASSERT_EQ(std::system(tag.c_str()), 0);
+  std::vector<std::string> args = c.flags;
+  args.insert(args.end(), {in / "photo.jpg", "-o", out.path()});
+  const FitRun run = RunFit(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ExiftoolTags(out / "photo.jpg"), c.tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, VelmoraFitMetadata, testing::ValuesIn(kMetadataRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(VelmoraFitVersion, PrintsNameAndVersion) {
   const FitRun run = RunFit({"--version"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -891,15 +940,6 @@ TEST_P(VelmoraFitSignal, LeavesNoTemporaryFile) {
 INSTANTIATE_TEST_SUITE_P(Signals, VelmoraFitSignal, testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
-// A process id that no longer runs: a child that has ended and been reaped.
-pid_t DeadProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
 // Hidden temporary files of a writer that was killed outright are removed
 // when the next job starts, in every output folder; those of a process
 // still running stay.
@@ -909,7 +949,7 @@ TEST(VelmoraFitStaleFiles, RemovedFromEachOutputFolderAtTheStart) {
   test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
   test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "sub" / "b.png");
   fs::create_directories(out / "sub");
-  const std::string dead = ".velmora-" + std::to_string(DeadProcess()) + "-0.tmp";
+  const std::string dead = ".velmora-" + std::to_string(test::DeadProcess()) + "-0.tmp";
   const std::string alive = ".velmora-" + std::to_string(getpid()) + "-0.tmp";
   for (const fs::path& folder : {out.path(), out / "sub"}) {
     test::WriteBytes(folder / dead, {'x'});

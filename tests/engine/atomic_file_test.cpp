@@ -374,15 +374,6 @@ TEST_P(AtomicFileSignal, RemovesTheNamedTemporaryFile) {
 INSTANTIATE_TEST_SUITE_P(Signals, AtomicFileSignal, testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
-// A process id that no longer runs: a child that has ended and been reaped.
-pid_t DeadProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
 struct StaleCase {
   const char* name;
   std::string (*file)(pid_t dead);  // its name in the folder
@@ -419,7 +410,7 @@ class StaleTemporaryFiles : public testing::TestWithParam<StaleCase> {};
 TEST_P(StaleTemporaryFiles, OnlyThoseOfDeadProcessesGo) {
   const StaleCase& c = GetParam();
   TempDir dir;
-  const pid_t dead = DeadProcess();
+  const pid_t dead = test::DeadProcess();
   const std::string name = c.file(dead);
   test::WriteBytes(dir / "keep.txt", {'k'});
   const fs::path path = dir / name;

@@ -1,5 +1,8 @@
 #include "tests/support/fixtures.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
@@ -81,6 +84,14 @@ double MeanChannelDifference(const Picture& a, const Picture& b) {
   for (std::size_t i = 0; i < n; ++i)
     sum += std::abs(int{a.pixels.data()[i]} - int{b.pixels.data()[i]});
   return n == 0 ? 0 : sum / static_cast<double>(n);
+}
+
+pid_t DeadProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {

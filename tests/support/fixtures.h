@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -48,6 +50,9 @@ int MaxChannelDifference(const Picture& a, const Picture& b);
 double MeanChannelDifference(const Picture& a, const Picture& b);
 // Largest channel difference between a pixel and a colour.
 int ColorDistance(Color a, Color b);
+
+// A process id that no longer runs: a child that has ended and been reaped.
+pid_t DeadProcess();
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
