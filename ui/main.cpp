@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "engine/atomic_file.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_http.h"
 #include "ui/application.h"
@@ -45,6 +46,9 @@ void AnswerInformationOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   AnswerInformationOptions(argc, argv);
+  // Ctrl-C in the terminal, or a logout, ends a job without leaving its
+  // half-made pictures behind on disks without unnamed files.
+  velmora::RemoveTemporaryFilesOnSignals();
   QApplication app(argc, argv);
   NameTheApplication();
   QApplication::setApplicationDisplayName("Velmora");
