@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,31 @@ Result<StoredPixel> ReadStoredPixel(TIFF* t) {
   return p;
 }
 
+// How a page's rows come: in strips, or in tiles of `tileWidth` columns,
+// `rows` rows a band (at least 1, at most the page's height). Nothing for
+// tiles without a size.
+struct Bands {
+  bool tiled = false;
+  std::uint32_t tileWidth = 0;
+  std::uint32_t rows = 0;
+};
+
+std::optional<Bands> BandsOf(TIFF* t, std::uint32_t height) {
+  Bands bands;
+  bands.tiled = TIFFIsTiled(t);
+  if (bands.tiled) {
+    std::uint32_t tileHeight = 0;
+    TIFFGetField(t, TIFFTAG_TILEWIDTH, &bands.tileWidth);
+    TIFFGetField(t, TIFFTAG_TILELENGTH, &tileHeight);
+    if (bands.tileWidth == 0 || tileHeight == 0) return std::nullopt;
+    bands.rows = tileHeight;
+  } else {
+    TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &bands.rows);
+  }
+  bands.rows = std::clamp<std::uint32_t>(bands.rows, 1, std::max<std::uint32_t>(height, 1));
+  return bands;
+}
+
 class TiffSource final : public RowSource {
  public:
   TiffSource(FilePtr file, std::unique_ptr<Messages> messages, TiffPtr tiff)
@@ -270,20 +296,11 @@ Status TiffSource::Open(const ReadLimits& limits) {
   TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
   TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
 
-  tiled_ = TIFFIsTiled(t);
-  if (tiled_) {
-    std::uint32_t tw = 0, th = 0;
-    TIFFGetField(t, TIFFTAG_TILEWIDTH, &tw);
-    TIFFGetField(t, TIFFTAG_TILELENGTH, &th);
-    if (tw == 0 || th == 0) return Failed("tiles without a size");
-    tileWidth_ = tw;
-    bandHeight_ = th;
-  } else {
-    std::uint32_t perStrip = 0;
-    TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &perStrip);
-    bandHeight_ = perStrip;
-  }
-  bandHeight_ = std::clamp<std::uint32_t>(bandHeight_, 1, height_);
+  const std::optional<Bands> bands = BandsOf(t, height_);
+  if (!bands) return Failed("tiles without a size");
+  tiled_ = bands->tiled;
+  tileWidth_ = bands->tileWidth;
+  bandHeight_ = bands->rows;
 
   // The common layouts are read as their own samples: 16 bits are then
   // reduced with rounding, and CMYK can go through its profile.
@@ -474,20 +491,12 @@ std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
   std::uint32_t w = 0, h = 0;
   TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
   TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
-  std::uint64_t bandWidth = w, band = h;
-  if (TIFFIsTiled(t)) {
-    std::uint32_t tw = 0, th = 0;
-    TIFFGetField(t, TIFFTAG_TILEWIDTH, &tw);
-    TIFFGetField(t, TIFFTAG_TILELENGTH, &th);
-    if (tw == 0 || th == 0) return 0;  // refused when opened
-    bandWidth = (std::uint64_t{w} + tw - 1) / tw * tw;
-    band = th;
-  } else {
-    std::uint32_t perStrip = 0;
-    TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &perStrip);
-    band = perStrip;
-  }
-  band = std::clamp<std::uint64_t>(band, 1, h);
+  const std::optional<Bands> bands = BandsOf(t, h);
+  if (!bands) return 0;  // refused when opened
+  const std::uint64_t bandWidth =
+      bands->tiled ? (std::uint64_t{w} + bands->tileWidth - 1) / bands->tileWidth * bands->tileWidth
+                   : w;
+  const std::uint64_t band = bands->rows;
   const std::uint64_t samples = (bandWidth * stored.Bits() + 7) / 8 * band;
 
   // The same choice of path as Open makes.
