@@ -17,6 +17,7 @@ packages=(
   librsvg2-bin                    # renders the icon's PNGs from its SVG
   desktop-file-utils appstream    # validate the desktop file and the metainfo
   dpkg-dev file lintian           # build the Debian package and check it
+  clang-format                    # the layout check (the format-check target)
 )
 
 missing=()
