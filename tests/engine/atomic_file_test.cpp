@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/fixtures.h"
+#include "tests/support/fsync_spy.h"
 
 namespace velmora {
 namespace {
@@ -334,6 +335,85 @@ TEST(AtomicFileKeep, FreeNameIsWritten) {
     EXPECT_EQ(*committed, Committed::Written);
     EXPECT_EQ(ReadText(dir / "a.jpg"), "ours");
     EXPECT_EQ(Contents(dir.path()), std::set<std::string>{"a.jpg"});
+  }
+}
+
+// --- The name reaches the disk too --------------------------------------
+
+// A name given just before a power cut can be lost unless the folder that
+// holds it is flushed too, after the name is there.
+struct FolderSyncCase {
+  const char* name;
+  TemporaryFiles kind;
+  ExistingTarget existing;
+  bool nameTaken;  // a file "a.jpg" holding "old" is there before Commit
+  Committed expected;
+};
+
+void PrintTo(const FolderSyncCase& c, std::ostream* os) { *os << c.name; }
+
+using enum TemporaryFiles;
+const FolderSyncCase kFolderSyncs[] = {
+    {"UnnamedFileNewName", Unnamed, ExistingTarget::Replace, false, Committed::Written},
+    {"NamedFileNewName", Named, ExistingTarget::Replace, false, Committed::Written},
+    {"UnnamedFileReplacing", Unnamed, ExistingTarget::Replace, true, Committed::Written},
+    {"NamedFileReplacing", Named, ExistingTarget::Replace, true, Committed::Written},
+    {"UnnamedFileKeepingAFreeName", Unnamed, ExistingTarget::Keep, false, Committed::Written},
+    {"NamedFileKeepingAFreeName", Named, ExistingTarget::Keep, false, Committed::Written},
+    // Nothing new has a name then: no flush is owed.
+    {"UnnamedFileKeepingATakenName", Unnamed, ExistingTarget::Keep, true, Committed::Kept},
+    {"NamedFileKeepingATakenName", Named, ExistingTarget::Keep, true, Committed::Kept},
+};
+
+class AtomicFileFolderSync : public testing::TestWithParam<FolderSyncCase> {};
+
+TEST_P(AtomicFileFolderSync, FlushesTheFolderOnceTheNameIsThere) {
+  const FolderSyncCase& c = GetParam();
+  TemporaryFilesFor use(c.kind);
+  TempDir dir;
+  if (c.nameTaken) test::WriteBytes(dir / "a.jpg", {'o', 'l', 'd'});
+  Result<AtomicFile> file = AtomicFile::Create(dir / "a.jpg");
+  ASSERT_TRUE(file.ok()) << file.failure().detail;
+  std::fputs("new", file->stream());
+
+  test::FsyncSpy spy;
+  std::vector<std::string> seen;
+  spy.beforeFolderSync = [&] { seen.push_back(ReadText(dir / "a.jpg")); };
+  const Result<Committed> committed = file->Commit(c.existing);
+  ASSERT_TRUE(committed.ok()) << committed.failure().detail;
+  EXPECT_EQ(*committed, c.expected);
+  // What the name held each time the folder was flushed.
+  std::vector<std::string> expected;
+  if (c.expected == Committed::Written) expected.push_back("new");
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(spy.FolderSyncsOf(dir.path()), expected.size());
+  EXPECT_EQ(spy.FileSyncs(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commits, AtomicFileFolderSync, testing::ValuesIn(kFolderSyncs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that cannot be flushed makes the commit fail, saying so; the new
+// file keeps its name, since the file it replaced is gone already.
+TEST(AtomicFileFolderSync, FailureIsReported) {
+  for (TemporaryFiles kind : kBothKinds) {
+    TemporaryFilesFor use(kind);
+    TempDir dir;
+    test::WriteBytes(dir / "a.jpg", {'o', 'l', 'd'});
+    Result<AtomicFile> file = AtomicFile::Create(dir / "a.jpg");
+    ASSERT_TRUE(file.ok()) << file.failure().detail;
+    std::fputs("new", file->stream());
+    test::FsyncSpy spy;
+    spy.folderError = EIO;
+    const Status committed = file->Commit();
+    ASSERT_FALSE(committed.ok()) << KindName(kind);
+    EXPECT_EQ(committed.failure().kind, FailureKind::Write);
+    EXPECT_NE(committed.failure().detail.find((dir / "a.jpg").string()), std::string::npos)
+        << committed.failure().detail;
+    EXPECT_NE(committed.failure().detail.find(std::strerror(EIO)), std::string::npos)
+        << committed.failure().detail;
+    EXPECT_EQ(ReadText(dir / "a.jpg"), "new") << KindName(kind);
+    EXPECT_EQ(Contents(dir.path()), std::set<std::string>{"a.jpg"}) << KindName(kind);
   }
 }
 

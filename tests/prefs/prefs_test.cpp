@@ -20,6 +20,7 @@
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_format.h"
 #include "prefs/prefs_settings.h"
+#include "tests/support/fsync_spy.h"
 
 namespace velmora {
 namespace {
@@ -334,6 +335,15 @@ TEST_F(PrefsFile, SavesAndLoads) {
   EXPECT_EQ(FileBytes(), ExampleBytes());
   ExpectSame(LoadPrefs(folder_).value(), Example());
   EXPECT_EQ(Entries(), 1u);  // no temporary file left behind
+}
+
+// The file reaches the disk once before it gets its name, and its folder
+// once after.
+TEST_F(PrefsFile, FlushesTheFileOnce) {
+  test::FsyncSpy spy;
+  ASSERT_TRUE(SavePrefs(folder_, Example()).ok());
+  EXPECT_EQ(spy.FileSyncs(), 1u);
+  EXPECT_EQ(spy.FolderSyncsOf(folder_), 1u);
 }
 
 TEST_F(PrefsFile, CreatesAMissingFolder) {
