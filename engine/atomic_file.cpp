@@ -210,6 +210,20 @@ pid_t ProcessOfTemporaryName(std::string_view name) {
   return static_cast<pid_t>(value);
 }
 
+// Flushes the folder's entries to the disk, so that a name just given
+// survives a power cut too. A folder this process may not read (one that
+// only lets files be dropped in) cannot be opened for this, and a file
+// system that cannot flush folders says EINVAL; the name is there all the
+// same, so neither is a failure.
+Status SyncFolder(int folder, const std::filesystem::path& target) {
+  Fd readable(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (readable.get() < 0) return {};
+  if (fsync(readable.get()) == 0 || errno == EINVAL) return {};
+  return WriteFailure(
+      target.string() +
+      ": written, but its folder could not be flushed to the disk: " + std::strerror(errno));
+}
+
 struct DirClose {
   void operator()(DIR* dir) const noexcept { closedir(dir); }
 };
@@ -333,7 +347,7 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (linkat(AT_FDCWD, self.c_str(), folder_, name_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       Discard();
-      return Committed::Written;
+      return Named();
     }
     const int error = errno;
     if (error != EEXIST) {
@@ -374,7 +388,7 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
     if (renameat2(folder_, temp_.c_str(), folder_, name_.c_str(), RENAME_NOREPLACE) == 0) {
       temp_.clear();
       Discard();
-      return Committed::Written;
+      return Named();
     }
     int error = errno;
     if (error == EINVAL || error == ENOSYS) {
@@ -382,7 +396,7 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
       // link over an existing name.
       if (linkat(folder_, temp_.c_str(), folder_, name_.c_str(), 0) == 0) {
         Discard();
-        return Committed::Written;
+        return Named();
       }
       error = errno;
       if (error == EPERM || error == EOPNOTSUPP) {
@@ -394,7 +408,7 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
         } else if (renameat(folder_, temp_.c_str(), folder_, name_.c_str()) == 0) {
           temp_.clear();
           Discard();
-          return Committed::Written;
+          return Named();
         } else {
           error = errno;
         }
@@ -412,6 +426,12 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
   }
   temp_.clear();
   Discard();
+  return Named();
+}
+
+Result<Committed> AtomicFile::Named() {
+  // After the temporary name is gone too, so that the flush covers both.
+  if (Status s = SyncFolder(folder_, target_); !s) return s.failure();
   return Committed::Written;
 }
 

@@ -68,6 +68,8 @@ class AtomicFile {
  private:
   AtomicFile(std::FILE* stream, int folder, std::string temp, std::filesystem::path target);
   void Discard() noexcept;
+  // The end of a commit that gave the file its name: the folder is flushed.
+  Result<Committed> Named();
 
   std::FILE* stream_ = nullptr;
   int folder_ = -1;  // the target's folder, open for the file's whole life
