@@ -171,8 +171,10 @@ PrefsSaveResult SavePrefs(const fs::path& folder, const StoredPrefs& prefs) {
   const std::vector<std::byte> bytes = EncodePrefs(prefs);
   std::FILE* stream = atomic->stream();
   errno = 0;
+  // Flushed here for the system's reason when the disk refuses the bytes;
+  // Commit puts them on the disk.
   if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size() ||
-      std::fflush(stream) != 0 || fsync(fileno(stream)) != 0)
+      std::fflush(stream) != 0)
     return {PrefsSaveFailure{file, target, LastError()}};
   if (!atomic->Commit()) return {PrefsSaveFailure{file, target, Errno(EIO)}};
   return {};
