@@ -94,6 +94,7 @@ class Window1 final : public QMainWindow, private SessionView {
   void RowsCleared() override;
   void RowAdded(const ResultsRow& row, const RowNote& note) override;
   void PreviewChanged() override;
+  void LastJobChanged() override {}
 
   platform::Desktop desktop_;
   MainMenuBar& menuBar_;

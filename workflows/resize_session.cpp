@@ -20,17 +20,17 @@ namespace velmora {
 namespace fs = std::filesystem;
 
 namespace job_text {
-platform::FileType JpegType() { return {"image/jpeg", "JPEG", "prvw", {"jpg", "jpeg"}}; }
-platform::FileType PngType() { return {"image/png", "PNG ", "ogle", {"png"}}; }
-platform::FileType GifType() { return {"image/gif", "GIF ", "ogle", {"gif"}}; }
+platform::FileType JpegType() { return {"image/jpeg", {"jpg", "jpeg"}}; }
+platform::FileType PngType() { return {"image/png", {"png"}}; }
+platform::FileType GifType() { return {"image/gif", {"gif"}}; }
 std::vector<platform::FileType> ReadableTypes() {
   return {JpegType(),
           PngType(),
           GifType(),
-          {"image/heic", "heic", "prvw", {"heic", "heif", "hif"}},
-          {"image/avif", "avif", "prvw", {"avif"}},
-          {"image/webp", "WEBP", "prvw", {"webp"}},
-          {"image/tiff", "TIFF", "prvw", {"tif", "tiff"}}};
+          {"image/heic", {"heic", "heif", "hif"}},
+          {"image/avif", {"avif"}},
+          {"image/webp", {"webp"}},
+          {"image/tiff", {"tif", "tiff"}}};
 }
 }  // namespace job_text
 
@@ -119,6 +119,12 @@ void ResizeSession::SetPreview(std::shared_ptr<const Picture> picture) {
   view_.PreviewChanged();
 }
 
+void ResizeSession::Remember(std::optional<LastJob> job) {
+  if (job == lastJob_) return;
+  lastJob_ = std::move(job);
+  view_.LastJobChanged();
+}
+
 void ResizeSession::RunOne(const std::string& name, const std::function<void()>& work) {
   platform::LongJob job;
   job.total = 1;
@@ -135,9 +141,6 @@ void ResizeSession::RunOne(const std::string& name, const std::function<void()>&
 
 void ResizeSession::StartSingleJob() {
   UpdateFromControls();
-  memory_.singleImageMode = true;
-  memory_.directoryMode = false;
-  memory_.pictureListMode = false;
   ClearResults();
 }
 
@@ -158,10 +161,9 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
   // A picture that is gone says so, on a first run as on Re-Do.
   if (result.outcome == ItemOutcome::Skipped) result = MissingPicture(input);
   AddRow(result);
-  if (InputWasRead(result)) {
-    memory_.singleImageInputFile = input;
-    memory_.singleImageOutputFile = output;
-  }
+  // A picture that could not be read is no job to repeat; the last one
+  // stays.
+  if (InputWasRead(result)) Remember(SingleJob{input, output});
   if (result.outcome == ItemOutcome::Written) SetPreview(std::move(written));
 }
 
@@ -191,8 +193,6 @@ void ResizeSession::ResizeChosenFile(const fs::path& input) {
   }
   StartSingleJob();
   ProcessSingle(input, *output);
-  memory_.directoryImageInputFile.clear();
-  memory_.directoryImageOutputFile.clear();
   OfferPrintService();
 }
 
@@ -320,8 +320,7 @@ ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::pa
 
 void ResizeSession::ProcessDirectory() {
   using namespace job_text;
-  memory_.directoryImageInputFile.clear();
-  memory_.directoryImageOutputFile.clear();
+  ForgetIfLast<FolderJob>();
   const std::optional<fs::path> source =
       desktop_.dialogs.ChooseFolder({kSourceFolder, kSourceFolder, kSelect});
   if (!source) return;
@@ -335,19 +334,14 @@ void ResizeSession::ResizeChosenFolder(const fs::path& source) {
   if (!destination) return;
   if (!PlanOrSay({{source}, *destination}, JobKind::Folder)) return;
   UpdateFromControls();
-  memory_.singleImageMode = false;
-  memory_.directoryMode = true;
-  memory_.pictureListMode = false;
-  memory_.directoryImageInputFile = source;
-  memory_.directoryImageOutputFile = *destination;
+  Remember(FolderJob{source, *destination});
   ClearResults();
   if (ProcessFolder(source, *destination) == Completion::Finished) OfferPrintService();
 }
 
 void ResizeSession::ResizePictures(const std::vector<fs::path>& pictures) {
   using namespace job_text;
-  memory_.pictureListInputFiles.clear();
-  memory_.pictureListOutputFolder.clear();
+  ForgetIfLast<ListJob>();
   const std::optional<fs::path> destination =
       desktop_.dialogs.ChooseFolder({kDestinationFolder, kDestinationFolder, kSelect});
   if (!destination) return;
@@ -355,11 +349,7 @@ void ResizeSession::ResizePictures(const std::vector<fs::path>& pictures) {
   // could replace one of them.
   if (!PlanOrSay({pictures, *destination}, JobKind::List)) return;
   UpdateFromControls();
-  memory_.singleImageMode = false;
-  memory_.directoryMode = false;
-  memory_.pictureListMode = true;
-  memory_.pictureListInputFiles = pictures;
-  memory_.pictureListOutputFolder = *destination;
+  Remember(ListJob{pictures, *destination});
   ClearResults();
   if (ProcessEntries(pictures, *destination, JobKind::List) == Completion::Finished)
     OfferPrintService();
@@ -400,8 +390,7 @@ void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
     return;
   }
   if (!folders.empty()) {
-    memory_.directoryImageInputFile.clear();
-    memory_.directoryImageOutputFile.clear();
+    ForgetIfLast<FolderJob>();
     ResizeChosenFolder(folders.front());
   } else if (pictures.size() == 1) {
     ResizeChosenFile(pictures.front());
@@ -411,37 +400,23 @@ void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
 }
 
 void ResizeSession::ReDo() {
-  if (memory_.singleImageMode) {
-    UpdateFromControls();
-    ClearResults();
-    ProcessSingle(memory_.singleImageInputFile, memory_.singleImageOutputFile);
-  }
-  if (memory_.directoryMode) {
-    UpdateFromControls();
-    if (!memory_.directoryImageInputFile.empty() && !memory_.directoryImageOutputFile.empty()) {
-      ClearResults();
-      ProcessFolder(memory_.directoryImageInputFile, memory_.directoryImageOutputFile);
+  if (!lastJob_) return;
+  // A copy: repeating a job may remember it anew.
+  const LastJob job = *lastJob_;
+  UpdateFromControls();
+  ClearResults();
+  struct Repeat {
+    ResizeSession& session;
+    void operator()(const SingleJob& j) { session.ProcessSingle(j.input, j.output); }
+    void operator()(const FolderJob& j) { session.ProcessFolder(j.source, j.destination); }
+    void operator()(const ListJob& j) {
+      session.ProcessEntries(j.pictures, j.destination, JobKind::List);
     }
-  }
-  if (memory_.pictureListMode) {
-    UpdateFromControls();
-    if (!memory_.pictureListInputFiles.empty() && !memory_.pictureListOutputFolder.empty()) {
-      ClearResults();
-      ProcessEntries(memory_.pictureListInputFiles, memory_.pictureListOutputFolder, JobKind::List);
-    }
-  }
+  };
+  std::visit(Repeat{*this}, job);
 }
 
-bool ResizeSession::ReDoAvailable() const {
-  if (memory_.singleImageMode && !memory_.singleImageInputFile.empty() &&
-      !memory_.singleImageOutputFile.empty())
-    return true;
-  if (memory_.pictureListMode && !memory_.pictureListInputFiles.empty() &&
-      !memory_.pictureListOutputFolder.empty())
-    return true;
-  return memory_.directoryMode && !memory_.directoryImageInputFile.empty() &&
-         !memory_.directoryImageOutputFile.empty();
-}
+bool ResizeSession::ReDoAvailable() const { return lastJob_.has_value(); }
 
 void ResizeSession::ShowRowOutput(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= files_.size()) return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/fit_settings.h"
@@ -34,22 +35,27 @@ class SessionView {
   // The print-service prompt that follows a job the user started, once it
   // has written at least one picture.
   virtual void DisplayAmazonDialog() = 0;
+  // The job Re-Do would repeat has changed, or there is none any more.
+  virtual void LastJobChanged() = 0;
 };
 
-// What Re-Do repeats.
-struct JobMemory {
-  bool singleImageMode = false;
-  std::filesystem::path singleImageInputFile;  // empty: none
-  std::filesystem::path singleImageOutputFile;
-  bool directoryMode = false;
-  std::filesystem::path directoryImageInputFile;
-  std::filesystem::path directoryImageOutputFile;
-  // A job over pictures named one by one (on the command line or dropped on
-  // the window), written into one folder.
-  bool pictureListMode = false;
-  std::vector<std::filesystem::path> pictureListInputFiles;
-  std::filesystem::path pictureListOutputFolder;
+// What Re-Do repeats: the last job, with the files it was started on.
+struct SingleJob {
+  std::filesystem::path input, output;
+  bool operator==(const SingleJob&) const = default;
 };
+struct FolderJob {
+  std::filesystem::path source, destination;
+  bool operator==(const FolderJob&) const = default;
+};
+// Pictures named one by one (on the command line or dropped on the
+// window), written into one folder.
+struct ListJob {
+  std::vector<std::filesystem::path> pictures;
+  std::filesystem::path destination;
+  bool operator==(const ListJob&) const = default;
+};
+using LastJob = std::variant<SingleJob, FolderJob, ListJob>;
 
 // The dialog texts and file types of the jobs.
 namespace job_text {
@@ -94,7 +100,8 @@ class ResizeSession {
 
   FitSettings& settings() { return settings_; }
   const FitSettings& settings() const { return settings_; }
-  const JobMemory& memory() const { return memory_; }
+  // What Re-Do repeats; nothing before the first job.
+  const std::optional<LastJob>& lastJob() const { return lastJob_; }
   const std::vector<ResultsRow>& rows() const { return rows_; }
   // Entry i is the output of row i; empty for a row that has none.
   const std::vector<std::filesystem::path>& files() const { return files_; }
@@ -150,11 +157,19 @@ class ResizeSession {
   Completion ProcessEntries(const std::vector<std::filesystem::path>& inputs,
                             const std::filesystem::path& destination, JobKind kind);
   void SetPreview(std::shared_ptr<const Picture> picture);
+  // Sets what Re-Do repeats, telling the view when that changes.
+  void Remember(std::optional<LastJob> job);
+  // Starting a job of the same kind forgets the last one, even when the
+  // new one's dialogs are then cancelled.
+  template <class Job>
+  void ForgetIfLast() {
+    if (lastJob_ && std::holds_alternative<Job>(*lastJob_)) Remember(std::nullopt);
+  }
 
   platform::Desktop desktop_;
   SessionView& view_;
   FitSettings settings_;
-  JobMemory memory_;
+  std::optional<LastJob> lastJob_;
   std::vector<ResultsRow> rows_;
   std::vector<std::filesystem::path> files_;
   std::shared_ptr<const Picture> visiblePicture_;

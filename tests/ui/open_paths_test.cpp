@@ -68,7 +68,7 @@ class OpenPathsTest : public WindowFixture {
   }
 
   void PressReDo() {
-    Tick();
+    ExpectReDo(true);
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
   }
 
@@ -104,10 +104,7 @@ class OpenPathsTest : public WindowFixture {
     QCOMPARE(ReadBack(output).height, 667u);
     QCOMPARE(Canvas()->picture().size(), QSize(1000, 667));
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
-    const JobMemory& memory = window_->session().memory();
-    QVERIFY(memory.singleImageMode && !memory.directoryMode && !memory.pictureListMode);
-    QCOMPARE(memory.singleImageInputFile, input);
-    QCOMPARE(memory.singleImageOutputFile, output);
+    QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(SingleJob{input, output}));
   }
 
   void aFolder_data() {
@@ -133,10 +130,8 @@ class OpenPathsTest : public WindowFixture {
     QCOMPARE(window_->session().files(),
              (std::vector<fs::path>{destination / "a.jpg", destination / "b.jpg"}));
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
-    const JobMemory& memory = window_->session().memory();
-    QVERIFY(!memory.singleImageMode && memory.directoryMode && !memory.pictureListMode);
-    QCOMPARE(memory.directoryImageInputFile, source);
-    QCOMPARE(memory.directoryImageOutputFile, destination);
+    QCOMPARE(window_->session().lastJob(),
+             std::optional<LastJob>(FolderJob{source, destination}));
   }
 
   void severalPictures_data() {
@@ -171,8 +166,8 @@ class OpenPathsTest : public WindowFixture {
     QCOMPARE(jobs_.totals, std::vector<std::size_t>{3});
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
     QVERIFY(Canvas()->picture().isNull());
-    const JobMemory& memory = window_->session().memory();
-    QVERIFY(!memory.singleImageMode && !memory.directoryMode && memory.pictureListMode);
+    QCOMPARE(window_->session().lastJob(),
+             std::optional<LastJob>(ListJob{{x / "b.jpg", x / "a.jpg", y / "a.png"}, destination}));
 
     // Re-Do makes the same pictures again, with the size chosen since,
     // without a dialog; a picture gone since is left out.
@@ -189,15 +184,29 @@ class OpenPathsTest : public WindowFixture {
 
     // A single-picture job takes Re-Do over.
     ResizeImage(x / "a.jpg", Make("out/one.jpg"));
-    QVERIFY(!window_->session().memory().pictureListMode);
+    const std::optional<LastJob> single = SingleJob{x / "a.jpg", root_ / "out/one.jpg"};
+    QCOMPARE(window_->session().lastJob(), single);
     PressReDo();
     QCOMPARE(Names(), QStringList({"a.jpg"}));
     QCOMPARE(window_->session().files(), std::vector<fs::path>{root_ / "out/one.jpg"});
 
-    // Cancelling the destination of a new list forgets the old one.
+    // Cancelling the destination of a new list leaves the last job as it
+    // was.
     dialogs_.folderAnswers.push_back(std::nullopt);
     Open(Route(route), {x / "a.jpg", y / "a.png"});
-    QVERIFY(window_->session().memory().pictureListInputFiles.empty());
+    QCOMPARE(window_->session().lastJob(), single);
+    ExpectReDo(true);
+
+    // After a list job, cancelling a new one forgets the old list.
+    dialogs_.folderAnswers.push_back(destination);
+    dialogs_.askAnswers.push_back(false);
+    Open(Route(route), {x / "a.jpg", y / "a.png"});
+    QCOMPARE(window_->session().lastJob(),
+             std::optional<LastJob>(ListJob{{x / "a.jpg", y / "a.png"}, destination}));
+    ExpectReDo(true);
+    dialogs_.folderAnswers.push_back(std::nullopt);
+    Open(Route(route), {y / "a.png", x / "a.jpg"});
+    ExpectReDo(false);
   }
 
   void refused_data() {
@@ -249,7 +258,7 @@ class OpenPathsTest : public WindowFixture {
     QVERIFY(dialogs_.saveRequests.empty() && dialogs_.folderRequests.empty());
     QVERIFY(dialogs_.questions.empty());
     QCOMPARE(List()->topLevelItemCount(), 0);
-    QVERIFY(!window_->session().ReDoAvailable());
+    ExpectReDo(false);
     QVERIFY(window_->isVisible());
   }
 
@@ -277,7 +286,7 @@ class OpenPathsTest : public WindowFixture {
     QCOMPARE(ReadBack(x / "a.jpg").width, 300u);
     QCOMPARE(List()->topLevelItemCount(), 0);
     QVERIFY(dialogs_.questions.empty());
-    QVERIFY(!window_->session().ReDoAvailable());
+    ExpectReDo(false);
   }
 
   void onlyLocalFilesAreTaken() {

@@ -140,9 +140,11 @@ class WindowFixture : public QObject {
     dialogs_.askAnswers.push_back(false);
     Item("FileProcessDirectory")->trigger();
   }
-  void Tick() {
-    QTRY_COMPARE_WITH_TIMEOUT(Control<QPushButton>("ReDoPushButton")->isVisible(),
-                              window_->session().ReDoAvailable(), 3000);
+  // Re-Do shows exactly while there is a job to repeat, from the moment
+  // that changes: no waiting.
+  void ExpectReDo(bool available) {
+    QCOMPARE(window_->session().ReDoAvailable(), available);
+    QCOMPARE(Control<QPushButton>("ReDoPushButton")->isVisible(), available);
   }
   void DoubleClickRow(int row) {
     QTreeWidget* list = List();

@@ -53,8 +53,8 @@ class WindowTest : public WindowFixture {
     // The swatch shows the border colour.
     const QImage swatch = Control<QWidget>("BorderColorCanvas")->grab().toImage();
     QCOMPARE(swatch.pixelColor(10, 10), QColor(Qt::white));
-    // Re-Do shows until the first tick finds nothing to repeat.
-    QTRY_VERIFY_WITH_TIMEOUT(!Control<QPushButton>("ReDoPushButton")->isVisible(), 3000);
+    // Nothing to repeat yet.
+    ExpectReDo(false);
   }
 
   void layout_data() {
@@ -215,14 +215,9 @@ class WindowTest : public WindowFixture {
                              }),
                  reader->format);
     QCOMPARE(open.filter[0].name, std::string("image/jpeg"));
-    QCOMPARE(open.filter[0].macType, std::string("JPEG"));
-    QCOMPARE(open.filter[0].macCreator, std::string("prvw"));
     QCOMPARE(open.filter[0].extensions, (std::vector<std::string>{"jpg", "jpeg"}));
     QCOMPARE(open.filter[1].name, std::string("image/png"));
-    QCOMPARE(open.filter[1].macType, std::string("PNG "));
-    QCOMPARE(open.filter[1].macCreator, std::string("ogle"));
     QCOMPARE(open.filter[2].name, std::string("image/gif"));
-    QCOMPARE(open.filter[2].macType, std::string("GIF "));
     QCOMPARE(open.filter[2].extensions, std::vector<std::string>{"gif"});
     const platform::SaveFileRequest& save = dialogs_.saveRequests.at(0);
     QCOMPARE(save.title, std::string("Save resized image as"));
@@ -236,11 +231,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(Cells(List(), 0),
              Row({"Photo.JPEG", "1000", "600", "1.667", "1000", "667", "1.500", ""}));
     QCOMPARE(window_->session().files(), std::vector<fs::path>{output});
-    const JobMemory& memory = window_->session().memory();
-    QVERIFY(memory.singleImageMode && !memory.directoryMode);
-    QCOMPARE(memory.singleImageInputFile, input);
-    QCOMPARE(memory.singleImageOutputFile, output);
-    QVERIFY(memory.directoryImageInputFile.empty() && memory.directoryImageOutputFile.empty());
+    QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(SingleJob{input, output}));
 
     // The preview shows the file as written: border above and below.
     QCOMPARE(Canvas()->picture().size(), QSize(1000, 667));
@@ -265,8 +256,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(browser_.opened.size(), std::size_t(yes ? 1 : 0));
     if (yes) QCOMPARE(browser_.opened[0], PrintServiceLink());
     QVERIFY(Item("EditCopyResizedImage")->isEnabled());
-    Tick();
-    QVERIFY(Control<QPushButton>("ReDoPushButton")->isVisible());
+    ExpectReDo(true);
   }
 
   void cancelledDialogs() {
@@ -282,7 +272,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(dialogs_.folderRequests.size(), std::size_t{2});
     QCOMPARE(List()->topLevelItemCount(), 0);
     QVERIFY(dialogs_.questions.empty());
-    QVERIFY(!window_->session().ReDoAvailable());
+    ExpectReDo(false);
     QCOMPARE(fs::directory_iterator(root_ / "in") == fs::directory_iterator(), false);
     QVERIFY(!fs::exists(root_ / "in/a.jpg.jpg"));
   }
@@ -301,7 +291,8 @@ class WindowTest : public WindowFixture {
     QCOMPARE(Cells(List(), 0), Row({"notes.jpg", "Failed", "to open"}));
     QCOMPARE(window_->session().files(), std::vector<fs::path>{fs::path()});
     QCOMPARE(Canvas()->picture().cacheKey(), before.cacheKey());
-    QCOMPARE(window_->session().memory().singleImageInputFile, first);
+    QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(SingleJob{first, output}));
+    ExpectReDo(true);
     QVERIFY(!fs::exists(root_ / "out/notes-out.jpg"));
 
     // An output folder that does not exist: the row says so.
@@ -353,7 +344,7 @@ class WindowTest : public WindowFixture {
     ResizeImage(input, Make("out/photo-out.jpg"));
     const qint64 shown = Canvas()->picture().cacheKey();
     fs::remove(input);
-    Tick();
+    ExpectReDo(true);
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QCOMPARE(List()->topLevelItemCount(), 1);
     QCOMPARE(Cells(List(), 0), Row({"photo.jpg", "Failed", "to open"}));
@@ -393,7 +384,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(window_->session().files(), std::vector<fs::path>{expected});
     QCOMPARE(ReadBack(expected).width, 300u);
     if (typed != written) QVERIFY(!fs::exists(out / typed.toStdString()));
-    QCOMPARE(window_->session().memory().singleImageOutputFile, expected);
+    QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(SingleJob{input, expected}));
     QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
 
     // The clipboard job names its output the same way.
@@ -470,7 +461,7 @@ class WindowTest : public WindowFixture {
 
     // A larger print size makes the same picture too small.
     Item("Sizex10")->trigger();
-    Tick();
+    ExpectReDo(true);
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QVERIFY(!List()->topLevelItem(1)->icon(0).isNull());
     QVERIFY(List()->topLevelItem(1)->toolTip(0).contains("120 dpi"));
@@ -493,7 +484,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(Control<QWidget>("BorderColorCanvas")->grab().toImage().pixelColor(5, 5),
              QColor(Qt::red));
     Item("Sizex7")->trigger();
-    Tick();
+    ExpectReDo(true);
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QCOMPARE(List()->topLevelItemCount(), 1);
     QCOMPARE(Cells(List(), 0),
@@ -552,15 +543,13 @@ class WindowTest : public WindowFixture {
     QCOMPARE(jobs_.totals, std::vector<std::size_t>{6});
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
     QVERIFY(Canvas()->picture().isNull());
-    const JobMemory& memory = window_->session().memory();
-    QVERIFY(!memory.singleImageMode && memory.directoryMode);
-    QCOMPARE(memory.directoryImageInputFile, source);
-    QCOMPARE(memory.directoryImageOutputFile, destination);
+    QCOMPARE(window_->session().lastJob(),
+             std::optional<LastJob>(FolderJob{source, destination}));
 
     // Re-Do lists the folder again.
     WriteJpegFile(source / "c.jpg", 200, 300);
     for (const char* name : {"notes.txt", "pipe.jpg", "link.jpg"}) fs::remove(source / name);
-    Tick();
+    ExpectReDo(true);
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QStringList names;
     for (int r = 0; r < List()->topLevelItemCount(); ++r) names << Cells(List(), r)[0];
@@ -572,9 +561,7 @@ class WindowTest : public WindowFixture {
     // Cancelling the dialogs of a new folder job forgets the folders.
     dialogs_.folderAnswers.push_back(std::nullopt);
     Item("FileProcessDirectory")->trigger();
-    QVERIFY(!window_->session().ReDoAvailable());
-    Tick();
-    QVERIFY(!Control<QPushButton>("ReDoPushButton")->isVisible());
+    ExpectReDo(false);
   }
 
   // Pictures whose names differ only in their ending each keep a file of
@@ -614,7 +601,7 @@ class WindowTest : public WindowFixture {
       dialogs_.messages.clear();
       QCOMPARE(List()->topLevelItemCount(), 0);
       QVERIFY(dialogs_.questions.empty());
-      QVERIFY(!window_->session().ReDoAvailable());
+      ExpectReDo(false);
       QVERIFY(bytes(input) == before);
     }
   }
@@ -681,7 +668,7 @@ class WindowTest : public WindowFixture {
 
     // Re-Do repeats the whole folder.
     jobs_.cancelAfter.reset();
-    Tick();
+    ExpectReDo(true);
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QCOMPARE(List()->topLevelItemCount(), 5);
     QVERIFY(fs::exists(destination / "e.jpg"));
@@ -717,7 +704,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(ReadBack(source / "a.jpg").width, before.width);
     QCOMPARE(ReadBack(source / "a.jpg").height, 60u);
     QVERIFY(dialogs_.questions.empty());
-    QVERIFY(!window_->session().ReDoAvailable());
+    ExpectReDo(false);
   }
 
   void availability() {
@@ -768,8 +755,8 @@ class WindowTest : public WindowFixture {
     QCOMPARE(Cells(List(), 0), Row({"temp.jpg", "300", "200", "1.500", "300", "200", "1.500", ""}));
     // The clipboard picture went through a JPEG file of its own first.
     const fs::path temp = folders_.temporary / "temp.jpg";
-    QCOMPARE(window_->session().memory().singleImageInputFile, temp);
-    QCOMPARE(window_->session().memory().singleImageOutputFile, root_ / "clip.jpg");
+    QCOMPARE(window_->session().lastJob(),
+             std::optional<LastJob>(SingleJob{temp, root_ / "clip.jpg"}));
     QCOMPARE(ReadBack(temp).width, 300u);
     QVERIFY(Distance(ReadBack(root_ / "clip.jpg").Pixel(150, 100), 0xC0C0C0) <= 4);
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
@@ -783,7 +770,7 @@ class WindowTest : public WindowFixture {
     // clipboard holds by then, and asks nothing.
     clipboard_.picture = Framed(40, 40, 0xFF0000, 0x00FF00);
     Item("Sizex7")->trigger();
-    Tick();
+    ExpectReDo(true);
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QCOMPARE(List()->topLevelItemCount(), 1);
     QCOMPARE(Cells(List(), 0).mid(0, 4), Row({"temp.jpg", "300", "200", "1.500"}).mid(0, 4));
@@ -791,13 +778,15 @@ class WindowTest : public WindowFixture {
     QCOMPARE(ReadBack(root_ / "clip.jpg").height, 214u);
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
 
-    // A cancelled save dialog leaves the new temporary file and the job
-    // memory as they are.
+    // A cancelled save dialog leaves the new temporary file and the last
+    // job as they are.
     dialogs_.saveAnswers.push_back(std::nullopt);
     emit Menu("EditMenu")->aboutToShow();
     Item("EditNewImageFromClipboard")->trigger();
     QCOMPARE(ReadBack(temp).width, 40u);
-    QCOMPARE(window_->session().memory().singleImageOutputFile, root_ / "clip.jpg");
+    QCOMPARE(window_->session().lastJob(),
+             std::optional<LastJob>(SingleJob{temp, root_ / "clip.jpg"}));
+    ExpectReDo(true);
     QCOMPARE(List()->topLevelItemCount(), 1);
   }
 
