@@ -35,13 +35,6 @@ std::optional<std::string> SetCustomSize(FitSettings& settings, double side1, do
   return "Custom " + FormatGeneral(longSide) + " x " + FormatGeneral(shortSide) + "...";
 }
 
-void UpdateFromControls(FitSettings& settings, std::string_view borderText, bool autoColorChecked,
-                        std::string_view thresholdText) {
-  settings.borderWidth = TextToNumber(borderText);
-  settings.autoBorderColor = autoColorChecked;
-  settings.autoBorderColorThresholdPercent = TextToNumber(thresholdText);
-}
-
 double PrintLongSide(const FitSettings& settings) {
   return std::max(settings.size1, settings.size2);
 }

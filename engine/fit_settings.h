@@ -62,11 +62,6 @@ inline constexpr std::string_view kCustomSizeRejected = "Both sizes must be larg
 // case the settings are untouched.
 std::optional<std::string> SetCustomSize(FitSettings& settings, double side1, double side2);
 
-// Copies the texts of the border width field, the automatic colour check
-// box and the threshold field into the settings.
-void UpdateFromControls(FitSettings& settings, std::string_view borderText, bool autoColorChecked,
-                        std::string_view thresholdText);
-
 // The print size's long side in inches (0 when no size has been chosen).
 double PrintLongSide(const FitSettings& settings);
 

@@ -19,8 +19,6 @@ namespace velmora::platform {
 // A kind of file a dialog offers.
 struct FileType {
   std::string name;                     // "image/jpeg"
-  std::string macType;                  // four characters, "JPEG"
-  std::string macCreator;               // four characters, "prvw"
   std::vector<std::string> extensions;  // without dots: {"jpg", "jpeg"}
 };
 

@@ -61,13 +61,6 @@ std::vector<QRect> AnchoredArea::FittedPlaces() const {
   return fitted;
 }
 
-QRect AnchoredArea::FittedPlace(const QWidget* child) const {
-  const std::vector<QRect> fitted = FittedPlaces();
-  for (std::size_t i = 0; i < placed_.size(); ++i)
-    if (placed_[i].child == child) return fitted[i];
-  return {};
-}
-
 void AnchoredArea::ArrangeAll() {
   const std::vector<QRect> fitted = FittedPlaces();
   for (std::size_t i = 0; i < placed_.size(); ++i)

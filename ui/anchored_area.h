@@ -25,8 +25,6 @@ class AnchoredArea final : public QWidget {
 
   void Place(QWidget* child, QRect designPlace, Edges anchors);
   QSize sizeHint() const override { return designSize_; }
-  // The place of each child at the design size, widened for its caption.
-  QRect FittedPlace(const QWidget* child) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

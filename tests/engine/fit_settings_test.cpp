@@ -83,24 +83,6 @@ TEST(CustomSize, RefusedSidesChangeNothing) {
   }
 }
 
-TEST(UpdateFromControls, ConvertsTheControlTexts) {
-  FitSettings s;
-  UpdateFromControls(s, "0.25", true, "35");
-  EXPECT_EQ(s.borderWidth, 0.25);
-  EXPECT_TRUE(s.autoBorderColor);
-  EXPECT_EQ(s.autoBorderColorThresholdPercent, 35);
-
-  UpdateFromControls(s, "", false, "abc");
-  EXPECT_EQ(s.borderWidth, 0);
-  EXPECT_FALSE(s.autoBorderColor);
-  EXPECT_EQ(s.autoBorderColorThresholdPercent, 0);
-
-  // No clamping: the threshold is used as typed.
-  UpdateFromControls(s, "1in", true, "150.5%");
-  EXPECT_EQ(s.borderWidth, 1);
-  EXPECT_EQ(s.autoBorderColorThresholdPercent, 150.5);
-}
-
 TEST(PrintLongSide, IsTheLongerSideWhicheverWasEnteredFirst) {
   FitSettings s;
   EXPECT_EQ(PrintLongSide(s), 0);
