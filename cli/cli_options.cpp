@@ -17,6 +17,9 @@ namespace velmora::cli {
 const char* const kUsage =
     "usage: velmora-fit [options] INPUT... -o OUTPUT\n"
     "       velmora-fit [options] --files-from LIST [INPUT...] -o OUTPUT\n"
+    "       velmora-fit [options] - -o -   (one picture from standard input to\n"
+    "                                       standard output; the table goes to\n"
+    "                                       standard error)\n"
     "  -s, --size SIZE           3x5 4x6 5x7 8x10 11x14 12x18 16x20 20x30, any WxH in\n"
     "                            inches (8.5x11), in cm or mm (13x18cm, 130x180mm),\n"
     "                            or A4 or A5; default 4x6\n"
@@ -37,8 +40,22 @@ const char* const kUsage =
     "      --files-from LIST     also take the inputs named in LIST, one a line\n"
     "                            (- reads them from standard input)\n"
     "  -0, --null                names in LIST end with a NUL byte (find -print0)\n"
+    "      --base DIR            each picture given by itself goes to its path below\n"
+    "                            DIR, mirrored below the output folder (folders made\n"
+    "                            as needed); a picture outside DIR stops the job\n"
+    "      --report FILE         write a record of each picture to FILE as soon as\n"
+    "                            it ends (- for standard output)\n"
+    "      --report-format FMT   tsv (default) or jsonl\n"
+    "      --shard K/N           take only part K of N (K from 0 to N-1), chosen by\n"
+    "                            a hash of each picture's path; give every part the\n"
+    "                            same inputs\n"
+    "      --dry-run             print each picture and its output file; write nothing\n"
     "  -h, --help                show this help\n"
-    "      --version             show the version\n";
+    "      --version             show the version\n"
+    "exit status: 0 every picture written (or left as it was with -n); 1 some\n"
+    "pictures failed; 2 the command line is wrong; 3 an input, the list or the\n"
+    "output could not be used at all (nothing was written); 130 or 143 stopped by\n"
+    "SIGINT or SIGTERM after the pictures in work were finished.\n";
 
 namespace {
 
@@ -76,7 +93,18 @@ struct FileClose {
 };
 
 // Options that exist only in the long form.
-enum LongOnly : int { kFilesFrom = 256, kVersion, kMemory, kNoLocation, kStrip };
+enum LongOnly : int {
+  kFilesFrom = 256,
+  kVersion,
+  kMemory,
+  kNoLocation,
+  kStrip,
+  kReport,
+  kReportFormat,
+  kBase,
+  kShard,
+  kDryRun,
+};
 
 const option kLongOptions[] = {
     {"size", required_argument, nullptr, 's'},
@@ -92,6 +120,11 @@ const option kLongOptions[] = {
     {"strip", no_argument, nullptr, kStrip},
     {"files-from", required_argument, nullptr, kFilesFrom},
     {"null", no_argument, nullptr, '0'},
+    {"report", required_argument, nullptr, kReport},
+    {"report-format", required_argument, nullptr, kReportFormat},
+    {"base", required_argument, nullptr, kBase},
+    {"shard", required_argument, nullptr, kShard},
+    {"dry-run", no_argument, nullptr, kDryRun},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -138,6 +171,21 @@ bool ParseMemory(const std::string& text, std::uint64_t& bytes) {
   }
   if (value == 0 || value > (std::uint64_t{1} << 50) >> shift) return false;
   bytes = value << shift;
+  return true;
+}
+
+bool ParseShard(const std::string& text, Shard& shard) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  unsigned index = 0, count = 0;
+  const char* end = text.data() + text.size();
+  const auto [indexEnd, ec1] = std::from_chars(text.data(), text.data() + slash, index);
+  const auto [countEnd, ec2] = std::from_chars(text.data() + slash + 1, end, count);
+  if (ec1 != std::errc() || ec2 != std::errc() || indexEnd != text.data() + slash ||
+      countEnd != end || slash == 0 || slash + 1 == text.size())
+    return false;
+  if (count < 1 || count > 1000000 || index >= count) return false;
+  shard = {index, count};
   return true;
 }
 
@@ -272,6 +320,33 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         options.filesFrom = value;
         break;
       case '0': options.listSeparator = '\0'; break;
+      case kReport:
+        if (value.empty()) return UsageError{"option " + name + " needs a value"};
+        options.report = value;
+        break;
+      case kReportFormat:
+        if (value == "tsv") {
+          options.reportFormat = ReportFormat::Tsv;
+        } else if (value == "jsonl") {
+          options.reportFormat = ReportFormat::Jsonl;
+        } else {
+          return UsageError{"'" + value + "' is not a report format: give tsv or jsonl"};
+        }
+        break;
+      case kBase:
+        if (value.empty()) return UsageError{"option " + name + " needs a value"};
+        options.base = value;
+        break;
+      case kShard: {
+        Shard shard;
+        if (!ParseShard(value, shard))
+          return UsageError{"'" + value +
+                            "' is not a shard: give K/N with N from 1 to 1000000 and K from 0 "
+                            "to N-1, such as 0/3"};
+        options.shard = shard;
+        break;
+      }
+      case kDryRun: options.dryRun = true; break;
       case ':':
         // A value can only be missing at the very end of the line.
         return UsageError{"option " + OptionName(argv[argc - 1], optopt) + " needs a value"};
@@ -293,6 +368,17 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
   if (options.inputs.empty() && !options.filesFrom)
     return UsageError{"no input picture or folder given"};
   if (!outputGiven) return UsageError{"no output given: name it with -o"};
+  const bool pictureFromStdin =
+      std::find(options.inputs.begin(), options.inputs.end(), "-") != options.inputs.end();
+  if (pictureFromStdin && (options.inputs.size() != 1 || options.filesFrom))
+    return UsageError{"a picture from standard input (-) must be the only input"};
+  if (options.output == "-") {
+    if (options.inputs.size() != 1 || options.filesFrom)
+      return UsageError{"-o - writes one picture to standard output: give exactly one input"};
+    if (options.report == "-")
+      return UsageError{"--report - cannot share standard output with the picture (-o -)"};
+    if (options.dryRun) return UsageError{"--dry-run writes nothing: it cannot go with -o -"};
+  }
   return options;
 }
 

@@ -10,6 +10,8 @@
 
 #include "engine/fit_settings.h"
 #include "engine/photo_metadata.h"
+#include "workflows/job_plan.h"
+#include "workflows/run_report.h"
 
 namespace velmora::cli {
 
@@ -26,8 +28,24 @@ struct Options {
   // A file naming further inputs ("-": standard input), and what ends each name.
   std::optional<std::string> filesFrom;
   char listSeparator = '\n';
+  // Where each finished picture's record goes ("-": standard output), and how.
+  std::optional<std::string> report;
+  ReportFormat reportFormat = ReportFormat::Tsv;
+  // Pictures given by themselves mirror their path below this folder.
+  std::filesystem::path base;
+  std::optional<Shard> shard;
+  bool dryRun = false;  // print the plan and write nothing
   bool help = false;
   bool version = false;
+};
+
+// What velmora-fit's exit status tells a script or a supervisor.
+enum ExitStatus : int {
+  kAllDone = 0,        // every picture written, or left as it was with -n
+  kSomeFailed = 1,     // at least one picture failed; the others are done
+  kBadUsage = 2,       // the command line could not be understood
+  kCannotStart = 3,    // an input, the list or the destination could not be used at all
+  kInterrupted = 128,  // plus the signal's number: 130 for SIGINT, 143 for SIGTERM
 };
 
 struct UsageError {
@@ -46,6 +64,9 @@ bool ParseColor(const std::string& text, Color& color);
 // in centimetres or millimetres ("13x18cm", "130x180mm"), or a paper name
 // ("A4", "A5"). Metric and paper sizes become custom sizes in inches.
 bool ParseSize(const std::string& text, FitSettings& settings, std::string& error);
+
+// "K/N": part K, counted from 0, of N parts (N from 1 to 1000000).
+bool ParseShard(const std::string& text, Shard& shard);
 
 // A memory size: a whole number of bytes, or of KiB, MiB or GiB with the
 // ending K, M or G ("512M", "2G").

@@ -1,10 +1,16 @@
 // velmora-fit: pads pictures to the shape of a photo-print size from the
 // command line.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +20,7 @@
 #include "version.h"
 #include "workflows/job_plan.h"
 #include "workflows/results_row.h"
+#include "workflows/run_report.h"
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -23,7 +30,8 @@ namespace {
 // Prints the table: the list's eight columns, then each written picture's
 // print resolution, and a last column "Written as" naming each written file
 // when any of them differs from the picture's plain output name.
-void PrintTable(const std::vector<ItemResult>& results, const std::vector<std::string>& writtenAs) {
+void PrintTable(std::ostream& out, const std::vector<ItemResult>& results,
+                const std::vector<std::string>& writtenAs) {
   const bool showWrittenAs =
       std::any_of(writtenAs.begin(), writtenAs.end(), [](const auto& w) { return !w.empty(); });
   constexpr int kDpi = kColumnCount;
@@ -55,7 +63,7 @@ void PrintTable(const std::vector<ItemResult>& results, const std::vector<std::s
       if (c < columns - 1) text += "  ";
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    std::cout << text << '\n';
+    out << text << '\n';
   };
   line(headings);
   for (const auto& row : rows) line(row);
@@ -93,6 +101,9 @@ std::string RefusalMessage(const PlanRefusal& r) {
              other + "); choose an empty or new output folder";
     case PlanRefusalKind::OutputIsInput:
       return path + ": the output is the input picture itself (" + other + "); it would be lost";
+    case PlanRefusalKind::OutsideBase:
+      return path + ": not inside the base folder " + other +
+             "; with --base every picture must lie below it";
   }
   return path;
 }
@@ -102,46 +113,153 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
+struct CloseFile {
+  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+// A folder of our own under the system's temporary folder, for a picture
+// that comes from standard input or goes to standard output; removed with
+// what it holds.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
+                          "/velmora-fit-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~PrivateFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Copies all of `from` into `to`; false with errno set on a failure.
+bool CopyAll(int from, int to) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(from, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = write(to, buffer + done, static_cast<std::size_t>(got - done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      done += put;
+    }
+  }
+}
+
+// The plan as --dry-run prints it: a heading, then one line per picture
+// with its input, its output and a note (TSV, escaped as the report is).
+void PrintPlan(const JobPlan& plan) {
+  std::cout << "input\toutput\tnote\n";
+  for (const PlannedItem& item : plan.items) {
+    std::string note;
+    if (item.failure) note = std::string(FailureWord(item.failure->kind)) + ": " + item.failure->detail;
+    else if (item.renamed) note = "renamed: another picture of the job has the plain name";
+    std::cout << TsvField(item.input.string()) << '\t' << TsvField(item.output.string()) << '\t'
+              << TsvField(note) << '\n';
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Ctrl-C or a kill ends the job without leaving hidden temporary files
-  // where unnamed ones are not available.
-  RemoveTemporaryFilesOnSignals();
+  // The first Ctrl-C or kill only asks the job to stop: nothing new starts,
+  // the pictures in work are finished, and what was done is said. A second
+  // one ends the process at once, without leaving hidden temporary files.
+  static StopRequest stopRequest;
+  StopOnSignals(stopRequest);
   auto parsed = cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (auto* error = std::get_if<cli::UsageError>(&parsed)) {
     std::cerr << "velmora-fit: " << error->message << "\n\n" << cli::kUsage;
-    return 2;
+    return cli::kBadUsage;
   }
   cli::Options& options = std::get<cli::Options>(parsed);
   if (options.help) {
     std::cout << cli::kUsage;
-    return 0;
+    return cli::kAllDone;
   }
   if (options.version) {
     std::cout << "velmora-fit " << kVersionText << '\n';
-    return 0;
+    return cli::kAllDone;
   }
   std::string listError;
-  if (!cli::AddListedInputs(options, listError)) return Fail(listError, 1);
+  if (!cli::AddListedInputs(options, listError)) return Fail(listError, cli::kCannotStart);
+
+  // A picture from standard input is kept in a private file first: the
+  // readers open paths, and some read a file more than once.
+  const bool pictureFromStdin = options.inputs.size() == 1 && options.inputs.front() == "-";
+  const bool pictureToStdout = options.output == "-";
+  std::unique_ptr<PrivateFolder> spool;
+  if (pictureFromStdin || pictureToStdout) {
+    spool = std::make_unique<PrivateFolder>();
+    if (spool->path().empty())
+      return Fail(std::string("cannot make a temporary folder: ") + std::strerror(errno),
+                  cli::kCannotStart);
+  }
+  if (pictureFromStdin) {
+    const fs::path spooled = spool->path() / "stdin";
+    const int fd = open(spooled.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool copied = fd >= 0 && CopyAll(STDIN_FILENO, fd);
+    const int error = errno;
+    if (fd >= 0) close(fd);
+    if (!copied)
+      return Fail(std::string("cannot read the picture from standard input: ") +
+                      std::strerror(error),
+                  cli::kCannotStart);
+    options.inputs.front() = spooled;
+  }
+  if (pictureToStdout) options.output = spool->path() / "picture.jpg";
 
   std::error_code ec;
   for (const fs::path& input : options.inputs)
     if (!fs::exists(fs::symlink_status(input, ec)))
-      return Fail(input.string() + ": no such file or folder", 1);
+      return Fail(input.string() + ": no such file or folder", cli::kCannotStart);
 
   // Every picture and its output file are decided before the first one is
   // made.
   const ExistingFiles existing = options.noClobber ? ExistingFiles::Keep : ExistingFiles::Replace;
-  auto planned = PlanJob({options.inputs, options.output, options.recursive, existing});
+  JobRequest request{options.inputs, options.output, options.recursive, existing};
+  request.base = options.base;
+  request.letterCase = LetterCase::AsTheDestination;
+  request.subFolderErrors = SubFolderErrors::FailTheirRow;
+  request.shard = options.shard;
+  auto planned = PlanJob(request);
   if (const auto* refusal = std::get_if<PlanRefusal>(&planned))
-    return Fail(RefusalMessage(*refusal), 1);
+    return Fail(RefusalMessage(*refusal), cli::kCannotStart);
   const JobPlan& plan = std::get<JobPlan>(planned);
+  if (options.dryRun) {
+    PrintPlan(plan);
+    return cli::kAllDone;
+  }
 
+  // Pictures given by themselves are called by their file name, unless
+  // another picture of the job has the same one: then by the path as given.
+  std::map<fs::path, int> fileNames;
+  for (const PlannedItem& p : plan.items)
+    if (p.name.empty()) ++fileNames[p.input.filename()];
   std::vector<BatchItem> items;
+  std::vector<std::string> reportNames;
   bool renamed = false;
   for (const PlannedItem& p : plan.items) {
-    items.push_back({p.input, p.output, p.name});
+    std::string name = p.name;
+    if (name.empty() && fileNames[p.input.filename()] > 1) name = p.input.string();
+    if (pictureFromStdin) name = "-";
+    items.push_back({p.input, p.output, name, p.failure});
+    reportNames.push_back(pictureFromStdin ? "-" : ShardKey(p));
     renamed |= p.renamed;
   }
   // With any name off the plain rule, every row says where it went.
@@ -150,32 +268,81 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < items.size(); ++i)
       writtenAs[i] = items[i].output.lexically_relative(plan.outputRoot).string();
 
+  // The report gets each picture's record as soon as it ends, so that what
+  // was done is known however the run ends.
+  std::unique_ptr<std::FILE, CloseFile> reportFile;
+  std::FILE* report = nullptr;
+  if (options.report) {
+    if (*options.report == "-") {
+      report = stdout;
+    } else {
+      reportFile.reset(std::fopen(options.report->c_str(), "wb"));
+      if (!reportFile)
+        return Fail(*options.report + ": cannot write the report: " + std::strerror(errno),
+                    cli::kCannotStart);
+      report = reportFile.get();
+    }
+  }
+  bool reportFailed = false;
+  auto record = [&](const std::string& text) {
+    if (report == nullptr || reportFailed) return;
+    if (std::fwrite(text.data(), 1, text.size(), report) != text.size() || std::fflush(report) != 0)
+      reportFailed = true;
+  };
+  record(ReportHeading(options.reportFormat));
+
   const bool showProgress = isatty(STDERR_FILENO) == 1;
   std::size_t done = 0;
-  BatchProgress progress;
-  if (showProgress) {
-    progress = [&](std::size_t i, const ItemResult&) {
-      ++done;
-      std::fprintf(stderr, "\r\033[K%zu of %zu  %s", done, items.size(),
-                   items[i].input.filename().c_str());
-      std::fflush(stderr);
-    };
-  }
+  const BatchProgress progress = [&](std::size_t i, const ItemResult& result) {
+    record(ReportLine(options.reportFormat,
+                      {reportNames[i], pictureToStdout ? "-" : items[i].output.string(), &result}));
+    if (!showProgress) return;
+    ++done;
+    std::fprintf(stderr, "\r\033[K%zu of %zu  %s", done, items.size(),
+                 items[i].input.filename().c_str());
+    std::fflush(stderr);
+  };
   const std::vector<ItemResult> results =
-      RunBatch(OutputSpecFor(options.settings, options.metadata), items, static_cast<unsigned>(options.jobs),
-               progress, nullptr, existing, options.memory, plan.outputRoot);
+      RunBatch(OutputSpecFor(options.settings, options.metadata), items,
+               static_cast<unsigned>(options.jobs), progress, &stopRequest.stop, existing,
+               options.memory, plan.outputRoot);
   if (showProgress) std::fprintf(stderr, "\r\033[K");
 
-  PrintTable(results, writtenAs);
+  // Standard output belongs to the picture or to the report when either
+  // goes there; the table for people then goes to standard error.
+  const bool tableToStderr = pictureToStdout || report == stdout;
+  PrintTable(tableToStderr ? std::cerr : std::cout, results, writtenAs);
+  std::cout << std::flush;
   WarnOfLowResolution(results);
   bool allWritten = true;
   for (std::size_t i = 0; i < results.size(); ++i) {
     if (results[i].outcome == ItemOutcome::Written || results[i].outcome == ItemOutcome::Kept)
       continue;
+    if (results[i].outcome == ItemOutcome::Skipped && stopRequest.stop) continue;
     allWritten = false;
     if (results[i].failure)
-      std::cerr << "velmora-fit: " << items[i].input.string() << ": " << results[i].failure->detail
-                << '\n';
+      std::cerr << "velmora-fit: " << (pictureFromStdin ? "-" : items[i].input.string()) << ": "
+                << results[i].failure->detail << '\n';
   }
-  return allWritten ? 0 : 1;
+  if (reportFailed) {
+    std::cerr << "velmora-fit: " << *options.report << ": the report could not be written\n";
+    allWritten = false;
+  }
+  if (pictureToStdout && allWritten && !stopRequest.stop && !results.empty() &&
+      results.front().outcome == ItemOutcome::Written) {
+    const int fd = open(results.front().output.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool copied = fd >= 0 && CopyAll(fd, STDOUT_FILENO);
+    const int error = errno;
+    if (fd >= 0) close(fd);
+    if (!copied)
+      return Fail(std::string("cannot write the picture to standard output: ") +
+                      std::strerror(error),
+                  cli::kSomeFailed);
+  }
+  if (stopRequest.stop) {
+    std::cerr << "velmora-fit: stopped by a signal; pictures not started are left for a next "
+                 "run (-n keeps the ones done)\n";
+    return cli::kInterrupted + stopRequest.signal.load();
+  }
+  return allWritten ? cli::kAllDone : cli::kSomeFailed;
 }

@@ -71,6 +71,32 @@ extern "C" void RemoveOnSignal(int signal) {
   raise(signal);
 }
 
+StopRequest* gStopRequest = nullptr;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// Only async-signal-safe calls and lock-free atomics. The first signal
+// asks the program to stop; the next one ends it as RemoveOnSignal does.
+extern "C" void StopOrRemoveOnSignal(int signal) {
+  StopRequest* request = gStopRequest;
+  if (request != nullptr && !request->stop.load()) {
+    request->signal.store(signal);
+    request->stop.store(true);
+    return;
+  }
+  const int savedErrno = errno;
+  for (TempSlot& slot : gSlots)
+    if (slot.state.load(std::memory_order_acquire) == TempSlot::kReady)
+      unlinkat(slot.folder, slot.name, 0);
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  errno = savedErrno;
+  // The signal is blocked while its handler runs: it ends the process by
+  // its default action as soon as the handler returns.
+  raise(signal);
+}
+
 bool NamedByEnvironment() {
   static const bool named = [] {
     const char* value = std::getenv("VELMORA_NAMED_TEMPORARY_FILES");
@@ -466,6 +492,22 @@ void RemoveTemporaryFilesOnSignals() {
     action.sa_handler = RemoveOnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+void StopOnSignals(StopRequest& request) {
+  gStopRequest = &request;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    if (sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = StopOrRemoveOnSignal;
+    sigemptyset(&action.sa_mask);
+    // Every one of the three is held back while the handler runs, so two
+    // different signals arriving together cannot interleave in it.
+    for (const int held : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, held);
+    action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
   }
 }

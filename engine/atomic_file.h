@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -92,6 +93,22 @@ std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 // files before ending it as they normally would. For programs that do not
 // handle these signals themselves.
 void RemoveTemporaryFilesOnSignals();
+
+// What the first SIGINT, SIGTERM or SIGHUP asks of a program that stops
+// between pieces of work: `stop` becomes true and `signal` holds the
+// signal's number.
+struct StopRequest {
+  std::atomic<bool> stop{false};
+  std::atomic<int> signal{0};
+};
+
+// Makes the first SIGINT, SIGTERM or SIGHUP only fill in `request` (the
+// handler does nothing else), so that the program can start nothing new,
+// let the files in work be finished or dropped by their own code, say what
+// was done and end. A second such signal does what RemoveTemporaryFilesOnSignals
+// does: it removes this process's hidden temporary files and ends the
+// process at once. `request` must outlive the handlers.
+void StopOnSignals(StopRequest& request);
 
 // Uses hidden named temporary files even where unnamed ones are available,
 // as on file systems that lack them (FAT, some network shares). For tests;

@@ -35,8 +35,9 @@ void ListInto(const std::filesystem::path& folder, const std::filesystem::path& 
     const auto linkStatus = std::filesystem::symlink_status(entry, ec);
     if (std::filesystem::is_directory(linkStatus)) {
       if (!skip.empty() && std::filesystem::equivalent(entry, skip, ec)) continue;
-      ListInto(entry, name, skip, out, error);
-      if (error) return;
+      std::error_code below;
+      ListInto(entry, name, skip, out, below);
+      if (below) out.push_back({entry, name, below});
       continue;
     }
     if (std::filesystem::is_symlink(linkStatus) && std::filesystem::is_directory(entry, ec))
@@ -84,6 +85,18 @@ std::vector<ItemResult> RunBatch(const OutputSpec& spec, const std::vector<Batch
       if (cancel != nullptr && cancel->load()) return;
       const std::size_t i = next++;
       if (i >= items.size()) return;
+      if (items[i].failure) {
+        results[i].outcome = ItemOutcome::Failed;
+        results[i].input = items[i].input;
+        results[i].name = items[i].name;
+        results[i].failure = items[i].failure;
+        results[i].failedWhile = Phase::Reading;
+        if (progress) {
+          std::lock_guard lock(progressMutex);
+          progress(i, results[i]);
+        }
+        continue;
+      }
       const std::uint64_t need = EstimateMemory(items[i].input, options.readLimits);
       budget.Acquire(need);
       results[i] = ProcessItem(spec, items[i].input, items[i].output, options);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,15 +22,22 @@ struct BatchItem {
   std::filesystem::path input;
   std::filesystem::path output;  // the output file
   std::string name;              // what its row calls it; empty: the file name
+  // Set when it is known to fail before it starts (a sub-folder that could
+  // not be listed): its result says so and nothing is read or written.
+  std::optional<Failure> failure = {};
 };
 
 // A folder's pictures, and those of its sub-folders when `descend` is set:
 // depth first, each folder's entries in name order, a sub-folder at its
 // place among them. Hidden entries are left out, links to folders are not
-// followed, and `skip` (the output folder, say) is passed over.
+// followed, and `skip` (the output folder, say) is passed over. A
+// sub-folder that cannot be listed is an entry of its own carrying the
+// error, and the listing goes on; only when `folder` itself cannot be
+// listed is `error` set.
 struct FolderEntry {
   std::filesystem::path path;
   std::filesystem::path relative;  // to the folder listed
+  std::error_code error = {};      // why this sub-folder could not be listed
 };
 std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
                                         const std::filesystem::path& skip, std::error_code& error);

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -46,6 +48,32 @@ Status MakeFoldersBelow(const std::filesystem::path& root, const std::filesystem
     std::swap(at.fd, next.fd);
   }
   return {};
+}
+
+std::optional<bool> FoldsLetterCase(const std::filesystem::path& folder) {
+  static std::atomic<unsigned> counter{0};
+  Fd at;
+  at.fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (at.fd < 0) return std::nullopt;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = ".velmora-case-probe-" + std::to_string(getpid()) + "-" +
+                             std::to_string(counter++);
+    Fd probe;
+    probe.fd = openat(at.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (probe.fd < 0) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    std::string capitals = name;
+    for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    struct stat made {}, found {};
+    const bool folds = fstat(probe.fd, &made) == 0 &&
+                       fstatat(at.fd, capitals.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       made.st_dev == found.st_dev && made.st_ino == found.st_ino;
+    unlinkat(at.fd, name.c_str(), 0);
+    return folds;
+  }
+  return std::nullopt;
 }
 
 }  // namespace velmora

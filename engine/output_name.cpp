@@ -18,19 +18,27 @@ std::filesystem::path OutputFileFor(const std::filesystem::path& input,
 }
 
 std::vector<std::filesystem::path> PlanOutputNames(const std::vector<OutputRequest>& requests,
-                                                   ExistingFiles existing) {
+                                                   ExistingFiles existing, NameCase nameCase) {
+  // Names are compared as the destination compares them.
+  auto key = [nameCase](const std::filesystem::path& name) {
+    std::string text = name.string();
+    if (nameCase == NameCase::Folded)
+      for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  };
   std::vector<std::filesystem::path> plain(requests.size());
   std::vector<bool> candidate(requests.size());
-  std::set<std::filesystem::path> plainNames;
+  std::set<std::string> plainNames;
   for (std::size_t i = 0; i < requests.size(); ++i) {
     plain[i] = OutputFileFor(requests[i].input, requests[i].folder).lexically_normal();
     candidate[i] = MayBePicture(requests[i].input);
-    if (candidate[i]) plainNames.insert(plain[i]);
+    if (candidate[i]) plainNames.insert(key(plain[i]));
   }
   std::vector<std::filesystem::path> names(requests.size());
-  std::set<std::filesystem::path> taken;
+  std::set<std::string> taken;
   for (std::size_t i = 0; i < requests.size(); ++i) {
-    if (!candidate[i] || taken.insert(plain[i]).second) {
+    if (!candidate[i] || taken.insert(key(plain[i])).second) {
       names[i] = plain[i];
       continue;
     }
@@ -39,11 +47,11 @@ std::vector<std::filesystem::path> PlanOutputNames(const std::vector<OutputReque
       std::filesystem::path name =
           (requests[i].folder / (base + "-" + std::to_string(n) + ".jpg")).lexically_normal();
       std::error_code ec;
-      if (plainNames.contains(name) || taken.contains(name)) continue;
+      if (plainNames.contains(key(name)) || taken.contains(key(name))) continue;
       if (existing == ExistingFiles::Keep &&
           std::filesystem::exists(std::filesystem::symlink_status(name, ec)))
         continue;
-      taken.insert(name);
+      taken.insert(key(name));
       names[i] = std::move(name);
       break;
     }

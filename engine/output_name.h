@@ -19,6 +19,13 @@ std::filesystem::path OutputFileFor(const std::filesystem::path& input,
 // What becomes of a file that is already where an output goes.
 enum class ExistingFiles { Replace, Keep };
 
+// Whether the destination tells names apart by letter case. Where it does
+// not (FAT, exFAT, most macOS and Windows shares), "IMG_1.JPG" and
+// "img_1.png" would end in one file, so their outputs are planned as one
+// name. Only the letters A-Z are folded; other letters are compared as they
+// are.
+enum class NameCase { Exact, Folded };
+
 struct OutputRequest {
   std::filesystem::path input;
   std::filesystem::path folder;  // where its output goes
@@ -32,6 +39,7 @@ struct OutputRequest {
 // exist yet. Inputs that cannot be pictures (folders, pipes, files no reader
 // recognises) take part with their plain name but reserve none.
 std::vector<std::filesystem::path> PlanOutputNames(const std::vector<OutputRequest>& requests,
-                                                   ExistingFiles existing);
+                                                   ExistingFiles existing,
+                                                   NameCase nameCase = NameCase::Exact);
 
 }  // namespace velmora

@@ -12,6 +12,7 @@ packages=(
   webp libgs-common
   libimage-exiftool-perl          # an independent reader of the written metadata
   dosfstools                      # a FAT image, where the tests may mount one
+  parallel                        # GNU parallel runs shards of one velmora-fit job
   libgtest-dev
   qt6-base-dev fonts-dejavu-core
   librsvg2-bin                    # renders the icon's PNGs from its SVG

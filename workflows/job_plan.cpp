@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/batch.h"
+#include "engine/output_folders.h"
 #include "engine/picture_reader.h"
 
 namespace velmora {
@@ -42,9 +43,40 @@ struct Found {
   fs::path path;
   std::string name;       // the row's name; empty for a picture given by itself
   fs::path belowFolder;   // its folder below the input folder, mirrored below the destination
+  std::optional<Failure> failure = {};
 };
 
+// A picture's path below `base`, or nothing when it lies outside. Compared
+// as written first (so that a link to a picture keeps its own name), then
+// with the folders' links resolved.
+std::optional<fs::path> Below(const fs::path& base, const fs::path& picture) {
+  std::error_code ec;
+  auto inside = [](const fs::path& relative) {
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+  };
+  const fs::path written = fs::absolute(picture, ec).lexically_normal().lexically_relative(
+      fs::absolute(base, ec).lexically_normal());
+  if (inside(written)) return written;
+  const fs::path folder = fs::weakly_canonical(FolderOf(picture), ec);
+  const fs::path real = (folder / picture.filename()).lexically_relative(fs::weakly_canonical(base, ec));
+  if (!ec && inside(real)) return real;
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::uint64_t Fnv1a64(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3u;
+  }
+  return hash;
+}
+
+std::string ShardKey(const PlannedItem& item) {
+  return item.name.empty() ? item.input.string() : item.name;
+}
 
 std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
   std::error_code ec;
@@ -64,8 +96,14 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
   bool anyFolder = false;
   for (const fs::path& input : request.inputs) {
     if (!fs::is_directory(input, ec)) {
-      found.push_back({input, {}, {}});
       reads(FolderOf(input), input);
+      if (!request.base.empty()) {
+        const auto below = Below(request.base, input);
+        if (!below) return PlanRefusal{PlanRefusalKind::OutsideBase, input, request.base, {}};
+        found.push_back({input, below->string(), below->parent_path()});
+        continue;
+      }
+      found.push_back({input, {}, {}});
       continue;
     }
     anyFolder = true;
@@ -75,6 +113,14 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
           ListFolderTree(input, plan.destinationIsFolder ? destination : fs::path{}, ec);
       if (ec) return PlanRefusal{PlanRefusalKind::UnreadableFolder, input, {}, ec.message()};
       for (const FolderEntry& e : entries) {
+        if (e.error) {
+          if (request.subFolderErrors == SubFolderErrors::Refuse)
+            return PlanRefusal{PlanRefusalKind::UnreadableFolder, e.path, {}, e.error.message()};
+          found.push_back({e.path, e.relative.string(), e.relative.parent_path(),
+                           OpenFailure(e.path.string() + ": the folder cannot be listed: " +
+                                       e.error.message())});
+          continue;
+        }
         found.push_back({e.path, e.relative.string(), e.relative.parent_path()});
         if (!e.relative.parent_path().empty())
           reads(input / e.relative.parent_path(), input / e.relative.parent_path());
@@ -117,14 +163,26 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
     requests.reserve(found.size());
     for (const Found& f : found)
       requests.push_back({f.path, (destination / f.belowFolder).lexically_normal()});
-    const std::vector<fs::path> outputs = PlanOutputNames(requests, request.existing);
-    for (std::size_t i = 0; i < found.size(); ++i)
+    plan.foldedCase =
+        request.letterCase == LetterCase::Folded ||
+        (request.letterCase == LetterCase::AsTheDestination &&
+         FoldsLetterCase(destination).value_or(false));
+    const std::vector<fs::path> outputs = PlanOutputNames(
+        requests, request.existing, plan.foldedCase ? NameCase::Folded : NameCase::Exact);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      // A folder that could not be listed has nothing to write.
+      if (found[i].failure) {
+        plan.items.push_back({found[i].path, {}, found[i].name, false, found[i].failure});
+        continue;
+      }
       plan.items.push_back({found[i].path, outputs[i], found[i].name,
                             outputs[i] != OutputFileFor(requests[i].input, requests[i].folder)
                                               .lexically_normal()});
+    }
     // No result goes where the job reads.
     std::set<fs::path> outputFolders = {destination};
-    for (const PlannedItem& item : plan.items) outputFolders.insert(FolderOf(item.output));
+    for (const PlannedItem& item : plan.items)
+      if (!item.output.empty()) outputFolders.insert(FolderOf(item.output));
     for (const fs::path& folder : outputFolders) {
       const auto id = IdOf(folder);
       if (!id) continue;  // made by the job: nothing is read there
@@ -144,6 +202,11 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
     if (!id) continue;
     if (const auto input = inputFiles.find(*id); input != inputFiles.end())
       return PlanRefusal{PlanRefusalKind::OutputIsInput, item.output, input->second, {}};
+  }
+  if (request.shard && request.shard->count > 1) {
+    std::erase_if(plan.items, [&](const PlannedItem& item) {
+      return Fnv1a64(ShardKey(item)) % request.shard->count != request.shard->index;
+    });
   }
   return plan;
 }

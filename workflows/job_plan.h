@@ -1,13 +1,38 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "engine/output_name.h"
+#include "engine/result.h"
 
 namespace velmora {
+
+// How the planner compares output names: as written, with A-Z folded, or as
+// the destination folder itself does (found by a probe file there).
+enum class LetterCase { Exact, Folded, AsTheDestination };
+
+// What an unlisted sub-folder of a tree does to the job.
+enum class SubFolderErrors {
+  Refuse,        // the job does not start
+  FailTheirRow,  // the sub-folder gets a failure row; the rest goes on
+};
+
+// One part of a job split over several machines: the pictures whose key
+// (see ShardKey) hashes to `index`, counted from 0, of `count` parts.
+struct Shard {
+  unsigned index = 0;
+  unsigned count = 1;
+};
+
+// A stable 64-bit FNV-1a hash of the bytes: the same on every machine and
+// in every run, unlike std::hash.
+std::uint64_t Fnv1a64(std::string_view bytes);
 
 // A job as a surface asks for it: pictures and folders, and where their
 // results go.
@@ -18,6 +43,16 @@ struct JobRequest {
   std::filesystem::path destination;
   bool recursive = false;  // a folder stands for its whole tree, mirrored below the destination
   ExistingFiles existing = ExistingFiles::Replace;
+  // When set, pictures given by themselves mirror their path below this
+  // folder under the destination folder (folders made as needed), so that
+  // their output names do not depend on which other pictures share the job.
+  // A picture outside it refuses the job.
+  std::filesystem::path base = {};
+  LetterCase letterCase = LetterCase::Exact;
+  SubFolderErrors subFolderErrors = SubFolderErrors::Refuse;
+  // Names are planned for the whole job, then only this part is kept, so
+  // every part names its pictures as one run over all of them would.
+  std::optional<Shard> shard = {};
 };
 
 struct PlannedItem {
@@ -29,7 +64,14 @@ struct PlannedItem {
   // Whether the output differs from the picture's plain name (another
   // picture of the job took that).
   bool renamed = false;
+  // Known before it starts: why it cannot be made (a sub-folder that cannot
+  // be listed).
+  std::optional<Failure> failure = {};
 };
+
+// What names a picture of a plan on every machine: its path below the folder
+// it was found in (or below the base), else its path as given.
+std::string ShardKey(const PlannedItem& item);
 
 struct JobPlan {
   std::vector<PlannedItem> items;
@@ -37,6 +79,8 @@ struct JobPlan {
   // an output are made by the job and must never be links.
   std::filesystem::path outputRoot;
   bool destinationIsFolder = false;
+  // Whether output names were compared with letter case folded.
+  bool foldedCase = false;
 };
 
 // Why a job is not started. `path` is what the surface names first, `other`
@@ -49,6 +93,7 @@ enum class PlanRefusalKind {
   AmongInputs,           // an output folder (`path`) is where the job reads (`other`)
   OutputFolderHoldsPictures,  // the destination lies in a folder being read and holds `other`
   OutputIsInput,         // the output (`path`) is the same file as the input `other`
+  OutsideBase,           // a picture (`path`) does not lie below the base folder (`other`)
 };
 
 struct PlanRefusal {
@@ -71,6 +116,9 @@ struct PlanRefusal {
 //   given by itself, and no output may be the same file as any input, under
 //   whatever spelling, link or hard link. Files are compared, not names.
 // Inputs that do not exist are planned like pictures; their rows say so.
+// With `base`, pictures given by themselves are placed by their path below
+// it, and names are numbered only against pictures of the same output
+// folder. With `shard`, only that part of the planned items is returned.
 std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request);
 
 }  // namespace velmora

@@ -240,6 +240,7 @@ std::optional<JobPlan> ResizeSession::PlanOrSay(const JobRequest& request, JobKi
                                    r.other.string() + "\". " + kReplacesOriginalExplanation);
       break;
     case PlanRefusalKind::UnreadableFolder:
+    case PlanRefusalKind::OutsideBase:  // the window asks for no base folder
       desktop_.dialogs.ShowMessage("The folder " + name + " cannot be read.", r.detail);
       break;
     case PlanRefusalKind::CannotWrite:

@@ -338,6 +338,17 @@ const RefusedCase kRefused[] = {
     {"EmptyListName", {"-o", "out", "--files-from="}, "--files-from"},
     {"TwoLists", {"--files-from", "a", "--files-from", "b", "-o", "out"}, "--files-from"},
     {"NulWithoutList", {"-0", "in.jpg", "-o", "out"}, "--files-from"},
+    {"ReportFormatUnknown", {"--report-format", "csv", "in.jpg", "-o", "out"}, "csv"},
+    {"ReportWithoutValue", {"in.jpg", "-o", "out", "--report"}, "--report"},
+    {"ShardIndexTooLarge", {"--shard", "3/3", "in.jpg", "-o", "out"}, "3/3"},
+    {"ShardCountZero", {"--shard", "0/0", "in.jpg", "-o", "out"}, "0/0"},
+    {"ShardWithoutSlash", {"--shard", "2", "in.jpg", "-o", "out"}, "'2'"},
+    {"ShardNegative", {"--shard=-1/3", "in.jpg", "-o", "out"}, "-1/3"},
+    {"PictureFromStdinBesideAnother", {"-", "b.png", "-o", "out"}, "only input"},
+    {"PictureFromStdinWithAList", {"-", "--files-from", "l", "-o", "out"}, "only input"},
+    {"TwoPicturesToStdout", {"a.png", "b.png", "-o", "-"}, "exactly one input"},
+    {"ReportAndPictureBothOnStdout", {"a.png", "-o", "-", "--report", "-"}, "--report -"},
+    {"DryRunWithPictureToStdout", {"a.png", "-o", "-", "--dry-run"}, "--dry-run"},
 };
 
 class RefusedCommandLine : public testing::TestWithParam<RefusedCase> {};
@@ -352,6 +363,53 @@ TEST_P(RefusedCommandLine, NamesTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, RefusedCommandLine, testing::ValuesIn(kRefused),
                          RowName<RefusedCase>);
+
+struct ScriptOptionsCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::optional<std::string> report = std::nullopt;
+  ReportFormat format = ReportFormat::Tsv;
+  std::string base = "";
+  std::optional<std::pair<unsigned, unsigned>> shard = std::nullopt;
+  bool dryRun = false;
+};
+
+const ScriptOptionsCase kScriptOptions[] = {
+    {.name = "NoneByDefault", .args = {"in.jpg", "-o", "out"}},
+    {.name = "ReportToAFile", .args = {"--report", "r.tsv", "in.jpg", "-o", "out"}, .report = "r.tsv"},
+    {.name = "JsonReportToStandardOutput",
+     .args = {"--report=-", "--report-format=jsonl", "in.jpg", "-o", "out"},
+     .report = "-",
+     .format = ReportFormat::Jsonl},
+    {.name = "Base", .args = {"--base", "/photos", "in.jpg", "-o", "out"}, .base = "/photos"},
+    {.name = "FirstShard", .args = {"--shard", "0/3", "in.jpg", "-o", "out"}, .shard = {{0, 3}}},
+    {.name = "LastShard", .args = {"--shard=2/3", "in.jpg", "-o", "out"}, .shard = {{2, 3}}},
+    {.name = "OneShardIsTheWholeJob", .args = {"--shard=0/1", "in.jpg", "-o", "out"}, .shard = {{0, 1}}},
+    {.name = "DryRun", .args = {"--dry-run", "in.jpg", "-o", "out"}, .dryRun = true},
+    {.name = "PipeToPipe", .args = {"-", "-o", "-"}},
+};
+
+class ScriptOptions : public testing::TestWithParam<ScriptOptionsCase> {};
+
+TEST_P(ScriptOptions, GivesTheseOptions) {
+  const ScriptOptionsCase& c = GetParam();
+  auto parsed = ParseArguments(c.args);
+  const auto* error = std::get_if<UsageError>(&parsed);
+  ASSERT_EQ(error, nullptr) << error->message;
+  const Options& o = std::get<Options>(parsed);
+  EXPECT_EQ(o.report, c.report);
+  EXPECT_EQ(o.reportFormat, c.format);
+  EXPECT_EQ(o.base.string(), c.base);
+  ASSERT_EQ(o.shard.has_value(), c.shard.has_value());
+  if (c.shard) {
+    EXPECT_EQ(o.shard->index, c.shard->first);
+    EXPECT_EQ(o.shard->count, c.shard->second);
+  }
+  EXPECT_EQ(o.dryRun, c.dryRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ScriptOptions, testing::ValuesIn(kScriptOptions),
+                         RowName<ScriptOptionsCase>);
 
 // --- Lists of inputs -------------------------------------------------------------
 

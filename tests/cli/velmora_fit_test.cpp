@@ -356,7 +356,7 @@ TEST(VelmoraFitRefusals, OutputFolderThatIsTheInputFolder) {
   for (const fs::path& output : {in.path(), in.path() / ".", elsewhere / "link"}) {
     SCOPED_TRACE(output);
     const FitRun run = RunFit({in.path(), "-o", output});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.err.find("input folder"), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_EQ(Contents(in.path()), before);
@@ -369,7 +369,7 @@ TEST(VelmoraFitRefusals, MissingInputStopsEverything) {
   test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
 
   const FitRun run = RunFit({in / "a.png", in / "missing.png", "-o", out.path()});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.err.find("missing.png"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("no such"), std::string::npos) << run.err;
   EXPECT_TRUE(fs::is_empty(out.path()));
@@ -405,7 +405,7 @@ TEST_P(VelmoraFitNewOutput, IsAFileForOnePictureOnly) {
     EXPECT_EQ(Contents(out.path()), std::set<std::string>{"new.jpg"});
     EXPECT_EQ(test::ReadJpegHeader(out / "new.jpg").width, 30u);
   } else {
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.err.find("new.jpg"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_empty(out.path()));
   }
@@ -515,7 +515,7 @@ TEST(VelmoraFitRefusals, OutputThatIsTheInputPicture) {
   fs::create_symlink(dir / "self.jpg", dir / "soft.jpg");
   for (const char* output : {"self.jpg", "./self.jpg", "hard.jpg", "soft.jpg"}) {
     const FitRun run = RunFit({dir / "self.jpg", "-o", dir / output});
-    EXPECT_EQ(run.status, 1) << output;
+    EXPECT_EQ(run.status, 3) << output;
     EXPECT_NE(run.err.find("the input picture itself"), std::string::npos) << run.err;
     EXPECT_EQ(test::ReadBytes(dir / "self.jpg"), before);
   }
@@ -619,7 +619,7 @@ TEST_P(VelmoraFitOriginals, AreNeverReplaced) {
   lstat((dir / args->back()).c_str(), &was);
 
   const FitRun run = RunFit(*args);
-  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_EQ(run.status, c.row.empty() ? 3 : 1) << run.out;
   EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
   if (c.row.empty()) {
     EXPECT_TRUE(run.out.empty()) << run.out;
@@ -814,7 +814,7 @@ TEST(VelmoraFitFilesFrom, UnreadableOrEmptyListWritesNothing) {
                                                         {in.path(), "directory"}}) {
     SCOPED_TRACE(list);
     const FitRun run = RunFit({"--files-from", list, "-o", out.path()});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.err.find(mentions), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_TRUE(fs::is_empty(out.path()));
@@ -894,12 +894,30 @@ pid_t StartFitWithNamedTemporaryFiles(const std::vector<std::string>& args) {
   return pid;
 }
 
-class VelmoraFitSignal : public testing::TestWithParam<int> {};
+struct SignalCase {
+  const char* name;
+  std::vector<int> signals;  // sent one right after the other
+  // How it ends: by exiting with 128 plus the first signal once the picture
+  // in work is done, or, told again, at once by the last signal.
+  bool endsBySignal;
+};
 
-// Interrupted while it writes a picture, velmora-fit removes its hidden
-// temporary file and ends by the signal it was sent.
+const SignalCase kSignals[] = {
+    {"Sigint", {SIGINT}, false},
+    {"Sigterm", {SIGTERM}, false},
+    // Two different signals, so that the second is not merged into the first.
+    {"SigintThenSigterm", {SIGINT, SIGTERM}, true},
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
+class VelmoraFitSignal : public testing::TestWithParam<SignalCase> {};
+
+// Interrupted while it writes a picture, velmora-fit leaves no hidden
+// temporary file: told once, it finishes the picture and exits with 128 plus
+// the signal; told twice, it removes the file and ends by the signal at once.
 TEST_P(VelmoraFitSignal, LeavesNoTemporaryFile) {
-  const int signal = GetParam();
+  const SignalCase& c = GetParam();
   TempDir in, out;
   test::WritePng(test::SolidPicture(4000, 3000, 0x204060), in / "big.png");
   const auto before = test::ReadBytes(in / "big.png");
@@ -927,18 +945,26 @@ TEST_P(VelmoraFitSignal, LeavesNoTemporaryFile) {
   }
   close(watch);
   ASSERT_TRUE(writing) << "velmora-fit ended before it began writing";
-  kill(pid, signal);
+  for (const int signal : c.signals) kill(pid, signal);
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  if (WIFEXITED(status)) GTEST_SKIP() << "velmora-fit finished before the signal came";
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), signal);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    GTEST_SKIP() << "velmora-fit finished before the signal came";
+  if (c.endsBySignal) {
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), c.signals.back());
+  } else {
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + c.signals.front());
+    // The picture in work was finished, not dropped half way.
+    EXPECT_TRUE(TryToOpenPictureFile(out / "big.jpg").ok());
+  }
   for (const std::string& name : Contents(out.path()))
     EXPECT_FALSE(name.starts_with(".velmora-")) << name;
   EXPECT_EQ(test::ReadBytes(in / "big.png"), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, VelmoraFitSignal, testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Signals, VelmoraFitSignal, testing::ValuesIn(kSignals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Hidden temporary files of a writer that was killed outright are removed
 // when the next job starts, in every output folder; those of a process
@@ -961,6 +987,427 @@ TEST(VelmoraFitStaleFiles, RemovedFromEachOutputFolderAtTheStart) {
   EXPECT_EQ(Contents(out.path()), (std::set<std::string>{alive, "a.jpg", "sub"}));
   EXPECT_EQ(Contents(out / "sub"), (std::set<std::string>{alive, "b.jpg"}));
   EXPECT_EQ(test::ReadBytes(out / "sub" / alive), (std::vector<std::uint8_t>{'y'}));
+}
+
+
+// --- Exit statuses a supervisor acts on --------------------------------------
+
+struct ExitCase {
+  const char* name;
+  // Makes the scene below the folder and returns the arguments.
+  std::function<std::vector<std::string>(const fs::path&)> scene;
+  int status;
+};
+
+const ExitCase kExits[] = {
+    {"EveryPictureWritten",
+     [](const fs::path& d) -> std::vector<std::string> {
+       test::WritePng(test::SolidPicture(30, 20, 0x102030), d / "a.png");
+       fs::create_directory(d / "out");
+       return {d / "a.png", "-o", d / "out"};
+     },
+     0},
+    {"ExistingOutputKeptWithNoClobber",
+     [](const fs::path& d) -> std::vector<std::string> {
+       test::WritePng(test::SolidPicture(30, 20, 0x102030), d / "a.png");
+       fs::create_directory(d / "out");
+       test::WriteBytes(d / "out" / "a.jpg", {1});
+       return {"-n", d / "a.png", "-o", d / "out"};
+     },
+     0},
+    {"OnePictureFailed",
+     [](const fs::path& d) -> std::vector<std::string> {
+       test::WritePng(test::SolidPicture(30, 20, 0x102030), d / "a.png");
+       WriteText(d / "b.png", "no picture");
+       fs::create_directory(d / "out");
+       return {d / "a.png", d / "b.png", "-o", d / "out"};
+     },
+     1},
+    {"UnknownOption",
+     [](const fs::path& d) -> std::vector<std::string> {
+       return {"--frobnicate", d / "a.png", "-o", d};
+     },
+     2},
+    {"BadShard",
+     [](const fs::path& d) -> std::vector<std::string> {
+       return {"--shard", "3/3", d / "a.png", "-o", d};
+     },
+     2},
+    {"UnreadableList",
+     [](const fs::path& d) -> std::vector<std::string> {
+       return {"--files-from", d / "missing-list", "-o", d};
+     },
+     3},
+    {"MissingInput",
+     [](const fs::path& d) -> std::vector<std::string> {
+       return {d / "missing.png", "-o", d};
+     },
+     3},
+    {"OutputFolderIsTheInputFolder",
+     [](const fs::path& d) -> std::vector<std::string> {
+       test::WritePng(test::SolidPicture(30, 20, 0x102030), d / "a.png");
+       return {d.string(), "-o", d};
+     },
+     3},
+    {"SeveralPicturesForAMissingFolder",
+     [](const fs::path& d) -> std::vector<std::string> {
+       test::WritePng(test::SolidPicture(30, 20, 0x102030), d / "a.png");
+       test::WritePng(test::SolidPicture(30, 20, 0x102030), d / "b.png");
+       return {d / "a.png", d / "b.png", "-o", d / "missing"};
+     },
+     3},
+    {"PictureOutsideTheBase",
+     [](const fs::path& d) -> std::vector<std::string> {
+       fs::create_directories(d / "base");
+       fs::create_directories(d / "out");
+       test::WritePng(test::SolidPicture(30, 20, 0x102030), d / "a.png");
+       return {"--base", d / "base", d / "a.png", "-o", d / "out"};
+     },
+     3},
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class VelmoraFitExit : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(VelmoraFitExit, TellsWhatHappened) {
+  TempDir dir;
+  const FitRun run = RunFit(GetParam().scene(dir.path()));
+  EXPECT_EQ(run.status, GetParam().status) << run.err;
+  if (GetParam().status >= 2) {
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, VelmoraFitExit, testing::ValuesIn(kExits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The report, one record per finished picture ------------------------------
+
+// A TSV report's lines, each split at its tabs.
+std::vector<std::vector<std::string>> TsvRecords(const std::string& text) {
+  std::vector<std::vector<std::string>> records;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+      fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    records.push_back(fields);
+  }
+  return records;
+}
+
+const std::vector<std::string> kReportHeading = {
+    "input",     "output",     "outcome",   "reason", "old_width", "old_height", "old_ratio",
+    "new_width", "new_height", "new_ratio", "dpi",    "detail"};
+
+// Pictures of the same name in two sub-folders are told apart in the
+// report and in the table; a failure has its kind as a word.
+TEST(VelmoraFitReport, TsvRecordsEachPictureByItsPathBelowTheInput) {
+  TempDir in, out, reports;
+  fs::create_directories(in / "x");
+  fs::create_directories(in / "y");
+  test::WritePng(test::SolidPicture(1200, 800, 0x102030), in / "x" / "p.png");
+  test::WritePng(test::SolidPicture(800, 1200, 0x102030), in / "y" / "p.png");
+  WriteText(in / "y" / "tab\tname.png", "no picture");
+
+  const FitRun run =
+      RunFit({"-r", in.path(), "-o", out.path(), "--report", reports / "r.tsv", "-j", "1"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const auto records = TsvRecords(ReadText(reports / "r.tsv"));
+  ASSERT_EQ(records.size(), 4u) << ReadText(reports / "r.tsv");
+  EXPECT_EQ(records[0], kReportHeading);
+  EXPECT_EQ(records[1], (std::vector<std::string>{"x/p.png", out / "x" / "p.jpg", "written", "",
+                                                  "1200", "800", "1.500", "1200", "800", "1.500",
+                                                  "200", ""}));
+  EXPECT_EQ(records[2][0], "y/p.png");
+  EXPECT_EQ(records[3][0], "y/tab\\tname.png");
+  EXPECT_EQ(records[3][2], "failed");
+  EXPECT_EQ(records[3][3], "open");
+  EXPECT_FALSE(records[3][11].empty());
+  // The table for people is unchanged, its names below the input folder.
+  EXPECT_EQ(Names(Rows(run))[0], "x/p.png");
+}
+
+// Pictures given by themselves that share a file name are told apart by
+// the path they were given as.
+TEST(VelmoraFitReport, TableTellsLoosePicturesOfOneNameApart) {
+  TempDir in, out;
+  fs::create_directories(in / "x");
+  fs::create_directories(in / "y");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "x" / "p.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "y" / "p.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "y" / "q.png");
+
+  const FitRun run = RunFit({in / "x" / "p.png", in / "y" / "p.png", in / "y" / "q.png", "-o",
+                             out.path()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // p-2.jpg brings the "Written as" column.
+  Table table = ParseTable(run.out);
+  ASSERT_FALSE(table.empty());
+  EXPECT_EQ(table.front().back(), "Written as");
+  table.erase(table.begin());
+  EXPECT_EQ(Names(table),
+            (std::vector<std::string>{in / "x" / "p.png", in / "y" / "p.png", "q.png"}));
+}
+
+struct JsonCase {
+  const char* name;
+  std::string fileName;  // of a picture in the input folder
+  std::string says;      // in its JSON record
+};
+
+const JsonCase kJsonNames[] = {
+    {"Plain", "a.png", R"("input":"a.png","output":")"},
+    {"QuoteAndBackslash", "q\"b\\.png", R"("input":"q\"b\\.png")"},
+    {"NewlineAndControl", "n\nc\x01.png", R"("input":"n\nc\u0001.png")"},
+    {"Utf8KeptAsItIs", "caf\xC3\xA9.png", "\"input\":\"caf\xC3\xA9.png\""},
+    // A byte that is no UTF-8 becomes U+FFFD, and the exact name is in hex.
+    {"InvalidUtf8", "x\xFF.png", "\"input\":\"x\xEF\xBF\xBD.png\""},
+    {"InvalidUtf8InHex", "x\xFF.png", R"("input_hex":"78ff2e706e67")"},
+};
+
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
+
+class VelmoraFitJsonReport : public testing::TestWithParam<JsonCase> {};
+
+TEST_P(VelmoraFitJsonReport, EscapesNames) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / GetParam().fileName);
+  const FitRun run = RunFit({in.path(), "-o", out.path(), "--report", "-", "--report-format",
+                             "jsonl"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The table goes to standard error when the report has standard output.
+  EXPECT_NE(run.err.find("Original Name"), std::string::npos) << run.err;
+  ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+  EXPECT_NE(run.out.find(GetParam().says), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"("outcome":"written","reason":"","old_width":30,"old_height":20)"),
+            std::string::npos)
+      << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, VelmoraFitJsonReport, testing::ValuesIn(kJsonNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Stopped by a signal ------------------------------------------------------------
+
+// Starts velmora-fit with its standard output and error in files.
+pid_t StartFit(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+  std::vector<std::string> words = {VELMORA_FIT};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+class VelmoraFitStopped : public testing::TestWithParam<int> {};
+
+// Stopped half way, velmora-fit starts nothing new, finishes the pictures in
+// work and says what was done: every finished picture has its record and
+// its row, every file in the output folder is a whole picture with a
+// record, and the exit status is 128 plus the signal.
+TEST_P(VelmoraFitStopped, ReportsWhatWasDoneAndExitsWith128PlusTheSignal) {
+  const int signal = GetParam();
+  TempDir in, out, capture;
+  constexpr int kPictures = 60;
+  for (int i = 0; i < kPictures; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "p%02d.png", i);
+    test::WritePng(test::NoisePicture(600, 400, static_cast<std::uint32_t>(i + 1)), in / name);
+  }
+  const fs::path report = capture / "report.tsv";
+  const pid_t pid = StartFit({"-j", "1", in.path(), "-o", out.path(), "--report", report},
+                             capture / "out", capture / "err");
+  ASSERT_GT(pid, 0);
+  // Waits for two records after the heading, or for the end.
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
+         TsvRecords(ReadText(report)).size() < 3)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (ended == 0) {
+    kill(pid, signal);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  const auto records = TsvRecords(ReadText(report));
+  if (WEXITSTATUS(status) == 0 && records.size() == kPictures + 1u)
+    GTEST_SKIP() << "velmora-fit finished before the signal came";
+  EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+  ASSERT_GE(records.size(), 3u);
+  EXPECT_LT(records.size(), kPictures + 1u);
+  std::set<std::string> reported;
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    EXPECT_EQ(records[i][2], "written");
+    reported.insert(fs::path(records[i][1]).filename());
+  }
+  EXPECT_EQ(Contents(out.path()), reported);
+  for (const std::string& name : reported)
+    EXPECT_TRUE(TryToOpenPictureFile(out / name).ok()) << name;
+  const FitRun printed{-1, ReadText(capture / "out"), ReadText(capture / "err")};
+  EXPECT_EQ(Rows(printed).size(), records.size() - 1) << printed.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, VelmoraFitStopped, testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// --- Names that do not depend on the company --------------------------------------
+
+// With --base, a listed picture's output mirrors its path below the base, so
+// a list split in any way names every picture as the whole list does.
+TEST(VelmoraFitBase, MirrorsListedPicturesBelowTheBase) {
+  TempDir in, lists;
+  fs::create_directories(in / "x");
+  fs::create_directories(in / "y");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "x/p.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "y/p.png");
+  test::WriteGif({test::SolidPicture(30, 20, 0x102030)}, in / "y/p.gif");
+  const std::string all = (in / "x/p.png").string() + "\n" + (in / "y/p.png").string() + "\n" +
+                          (in / "y/p.gif").string() + "\n";
+  const std::string alone = (in / "y/p.gif").string() + "\n";
+  std::map<std::string, std::set<std::string>> written;
+  for (const std::string& list : {all, alone}) {
+    TempDir out;
+    WriteText(lists / "list", list);
+    const FitRun run =
+        RunFit({"--files-from", lists / "list", "--base", in.path(), "-o", out.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const auto& e : fs::recursive_directory_iterator(out.path()))
+      if (e.is_regular_file()) written[list].insert(e.path().lexically_relative(out.path()));
+    if (list == all) {
+      Table table = ParseTable(run.out);
+      ASSERT_FALSE(table.empty());
+      table.erase(table.begin());
+      EXPECT_EQ(Names(table), (std::vector<std::string>{"x/p.png", "y/p.png", "y/p.gif"}));
+    }
+  }
+  EXPECT_EQ(written[all], (std::set<std::string>{"x/p.jpg", "y/p.jpg", "y/p-2.jpg"}));
+  // Alone, y/p.gif has no other picture of its folder to share a name with.
+  EXPECT_EQ(written[alone], (std::set<std::string>{"y/p.jpg"}));
+}
+
+// --- Shards, run by GNU parallel ----------------------------------------------------
+
+// Three shards run side by side by GNU parallel write exactly what one run
+// writes, byte for byte, and their reports list every picture once.
+TEST(VelmoraFitShards, ThreeShardsUnderGnuParallelMakeOneRun) {
+  if (std::system("parallel --version >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "GNU parallel is not installed (scripts/install-deps.sh installs it)";
+  TempDir in, whole, parts, reports;
+  fs::create_directories(in / "a");
+  fs::create_directories(in / "b");
+  int n = 0;
+  std::vector<std::string> pictures;
+  for (const char* folder : {"", "a/", "b/"})
+    for (const char* name : {"p.png", "p.gif", "q.png", "r.png", "s.png", "t.png"}) {
+      const std::string path = std::string(folder) + name;
+      ++n;
+      if (path.ends_with(".gif"))
+        test::WriteGif({test::SolidPicture(40, 30, 0x101010u * static_cast<unsigned>(n))}, in / path);
+      else
+        test::WritePng(test::NoisePicture(40, 30, static_cast<std::uint32_t>(n)), in / path);
+      pictures.push_back(path);
+    }
+
+  const FitRun one = RunFit({"-r", in.path(), "-o", whole.path()});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const std::string command =
+      "parallel --halt now,fail=1 " + std::string(VELMORA_FIT) + " -r '" + in.path().string() +
+      "' -o '" + parts.path().string() + "' --shard {}/3 --report '" +
+      reports.path().string() + "/{}.tsv' ::: 0 1 2 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  std::map<std::string, std::vector<std::uint8_t>> a, b;
+  for (const auto& [tree, files] : {std::pair{whole.path(), &a}, std::pair{parts.path(), &b}})
+    for (const auto& e : fs::recursive_directory_iterator(tree))
+      if (e.is_regular_file())
+        (*files)[e.path().lexically_relative(tree)] = test::ReadBytes(e.path());
+  EXPECT_EQ(a.size(), pictures.size());
+  EXPECT_TRUE(a == b) << "the shards' outputs differ from one run's";
+  std::multiset<std::string> reported;
+  int shardsWithPictures = 0;
+  for (const char* shard : {"0", "1", "2"}) {
+    const auto records = TsvRecords(ReadText(reports / (std::string(shard) + ".tsv")));
+    ASSERT_FALSE(records.empty());
+    shardsWithPictures += records.size() > 1;
+    for (std::size_t i = 1; i < records.size(); ++i) reported.insert(records[i][0]);
+  }
+  EXPECT_EQ(reported, std::multiset<std::string>(pictures.begin(), pictures.end()));
+  EXPECT_GE(shardsWithPictures, 2);
+}
+
+// --dry-run prints each picture and its output, numbered names included,
+// and writes nothing.
+TEST(VelmoraFitDryRun, PrintsThePlanAndWritesNothing) {
+  TempDir in, out;
+  test::WriteGif({test::SolidPicture(30, 20, 0x102030)}, in / "p.gif");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "p.png");
+  const FitRun run = RunFit({"--dry-run", in.path(), "-o", out.path()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto lines = TsvRecords(run.out);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_EQ(lines[1][0], in / "p.gif");
+  EXPECT_EQ(lines[1][1], out / "p.jpg");
+  EXPECT_EQ(lines[2][1], out / "p-2.jpg");
+  EXPECT_NE(lines[2][2], "");
+  EXPECT_TRUE(fs::is_empty(out.path()));
+}
+
+// --- Pipes ------------------------------------------------------------------------
+
+TEST(VelmoraFitPipe, ReadsStandardInputAndWritesStandardOutput) {
+  TempDir in;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "a.png");
+  const FitRun run = RunFit({"-", "-o", "-"}, std::chrono::seconds(60), in / "a.png");
+  ASSERT_EQ(run.status, 0) << run.err;
+  test::WriteBytes(in / "got.jpg", std::vector<std::uint8_t>(run.out.begin(), run.out.end()));
+  const test::JpegHeader header = test::ReadJpegHeader(in / "got.jpg");
+  EXPECT_EQ(header.width, 30u);
+  EXPECT_EQ(header.height, 20u);
+  EXPECT_NE(run.err.find("Original Name"), std::string::npos) << run.err;
+}
+
+TEST(VelmoraFitPipe, AFailureWritesNothingToStandardOutput) {
+  TempDir in;
+  WriteText(in / "text", "no picture here\n");
+  const FitRun run = RunFit({"-", "-o", "-"}, std::chrono::seconds(60), in / "text");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.out.empty()) << run.out.size() << " bytes";
+  EXPECT_NE(run.err.find("velmora-fit: -:"), std::string::npos) << run.err;
+}
+
+// --- A sub-folder that cannot be listed ---------------------------------------------
+
+TEST(VelmoraFitRecursive, UnlistableSubFolderFailsItsRowAndTheRestGoesOn) {
+  if (geteuid() == 0) GTEST_SKIP() << "root lists a folder whatever its permissions";
+  TempDir in, out;
+  fs::create_directories(in / "locked");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "locked" / "x.png");
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "z.png");
+  fs::permissions(in / "locked", fs::perms::none);
+  const FitRun run = RunFit({"-r", in.path(), "-o", out.path()});
+  fs::permissions(in / "locked", fs::perms::owner_all);
+  EXPECT_EQ(run.status, 1) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 2u) << run.out;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"locked", "Failed", "to open"}));
+  EXPECT_EQ(rows[1][0], "z.png");
+  EXPECT_NE(run.err.find("ermission denied"), std::string::npos) << run.err;
+  EXPECT_EQ(Contents(out.path()), std::set<std::string>{"z.jpg"});
 }
 
 }  // namespace

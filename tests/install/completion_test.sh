@@ -37,7 +37,12 @@ expect "A4 A5" velmora-fit -b red -s A
 expect "-s13x18cm -s130x180mm" velmora-fit -s13
 expect "--files-from" velmora-fit --files
 expect "--threshold" velmora-fit -a --th
-expect "--border-color" velmora-fit --b
+expect "--base --border-color" velmora-fit --b
+expect "tsv jsonl" velmora-fit --report-format ""
+expect "jsonl" velmora-fit --report-format = j
+expect "" velmora-fit --shard ""
+expect "--report --report-format" velmora-fit --rep
+expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit --report "$folder/hol"
 expect "" velmora-fit -t ""
 expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit "$folder/hol"
 expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit -s 4x6 -o "$folder/hol"

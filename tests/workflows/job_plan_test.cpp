@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 
+#include "engine/output_folders.h"
 #include "tests/support/fixtures.h"
 
 namespace velmora {
@@ -40,6 +45,9 @@ struct PlanCase {
   std::vector<std::string> inputs = {};  // below the root
   std::string destination = {};
   bool recursive = false;
+  LetterCase letterCase = LetterCase::Exact;
+  std::string base = {};  // below the root; empty: none
+  std::optional<Shard> shard = {};
   // Either the items...
   std::vector<Planned> items = {};
   // ...or the refusal, with the two paths it names (below the root).
@@ -136,6 +144,57 @@ const PlanCase kCases[] = {
      .destination = "new.jpg",
      .refusal = PlanRefusalKind::NeedsFolder,
      .refusedPath = "new.jpg"},
+    // Where the destination folds letter case, IMG_1.JPG and img_1.png
+    // would end in one file.
+    {.name = "NamesDifferingInCaseAreOneNameWhereCaseFolds",
+     .tree = {"in/IMG_1.JPG", "in/img_1.png", "out/"},
+     .inputs = {"in"},
+     .destination = "out",
+     .letterCase = LetterCase::Folded,
+     .items = {{"in/IMG_1.JPG", "out/IMG_1.jpg", "IMG_1.JPG"},
+               {"in/img_1.png", "out/img_1-2.jpg", "img_1.png"}}},
+    {.name = "NamesDifferingInCaseStayPlainWhereCaseCounts",
+     .tree = {"in/IMG_1.JPG", "in/img_1.png", "out/"},
+     .inputs = {"in"},
+     .destination = "out",
+     .items = {{"in/IMG_1.JPG", "out/IMG_1.jpg", "IMG_1.JPG"},
+               {"in/img_1.png", "out/img_1.jpg", "img_1.png"}}},
+    // A numbered name is checked against the folded names too.
+    {.name = "NumberedNameAvoidsAFoldedPlainName",
+     .tree = {"in/a.gif", "in/a.png", "in/A-2.png", "out/"},
+     .inputs = {"in"},
+     .destination = "out",
+     .letterCase = LetterCase::Folded,
+     .items = {{"in/A-2.png", "out/A-2.jpg", "A-2.png"},
+               {"in/a.gif", "out/a.jpg", "a.gif"},
+               {"in/a.png", "out/a-3.jpg", "a.png"}}},
+    // With a base, listed pictures mirror their place below it and share
+    // names only within one folder.
+    {.name = "BaseMirrorsListedPictures",
+     .tree = {"photos/x/p.png", "photos/y/p.png", "photos/y/p.gif", "out/"},
+     .inputs = {"photos/y/p.gif", "photos/x/p.png", "photos/y/p.png"},
+     .destination = "out",
+     .base = "photos",
+     .items = {{"photos/y/p.gif", "out/y/p.jpg", "y/p.gif"},
+               {"photos/x/p.png", "out/x/p.jpg", "x/p.png"},
+               {"photos/y/p.png", "out/y/p-2.jpg", "y/p.png"}}},
+    {.name = "BaseRefusesAPictureOutsideIt",
+     .tree = {"photos/x/p.png", "elsewhere/q.png", "out/"},
+     .inputs = {"photos/x/p.png", "elsewhere/q.png"},
+     .destination = "out",
+     .base = "photos",
+     .refusal = PlanRefusalKind::OutsideBase,
+     .refusedPath = "elsewhere/q.png",
+     .refusedOther = "photos"},
+    // A part of a job keeps the names the whole job gives: b.gif's shard
+    // still numbers b.png's output (FNV-1a of "b.gif" and "b.png" modulo 2
+    // differ, so they fall into different parts).
+    {.name = "ShardKeepsTheWholeJobsNames",
+     .tree = {"in/b.gif", "in/b.png", "out/"},
+     .inputs = {"in"},
+     .destination = "out",
+     .shard = Shard{static_cast<unsigned>(Fnv1a64("b.png") % 2), 2},
+     .items = {{"in/b.png", "out/b-2.jpg", "b.png"}}},
     {.name = "FileInAFolderThatIsMissing",
      .tree = {"a.png"},
      .inputs = {"a.png"},
@@ -155,6 +214,9 @@ TEST_P(JobPlanning, PlansEveryPictureOrRefusesTheClash) {
   for (const std::string& input : c.inputs) request.inputs.push_back(root / input);
   request.destination = root / c.destination;
   request.recursive = c.recursive;
+  request.letterCase = c.letterCase;
+  if (!c.base.empty()) request.base = root / c.base;
+  request.shard = c.shard;
 
   const auto planned = PlanJob(request);
   auto below = [&](const fs::path& p) { return p.lexically_relative(root.path()).string(); };
@@ -183,6 +245,139 @@ TEST_P(JobPlanning, PlansEveryPictureOrRefusesTheClash) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, JobPlanning, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The shard hash is FNV-1a 64, written out, so that every machine and every
+// run splits a job alike; these are the published test values.
+TEST(ShardHash, IsFnv1a64) {
+  EXPECT_EQ(Fnv1a64(""), 0xcbf29ce484222325u);
+  EXPECT_EQ(Fnv1a64("a"), 0xaf63dc4c8601ec8cu);
+  EXPECT_EQ(Fnv1a64("foobar"), 0x85944171f73967e8u);
+}
+
+// Every picture lands in exactly one of the parts, whatever the order the
+// inputs were given in.
+TEST(ShardPlan, PartsTogetherAreTheWholeJobOnce) {
+  TempDir root;
+  std::vector<std::string> tree = {"out/"};
+  for (int i = 0; i < 30; ++i) tree.push_back("in/p" + std::to_string(i) + ".png");
+  MakeTree(root.path(), tree);
+  std::multiset<std::string> seen;
+  for (unsigned k = 0; k < 3; ++k) {
+    JobRequest request;
+    request.inputs = {root / "in"};
+    request.destination = root / "out";
+    request.shard = Shard{k, 3};
+    const auto planned = PlanJob(request);
+    ASSERT_TRUE(std::holds_alternative<JobPlan>(planned));
+    for (const PlannedItem& item : std::get<JobPlan>(planned).items) seen.insert(item.name);
+  }
+  EXPECT_EQ(seen.size(), 30u);
+  EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), 30u);
+}
+
+// A sub-folder that cannot be listed stops the window's job as before, and
+// is a failure row of its own where the surface asks for one.
+TEST(UnlistableSubFolder, RefusesOrFailsItsRow) {
+  if (geteuid() == 0) GTEST_SKIP() << "root lists a folder whatever its permissions";
+  TempDir root;
+  MakeTree(root.path(), {"in/locked/x.png", "in/z.png", "out/"});
+  fs::permissions(root / "in/locked", fs::perms::none);
+  JobRequest request;
+  request.inputs = {root / "in"};
+  request.destination = root / "out";
+  request.recursive = true;
+  const auto refused = PlanJob(request);
+  request.subFolderErrors = SubFolderErrors::FailTheirRow;
+  const auto planned = PlanJob(request);
+  fs::permissions(root / "in/locked", fs::perms::owner_all);
+  ASSERT_TRUE(std::holds_alternative<PlanRefusal>(refused));
+  EXPECT_EQ(std::get<PlanRefusal>(refused).kind, PlanRefusalKind::UnreadableFolder);
+  ASSERT_TRUE(std::holds_alternative<JobPlan>(planned));
+  const auto& items = std::get<JobPlan>(planned).items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].name, "locked");
+  ASSERT_TRUE(items[0].failure.has_value());
+  EXPECT_EQ(items[0].failure->kind, FailureKind::Open);
+  EXPECT_FALSE(items[1].failure.has_value());
+}
+
+
+// --- Whether a destination folds letter case ---------------------------------------
+
+// A case-folding folder on a file system image mounted through a loop
+// device: ext4 with casefold, else FAT. Needs root and a kernel that has
+// either; `why` says what was missing.
+class CaseFoldingMount {
+ public:
+  CaseFoldingMount() {
+    if (geteuid() != 0) {
+      why_ = "mounting an image needs root";
+      return;
+    }
+    const std::string image = (dir_ / "image").string(), at = (dir_ / "mnt").string();
+    fs::create_directory(dir_ / "mnt");
+    const std::string quiet = " >/dev/null 2>&1";
+    const std::string attempts[] = {
+        "truncate -s 16M " + image + " && mkfs.ext4 -q -F -O casefold " + image + quiet +
+            " && mount -o loop " + image + " " + at + quiet + " && mkdir " + at +
+            "/folded && chattr +F " + at + "/folded" + quiet,
+        "rm -f " + image + "; umount " + at + quiet + "; truncate -s 16M " + image +
+            " && mkfs.vfat " + image + quiet + " && mount -o loop " + image + " " + at + quiet +
+            " && mkdir " + at + "/folded",
+    };
+    for (const std::string& attempt : attempts) {
+      if (std::system(attempt.c_str()) == 0) {
+        folder_ = dir_ / "mnt" / "folded";
+        return;
+      }
+    }
+    why_ = "this machine mounts neither an ext4 casefold nor a FAT image";
+    Unmount();
+  }
+  ~CaseFoldingMount() { Unmount(); }
+  const fs::path& folder() const { return folder_; }
+  const std::string& why() const { return why_; }
+
+ private:
+  void Unmount() {
+    // Nothing mounted is fine too.
+    if (std::system(("umount " + (dir_ / "mnt").string() + " >/dev/null 2>&1").c_str()) != 0) {
+    }
+  }
+  TempDir dir_;
+  fs::path folder_;
+  std::string why_;
+};
+
+TEST(LetterCaseProbe, FindsAnOrdinaryFolderTellsCaseApartAndLeavesNothing) {
+  TempDir dir;
+  const std::optional<bool> folds = FoldsLetterCase(dir.path());
+  ASSERT_TRUE(folds.has_value());
+  EXPECT_FALSE(*folds);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(LetterCaseProbe, FindsACaseFoldingFolderFoldsAndPlansByIt) {
+  CaseFoldingMount mount;
+  if (mount.folder().empty()) GTEST_SKIP() << mount.why();
+  const std::optional<bool> folds = FoldsLetterCase(mount.folder());
+  ASSERT_TRUE(folds.has_value());
+  EXPECT_TRUE(*folds);
+  EXPECT_TRUE(fs::is_empty(mount.folder()));
+
+  TempDir root;
+  MakeTree(root.path(), {"in/IMG_1.JPG", "in/img_1.png"});
+  JobRequest request;
+  request.inputs = {root / "in"};
+  request.destination = mount.folder();
+  request.letterCase = LetterCase::AsTheDestination;
+  const auto planned = PlanJob(request);
+  ASSERT_TRUE(std::holds_alternative<JobPlan>(planned));
+  const auto& items = std::get<JobPlan>(planned).items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].output, mount.folder() / "IMG_1.jpg");
+  EXPECT_EQ(items[1].output, mount.folder() / "img_1-2.jpg");
+}
 
 }  // namespace
 }  // namespace velmora
