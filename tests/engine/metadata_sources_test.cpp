@@ -375,13 +375,15 @@ INSTANTIATE_TEST_SUITE_P(Png, MetadataHostileSource, testing::ValuesIn(kHostileS
 constexpr char kGuid[] = "0123456789ABCDEF0123456789ABCDEF";
 constexpr std::string_view kExtensionName{"http://ns.adobe.com/xmp/extension/\0", 35};
 
+// As photo editors write it, naming its extension in an attribute.
 std::string MainPacket(const std::string& guid) {
-  Exiv2::XmpData xmp;
-  xmp["Xmp.dc.title"] = "lang=x-default Harbour at dawn";
-  xmp["Xmp.xmpNote.HasExtendedXMP"] = guid;
-  std::string packet;
-  Exiv2::XmpParser::encode(packet, xmp);
-  return packet;
+  return "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+         "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+         "rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+         "xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\" xmpNote:HasExtendedXMP=\"" +
+         guid +
+         "\"><dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Harbour at "
+         "dawn</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF></x:xmpmeta>";
 }
 
 std::string ExtensionPacket() {
