@@ -73,10 +73,10 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   jpeg.dotsPerInch = PrintDotsPerInch(g, spec.printLongSide);
   jpeg.iccProfile = source->Info().icc;
   const PictureInfo& info = source->Info();
-  const JpegMetadata metadata = PrepareJpegMetadata(
-      {info.exif, info.xmp, info.iptc, info.xmpExtension}, spec.metadata,
-      {static_cast<std::uint32_t>(g.canvasW), static_cast<std::uint32_t>(g.canvasH),
-       jpeg.dotsPerInch});
+  const JpegMetadata metadata =
+      PrepareJpegMetadata({info.exif, info.xmp, info.iptc, info.xmpExtension}, spec.metadata,
+                          {static_cast<std::uint32_t>(g.canvasW),
+                           static_cast<std::uint32_t>(g.canvasH), jpeg.dotsPerInch});
   jpeg.exifApp1 = metadata.exifApp1;
   jpeg.xmpApp1 = metadata.xmpApp1;
   jpeg.iptcApp13 = metadata.iptcApp13;

@@ -56,8 +56,7 @@ constexpr heif_reader kFileReader{1, Position, Read, Seek, WaitForSize};
 // Rows of the decoded picture, handed out from libheif's own buffer.
 class HeifSource final : public RowSource {
  public:
-  HeifSource(HeifImage image, int bits, PictureInfo info)
-      : image_(std::move(image)), bits_(bits) {
+  HeifSource(HeifImage image, int bits, PictureInfo info) : image_(std::move(image)), bits_(bits) {
     width_ =
         static_cast<std::uint32_t>(heif_image_get_width(image_.get(), heif_channel_interleaved));
     height_ =
@@ -505,8 +504,8 @@ void ReadHeifMetadata(const heif_image_handle* handle, PictureInfo& info) {
   const int count = heif_image_handle_get_number_of_metadata_blocks(handle, nullptr);
   if (count <= 0) return;
   std::vector<heif_item_id> ids(static_cast<std::size_t>(std::min(count, kMostItems)));
-  const int listed = heif_image_handle_get_list_of_metadata_block_IDs(
-      handle, nullptr, ids.data(), static_cast<int>(ids.size()));
+  const int listed = heif_image_handle_get_list_of_metadata_block_IDs(handle, nullptr, ids.data(),
+                                                                      static_cast<int>(ids.size()));
   for (int i = 0; i < listed; ++i) {
     const heif_item_id id = ids[static_cast<std::size_t>(i)];
     const char* type = heif_image_handle_get_metadata_type(handle, id);

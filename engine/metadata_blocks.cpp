@@ -164,6 +164,13 @@ void ExtendedXmp::Add(std::span<const std::uint8_t> payload) {
     tooMany_ = true;
     return;
   }
+  // The segments are copied, so their sum is bounded too, whatever GUID
+  // they carry.
+  stored_ += payload.size() - kHeader;
+  if (stored_ > kMostMetadataBytes) {
+    tooMany_ = true;
+    return;
+  }
   part.data.assign(AsText(payload.subspan(kHeader)));
   parts_.push_back(std::move(part));
 }
@@ -232,10 +239,19 @@ bool IsDescriptive(std::uint16_t tag) {
 
 std::uint64_t TypeSize(std::uint16_t type) {
   switch (type) {
-    case 1: case 2: case 6: case 7: return 1;  // BYTE, ASCII, SBYTE, UNDEFINED
-    case 3: case 8: return 2;                  // SHORT, SSHORT
-    case 4: case 9: case 11: case 13: return 4;  // LONG, SLONG, FLOAT, IFD
-    case 5: case 10: case 12: return 8;        // RATIONAL, SRATIONAL, DOUBLE
+    case 1:
+    case 2:
+    case 6:
+    case 7: return 1;  // BYTE, ASCII, SBYTE, UNDEFINED
+    case 3:
+    case 8: return 2;  // SHORT, SSHORT
+    case 4:
+    case 9:
+    case 11:
+    case 13: return 4;  // LONG, SLONG, FLOAT, IFD
+    case 5:
+    case 10:
+    case 12: return 8;  // RATIONAL, SRATIONAL, DOUBLE
     default: return 0;
   }
 }
@@ -303,8 +319,9 @@ class TiffWalker {
         continue;
       }
       if (block) {
-        (entry.tag == kXmpTag ? xmp : entry.tag == kIptcTag ? iptc : photoshop) =
-            std::move(entry.value);
+        (entry.tag == kXmpTag    ? xmp
+         : entry.tag == kIptcTag ? iptc
+                                 : photoshop) = std::move(entry.value);
         continue;
       }
       if (pointer) {

@@ -69,6 +69,7 @@ class ExtendedXmp {
     std::string data;
   };
   std::vector<Part> parts_;
+  std::size_t stored_ = 0;
   bool tooMany_ = false;
 };
 

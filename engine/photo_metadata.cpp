@@ -146,9 +146,9 @@ std::optional<std::string> EncodeXmp(Exiv2::XmpData xmp, MetadataPolicy policy,
   }
   std::string packet;
   if (xmp.empty()) return packet;
-  if (Exiv2::XmpParser::encode(packet, xmp,
-                               Exiv2::XmpParser::useCompactFormat |
-                                   Exiv2::XmpParser::omitPacketWrapper) != 0)
+  if (Exiv2::XmpParser::encode(
+          packet, xmp, Exiv2::XmpParser::useCompactFormat | Exiv2::XmpParser::omitPacketWrapper) !=
+      0)
     return std::nullopt;
   return packet;
 }
@@ -192,8 +192,8 @@ void PrepareXmp(const PhotoMetadata& in, MetadataPolicy policy, const PaddedPict
     out.unreadable = true;
     return;
   }
-  out.xmpApp1 = Segment(kXmpNamespace, reinterpret_cast<const std::uint8_t*>(packet->data()),
-                        packet->size());
+  out.xmpApp1 =
+      Segment(kXmpNamespace, reinterpret_cast<const std::uint8_t*>(packet->data()), packet->size());
 }
 
 void PrepareIptc(const PhotoMetadata& in, MetadataPolicy policy, JpegMetadata& out) {

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // pieces between 0xFF bytes.
   ExtendedXmp extension;
   for (std::size_t at = 0; at <= size;) {
-    const std::size_t end = static_cast<std::size_t>(std::find(data + at, data + size, 0xFF) - data);
+    const std::size_t end =
+        static_cast<std::size_t>(std::find(data + at, data + size, 0xFF) - data);
     extension.Add({data + at, end - at});
     at = end + 1;
   }

@@ -235,10 +235,10 @@ TEST_P(MetadataFromEveryFormat, ReachesThePaddedJpeg) {
   // The picture's own layout (strips, sizes of a TIFF) is not photo information.
   EXPECT_FALSE(Value(o.exif, "Exif.Image.StripOffsets").has_value());
 
-  const std::string tags =
-      Shell("exiftool -s -s -s -f -n -DateTimeOriginal -Make -Model -Copyright -GPSLatitude "
-          "-Orientation -Title -Subject -Keywords " +
-          Quoted(dir / "print.jpg") + " 2>&1");
+  const std::string tags = Shell(
+      "exiftool -s -s -s -f -n -DateTimeOriginal -Make -Model -Copyright -GPSLatitude "
+      "-Orientation -Title -Subject -Keywords " +
+      Quoted(dir / "print.jpg") + " 2>&1");
   EXPECT_EQ(tags, std::string("2024:05:17 09:30:00\nVelmora Test Camera Co.\nModel 7\n"
                               "(c) A. Photographer\n48.85\n1\nHarbour at dawn\nboats\n") +
                       (c.iptc ? "harbour\n" : "-\n"));
@@ -303,9 +303,9 @@ TEST_P(MetadataOfTurnedSource, ComesOutUprightStatingIt) {
     for (int qx : {-1, 1}) {
       SCOPED_TRACE(testing::Message() << "quarter " << qx << "," << qy);
       const Color want = upright.Pixel(static_cast<std::uint32_t>(ux + qx * ux / 2),
-                                          static_cast<std::uint32_t>(uy + qy * uy / 2));
+                                       static_cast<std::uint32_t>(uy + qy * uy / 2));
       const Color got = written->Pixel(static_cast<std::uint32_t>(cx + qx * ux / 2),
-                                          static_cast<std::uint32_t>(cy + qy * uy / 2));
+                                       static_cast<std::uint32_t>(cy + qy * uy / 2));
       EXPECT_LE(test::ColorDistance(want, got), 60) << std::hex << want << " " << got;
     }
 }
@@ -338,9 +338,7 @@ const HostileSource kHostileSources[] = {
      {{test::PngText::Plain, "Raw profile type exif", "\nexif\nnot a length\n00\n"},
       {test::PngText::International, "XML:com.adobe.xmp", "{xmp}"}},
      true},
-    {"XmpOverTheBound",
-     {{test::PngText::Compressed, "XML:com.adobe.xmp", "{oversized}"}},
-     false},
+    {"XmpOverTheBound", {{test::PngText::Compressed, "XML:com.adobe.xmp", "{oversized}"}}, false},
     {"RawProfileOverTheBound",
      {{test::PngText::Compressed, "Raw profile type exif", "\nexif\n99999999\n00\n"},
       {test::PngText::International, "XML:com.adobe.xmp", "{xmp}"}},
@@ -439,18 +437,18 @@ const ExtendedCase kExtendedCases[] = {
     {"TwoSegmentsInOrder", kGuid,
      [](const std::string& e) {
        return Segments{ExtensionSegment(kGuid, Size(e), 0, e.substr(0, 1000)),
-                          ExtensionSegment(kGuid, Size(e), 1000, e.substr(1000))};
+                       ExtensionSegment(kGuid, Size(e), 1000, e.substr(1000))};
      },
      true, false},
     {"TwoSegmentsOutOfOrder", kGuid,
      [](const std::string& e) {
        return Segments{ExtensionSegment(kGuid, Size(e), 1000, e.substr(1000)),
-                          ExtensionSegment(kGuid, Size(e), 0, e.substr(0, 1000))};
+                       ExtensionSegment(kGuid, Size(e), 0, e.substr(0, 1000))};
      },
      true, false},
     {"GuidTheMainPacketDoesNotName", "FEDCBA9876543210FEDCBA9876543210",
-     [](const std::string& e) { return Segments{ExtensionSegment(kGuid, Size(e), 0, e)}; },
-     false, true},
+     [](const std::string& e) { return Segments{ExtensionSegment(kGuid, Size(e), 0, e)}; }, false,
+     true},
     {"SegmentMissing", kGuid,
      [](const std::string& e) {
        return Segments{ExtensionSegment(kGuid, Size(e), 0, e.substr(0, 1000))};
@@ -459,13 +457,13 @@ const ExtendedCase kExtendedCases[] = {
     {"SegmentsOverlapping", kGuid,
      [](const std::string& e) {
        return Segments{ExtensionSegment(kGuid, Size(e), 0, e.substr(0, 1000)),
-                          ExtensionSegment(kGuid, Size(e), 900, e.substr(900))};
+                       ExtensionSegment(kGuid, Size(e), 900, e.substr(900))};
      },
      false, true},
     {"SegmentPastTheFullLength", kGuid,
      [](const std::string& e) {
        return Segments{ExtensionSegment(kGuid, Size(e), 0, e),
-                          ExtensionSegment(kGuid, Size(e), Size(e) - 10, e.substr(0, 100))};
+                       ExtensionSegment(kGuid, Size(e), Size(e) - 10, e.substr(0, 100))};
      },
      false, true},
     {"ExtensionThatIsNotXml", kGuid,

@@ -3,10 +3,9 @@
 // another's place: the upright turning, the whole picture held for the
 // automatic border colour, and a held picture handed over without a copy.
 #include <gtest/gtest.h>
-
-#include <bit>
 #include <tiffio.h>
 
+#include <bit>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -171,12 +170,13 @@ PictureInfo MakeTiff(const Picture& stored, const fs::path& path) {
     for (int i = 0; i < bytes; ++i)
       exif.push_back(static_cast<std::uint8_t>(v >> (8 * (little ? i : bytes - 1 - i))));
   };
-  exif = {static_cast<std::uint8_t>(little ? 'I' : 'M'), static_cast<std::uint8_t>(little ? 'I' : 'M')};
+  exif = {static_cast<std::uint8_t>(little ? 'I' : 'M'),
+          static_cast<std::uint8_t>(little ? 'I' : 'M')};
   put(42, 2), put(8, 4);  // the header, the directory right after it
   put(4, 2);              // four entries:
   put(274, 2), put(3, 2), put(1, 4), put(6, 2), put(0, 2);  // Orientation 6
-  put(282, 2), put(5, 2), put(1, 4), put(62, 4);  // XResolution, at 62
-  put(283, 2), put(5, 2), put(1, 4), put(70, 4);  // YResolution, at 70
+  put(282, 2), put(5, 2), put(1, 4), put(62, 4);            // XResolution, at 62
+  put(283, 2), put(5, 2), put(1, 4), put(70, 4);            // YResolution, at 70
   put(296, 2), put(3, 2), put(1, 4), put(2, 2), put(0, 2);  // ResolutionUnit: inch
   put(0, 4);                                                // no next directory
   put(300, 4), put(1, 4), put(150, 4), put(1, 4);           // 300/1, 150/1

@@ -269,9 +269,11 @@ void WritePngWithText(const std::filesystem::path& path, const Picture& picture,
     t.language_tag = const_cast<char*>("");
     t.translated_keyword = const_cast<char*>("");
   }
-  if (!chunks.empty()) spng_set_text(ctx.get(), chunks.data(), static_cast<std::uint32_t>(chunks.size()));
-  const int r = spng_encode_image(ctx.get(), picture.pixels.data(), picture.RowBytes() * picture.height,
-                                  SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  if (!chunks.empty())
+    spng_set_text(ctx.get(), chunks.data(), static_cast<std::uint32_t>(chunks.size()));
+  const int r =
+      spng_encode_image(ctx.get(), picture.pixels.data(), picture.RowBytes() * picture.height,
+                        SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
   ctx.reset();
   std::fclose(file);
   if (r != 0) throw std::runtime_error(std::string("PNG encoding: ") + spng_strerror(r));
