@@ -6,6 +6,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -491,6 +492,72 @@ TEST_P(JpegExtendedXmp, MergesOnlyAWholeMatchingExtension) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, JpegExtendedXmp, testing::ValuesIn(kExtendedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A TIFF file's directories, built by hand: what is sound is gathered, what
+// points past the file or over the bounds is left out and noted, and a
+// directory that points back at itself ends.
+struct TiffDirectoryCase {
+  const char* name;
+  std::uint16_t entries;  // the first directory's count
+  std::uint32_t modelAt;  // where Model's 8 characters lie
+  std::uint32_t exifAt;   // where the EXIF directory lies
+  bool model;             // Model reaches the block
+  bool leftOut;           // the note says something was left out
+};
+
+std::vector<std::uint8_t> TiffWithDirectories(const TiffDirectoryCase& c) {
+  std::vector<std::uint8_t> b = {'I', 'I', 42, 0, 8, 0, 0, 0};  // first directory at 8
+  auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  put(c.entries, 2);
+  put(272, 2), put(2, 2), put(8, 4), put(c.modelAt, 4);   // Model, ASCII
+  put(34665, 2), put(4, 2), put(1, 4), put(c.exifAt, 4);  // the EXIF directory
+  put(0, 4);                                              // no next directory
+  for (char ch : std::string_view("Model 7\0", 8))
+    b.push_back(static_cast<std::uint8_t>(ch));                                 // at 38
+  put(1, 2);                                                                    // at 46
+  put(0x9003, 2), put(2, 2), put(4, 4), b.insert(b.end(), {'2', '0', '2', 0});  // a date
+  put(0, 4);
+  return b;
+}
+
+const TiffDirectoryCase kTiffDirectories[] = {
+    {"Sound", 2, 38, 46, true, false},
+    {"ExifDirectoryPastTheEnd", 2, 38, 0xFFFFFF00u, true, true},
+    {"ExifDirectoryIsTheFirstAgain", 2, 38, 8, true, false},
+    {"ValuePastTheEnd", 2, 0xFFFF, 46, false, true},
+    {"CountOverTheBound", 0xFFFF, 38, 46, false, true},
+};
+
+class TiffDirectories : public testing::TestWithParam<TiffDirectoryCase> {};
+
+TEST_P(TiffDirectories, GatherWhatIsSound) {
+  const TiffDirectoryCase& c = GetParam();
+  const std::vector<std::uint8_t> file = TiffWithDirectories(c);
+  const ReadAt read = [&](std::uint64_t at, std::uint8_t* out, std::size_t n) {
+    if (at > file.size() || n > file.size() - at) return false;
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), n, out);
+    return true;
+  };
+  PictureInfo info;
+  ReadTiffMetadata(read, file.size(), info);
+  EXPECT_EQ(info.metadataLeftOut, c.leftOut);
+  Exiv2::ExifData exif;
+  if (!info.exif.empty())
+    Exiv2::ExifParser::decode(exif, info.exif.data(), static_cast<std::uint32_t>(info.exif.size()));
+  EXPECT_EQ(Value(exif, "Exif.Image.Model"),
+            c.model ? std::optional<std::string>("Model 7") : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiff, TiffDirectories, testing::ValuesIn(kTiffDirectories),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
