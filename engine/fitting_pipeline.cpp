@@ -73,14 +73,16 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   jpeg.dotsPerInch = PrintDotsPerInch(g, spec.printLongSide);
   jpeg.iccProfile = source->Info().icc;
   const PictureInfo& info = source->Info();
-  const JpegMetadata metadata = PrepareJpegMetadata(
-      {info.exif, info.xmp, info.iptc}, spec.metadata,
-      {static_cast<std::uint32_t>(g.canvasW), static_cast<std::uint32_t>(g.canvasH),
-       jpeg.dotsPerInch});
+  const JpegMetadata metadata =
+      PrepareJpegMetadata({info.exif, info.xmp, info.iptc, info.xmpExtension}, spec.metadata,
+                          {static_cast<std::uint32_t>(g.canvasW),
+                           static_cast<std::uint32_t>(g.canvasH), jpeg.dotsPerInch});
   jpeg.exifApp1 = metadata.exifApp1;
   jpeg.xmpApp1 = metadata.xmpApp1;
   jpeg.iptcApp13 = metadata.iptcApp13;
-  result.metadataUnreadable = metadata.unreadable;
+  // A block the reader had to leave out counts only when some was to be kept.
+  result.metadataUnreadable =
+      metadata.unreadable || (info.metadataLeftOut && spec.metadata != MetadataPolicy::RemoveAll);
   result.makerNoteLeftOut = metadata.makerNoteDropped;
   result.exifLeftOut = metadata.exifDropped;
   JpegWriter writer;

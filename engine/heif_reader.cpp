@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/colour.h"
+#include "engine/metadata_blocks.h"
 #include "engine/picture_reader.h"
 
 namespace velmora {
@@ -55,13 +56,13 @@ constexpr heif_reader kFileReader{1, Position, Read, Seek, WaitForSize};
 // Rows of the decoded picture, handed out from libheif's own buffer.
 class HeifSource final : public RowSource {
  public:
-  HeifSource(HeifImage image, int bits, IccBytes icc) : image_(std::move(image)), bits_(bits) {
+  HeifSource(HeifImage image, int bits, PictureInfo info) : image_(std::move(image)), bits_(bits) {
     width_ =
         static_cast<std::uint32_t>(heif_image_get_width(image_.get(), heif_channel_interleaved));
     height_ =
         static_cast<std::uint32_t>(heif_image_get_height(image_.get(), heif_channel_interleaved));
     plane_ = heif_image_get_plane_readonly(image_.get(), heif_channel_interleaved, &stride_);
-    info_.icc = std::move(icc);
+    info_ = std::move(info);
   }
 
   Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {
@@ -495,6 +496,38 @@ IccBytes ColourOf(const heif_image_handle* handle, const heif_image* image) {
   return built;
 }
 
+// The primary image's photo information items: its EXIF and its XMP. The
+// EXIF orientation is not applied: libheif turns the picture by the file's
+// own boxes, which viewers follow, and the writer states 1.
+void ReadHeifMetadata(const heif_image_handle* handle, PictureInfo& info) {
+  constexpr int kMostItems = 64;
+  const int count = heif_image_handle_get_number_of_metadata_blocks(handle, nullptr);
+  if (count <= 0) return;
+  std::vector<heif_item_id> ids(static_cast<std::size_t>(std::min(count, kMostItems)));
+  const int listed = heif_image_handle_get_list_of_metadata_block_IDs(handle, nullptr, ids.data(),
+                                                                      static_cast<int>(ids.size()));
+  for (int i = 0; i < listed; ++i) {
+    const heif_item_id id = ids[static_cast<std::size_t>(i)];
+    const char* type = heif_image_handle_get_metadata_type(handle, id);
+    const char* content = heif_image_handle_get_metadata_content_type(handle, id);
+    const bool exif = type != nullptr && std::strcmp(type, "Exif") == 0 && info.exif.empty();
+    const bool xmp = type != nullptr && std::strcmp(type, "mime") == 0 && content != nullptr &&
+                     std::strcmp(content, "application/rdf+xml") == 0 && info.xmp.empty();
+    if (!exif && !xmp) continue;
+    const std::size_t size = heif_image_handle_get_metadata_size(handle, id);
+    std::vector<std::uint8_t> bytes;
+    if (size > 0 && size <= kMostMetadataBytes) {
+      bytes.resize(size);
+      if (heif_image_handle_get_metadata(handle, id, bytes.data()).code != heif_error_Ok)
+        bytes.clear();
+    }
+    const std::span<const std::uint8_t> block = exif ? HeifExifTiff(bytes) : bytes;
+    if (block.empty()) info.metadataLeftOut = true;
+    if (exif) info.exif.assign(block.begin(), block.end());
+    if (xmp) info.xmp.assign(block.begin(), block.end());
+  }
+}
+
 Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
                                               const OpenOptions& options) {
   std::FILE* f = file.get();
@@ -561,9 +594,11 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
       heif_image_get_height(image.get(), heif_channel_interleaved) != h || outBits < 8 ||
       outBits > 16 || (outBits > 8) != deep)
     return OpenFailure(std::string(format) + ": decoded picture differs from its header");
-  IccBytes icc = ColourOf(handle.get(), image.get());
+  PictureInfo info;
+  info.icc = ColourOf(handle.get(), image.get());
+  ReadHeifMetadata(handle.get(), info);
   return std::unique_ptr<RowSource>(
-      std::make_unique<HeifSource>(std::move(image), outBits, std::move(icc)));
+      std::make_unique<HeifSource>(std::move(image), outBits, std::move(info)));
 }
 
 Result<std::unique_ptr<RowSource>> OpenHeif(FilePtr file, const OpenOptions& options) {

@@ -8,6 +8,7 @@
 #include "engine/colour.h"
 #include "engine/exif_orientation.h"
 #include "engine/jpeg_errors.h"
+#include "engine/metadata_blocks.h"
 #include "engine/picture_reader.h"
 
 // clang-format off
@@ -253,12 +254,24 @@ Status JpegSource::Open(LayoutChoice layout, const ReadLimits& limits, int& orie
   // The photo's own information, kept as found for the writer.
   constexpr std::string_view kXmp{"http://ns.adobe.com/xap/1.0/\0", 29};
   constexpr std::string_view kPhotoshop{"Photoshop 3.0\0", 14};
+  constexpr std::string_view kXmpExtension{"http://ns.adobe.com/xmp/extension/\0", 35};
+  ExtendedXmp extension;
   for (jpeg_saved_marker_ptr m = info.marker_list; m != nullptr; m = m->next) {
     const std::string_view data(reinterpret_cast<const char*>(m->data), m->data_length);
     if (m->marker == JPEG_APP0 + 1 && data.starts_with(kXmp) && info_.xmp.empty())
       info_.xmp.assign(data.substr(kXmp.size()));
+    if (m->marker == JPEG_APP0 + 1 && data.starts_with(kXmpExtension))
+      extension.Add({m->data + kXmpExtension.size(), m->data_length - kXmpExtension.size()});
     if (m->marker == JPEG_APP0 + 13 && data.starts_with(kPhotoshop) && info_.iptc.empty())
       info_.iptc.assign(m->data + kPhotoshop.size(), m->data + m->data_length);
+  }
+  // An XMP packet too large for one segment goes on in segments of its own;
+  // an extension that does not add up, or that the packet does not name, is
+  // left out and noted.
+  if (extension.Seen() || !ExtendedXmpGuid(info_.xmp).empty()) {
+    std::optional<std::string> whole = extension.Assemble(info_.xmp);
+    info_.metadataLeftOut |= !whole.has_value();
+    if (whole) info_.xmpExtension = std::move(*whole);
   }
   if (info.saw_JFIF_marker)
     info_.density =

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -123,13 +124,10 @@ void PrepareExif(const PhotoMetadata& in, MetadataPolicy policy, const PaddedPic
   out.exifApp1 = Segment(kExifHeader, blob.data(), blob.size());
 }
 
-void PrepareXmp(const PhotoMetadata& in, MetadataPolicy policy, const PaddedPicture& picture,
-                JpegMetadata& out) {
-  Exiv2::XmpData xmp;
-  if (Exiv2::XmpParser::decode(xmp, in.xmp) != 0) {
-    out.unreadable = true;
-    return;
-  }
+// The packet for the padded picture from `xmp`, or nothing when it cannot
+// be encoded; `policy` and the picture's facts applied.
+std::optional<std::string> EncodeXmp(Exiv2::XmpData xmp, MetadataPolicy policy,
+                                     const PaddedPicture& picture) {
   if (policy == MetadataPolicy::RemoveLocation)
     EraseIf(xmp, [](const Exiv2::Xmpdatum& d) { return IsLocation(d.key()); });
   auto set = [&](const char* key, const std::string& value, bool onlyIfPresent) {
@@ -147,21 +145,55 @@ void PrepareXmp(const PhotoMetadata& in, MetadataPolicy policy, const PaddedPict
     set("Xmp.tiff.ResolutionUnit", "2", true);
   }
   std::string packet;
-  if (xmp.empty() ||
-      Exiv2::XmpParser::encode(packet, xmp,
-                               Exiv2::XmpParser::useCompactFormat |
-                                   Exiv2::XmpParser::omitPacketWrapper) != 0) {
-    out.unreadable |= !xmp.empty();
-    return;
-  }
-  // A packet too large for one segment would need the extended form, which
-  // few readers follow; it is left out and the note says so.
-  if (packet.size() + kXmpNamespace.size() > kMaxSegmentPayload) {
+  if (xmp.empty()) return packet;
+  if (Exiv2::XmpParser::encode(
+          packet, xmp, Exiv2::XmpParser::useCompactFormat | Exiv2::XmpParser::omitPacketWrapper) !=
+      0)
+    return std::nullopt;
+  return packet;
+}
+
+void PrepareXmp(const PhotoMetadata& in, MetadataPolicy policy, const PaddedPicture& picture,
+                JpegMetadata& out) {
+  Exiv2::XmpData xmp;
+  if (Exiv2::XmpParser::decode(xmp, in.xmp) != 0) {
     out.unreadable = true;
     return;
   }
-  out.xmpApp1 = Segment(kXmpNamespace, reinterpret_cast<const std::uint8_t*>(packet.data()),
-                        packet.size());
+  // The output holds one packet, which names no extension.
+  EraseIf(xmp, [](const Exiv2::Xmpdatum& d) { return d.key() == "Xmp.xmpNote.HasExtendedXMP"; });
+  const auto fitsOneSegment = [](const std::optional<std::string>& p) {
+    return p && p->size() + kXmpNamespace.size() <= kMaxSegmentPayload;
+  };
+  std::optional<std::string> packet;
+  // A JPEG's extension is merged in when it reads and the whole still fits
+  // one segment; otherwise the main packet goes alone, and the note says
+  // that something was left out.
+  if (!in.xmpExtension.empty()) {
+    Exiv2::XmpData extension;
+    if (Exiv2::XmpParser::decode(extension, in.xmpExtension) == 0) {
+      Exiv2::XmpData merged = xmp;
+      for (const Exiv2::Xmpdatum& d : extension)
+        if (merged.findKey(Exiv2::XmpKey(d.key())) == merged.end()) merged.add(d);
+      packet = EncodeXmp(std::move(merged), policy, picture);
+      if (!fitsOneSegment(packet)) packet.reset();
+    }
+    out.unreadable |= !packet.has_value();
+  }
+  if (!packet) packet = EncodeXmp(std::move(xmp), policy, picture);
+  if (!packet) {
+    out.unreadable = true;
+    return;
+  }
+  if (packet->empty()) return;
+  // A packet too large for one segment would need the extended form, which
+  // few readers follow; it is left out and the note says so.
+  if (!fitsOneSegment(packet)) {
+    out.unreadable = true;
+    return;
+  }
+  out.xmpApp1 =
+      Segment(kXmpNamespace, reinterpret_cast<const std::uint8_t*>(packet->data()), packet->size());
 }
 
 void PrepareIptc(const PhotoMetadata& in, MetadataPolicy policy, JpegMetadata& out) {

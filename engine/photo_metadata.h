@@ -13,6 +13,7 @@ struct PhotoMetadata {
   std::vector<std::uint8_t> exif;  // from the TIFF header on ("II*\0" or "MM\0*")
   std::string xmp;                 // an XMP packet
   std::vector<std::uint8_t> iptc;  // IPTC-IIM datasets
+  std::string xmpExtension = {};   // the rest of a JPEG's XMP, merged into `xmp` when it fits
   bool empty() const { return exif.empty() && xmp.empty() && iptc.empty(); }
 };
 

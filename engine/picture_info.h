@@ -28,10 +28,10 @@ struct PictureInfo {
   // pixels (CMYK to sRGB). Empty when there is none.
   std::vector<std::uint8_t> icc;
   // The EXIF orientation (1-8) the file stated, for the readers that turn
-  // the rows by it (JPEG, PNG, TIFF). The rows are always upright: when
+  // the rows by it (JPEG, PNG, TIFF, WebP). The rows are always upright: when
   // this is not 1 they have been turned already, and a writer that carries
   // the EXIF on must state 1. HEIF states its turns in boxes of its own,
-  // which libheif applies: 1 there.
+  // which libheif applies: 1 there, whatever its EXIF says.
   int orientation = 1;
   // The file's EXIF block as a TIFF structure (from its byte order mark on,
   // without the "Exif" prefix a JPEG puts before it); empty when none.
@@ -40,6 +40,12 @@ struct PictureInfo {
   // Photoshop resource block that holds them); empty when none.
   std::string xmp = {};
   std::vector<std::uint8_t> iptc = {};
+  // The extension of a JPEG's XMP packet, reassembled from its segments,
+  // which the writer merges into the packet; empty when there is none.
+  std::string xmpExtension = {};
+  // Whether a block of photo information was found but left out, damaged
+  // or larger than a reader takes, so that the row's note can say so.
+  bool metadataLeftOut = false;
   // The density the file states, when it states one.
   std::optional<Density> density;
   friend bool operator==(const PictureInfo&, const PictureInfo&) = default;

@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/colour.h"
 #include "engine/exif_orientation.h"
+#include "engine/metadata_blocks.h"
 #include "engine/picture_reader.h"
 
 namespace velmora {
@@ -59,6 +61,20 @@ class PngSource final : public RowSource {
   std::uint32_t rowsRead_ = 0;
 };
 
+// The photo information of the text chunks before the image data: the XMP
+// packet and ImageMagick's raw profiles. Chunks after the image data come
+// too late for the output, which is begun before the last row is read.
+void AddPngTexts(spng_ctx* ctx, PictureInfo& info) {
+  std::uint32_t count = 0;
+  if (spng_get_text(ctx, nullptr, &count) != 0 || count == 0) return;
+  std::vector<spng_text> texts(count);
+  if (spng_get_text(ctx, texts.data(), &count) != 0) return;
+  for (const spng_text& t : texts) {
+    if (t.text == nullptr) continue;
+    AddPngText(t.keyword, {t.text, t.length}, info);
+  }
+}
+
 Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& options) {
   SpngCtx ctx(spng_ctx_new(0));
   if (!ctx) return OpenFailure("PNG: out of memory");
@@ -84,6 +100,7 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& opti
     orientation = TiffOrientation(tiff, exif.length);
     info.exif.assign(tiff, tiff + exif.length);
   }
+  AddPngTexts(ctx.get(), info);
   spng_phys phys{};
   if (spng_get_phys(ctx.get(), &phys) == 0)
     info.density = Density{static_cast<double>(phys.ppu_x), static_cast<double>(phys.ppu_y),

@@ -14,6 +14,7 @@
 
 #include "engine/colour.h"
 #include "engine/exif_orientation.h"
+#include "engine/metadata_blocks.h"
 #include "engine/picture_reader.h"
 
 namespace velmora {
@@ -209,6 +210,13 @@ class TiffSource final : public RowSource {
   TiffSource& operator=(const TiffSource&) = delete;
 
   Status Open(const ReadLimits& limits);
+  // The photo information, read from the file's directories apart from libtiff.
+  void KeepMetadata(PictureInfo metadata) {
+    info_.exif = std::move(metadata.exif);
+    info_.xmp = std::move(metadata.xmp);
+    info_.iptc = std::move(metadata.iptc);
+    info_.metadataLeftOut = metadata.metadataLeftOut;
+  }
   Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override;
 
  private:
@@ -456,6 +464,17 @@ Status TiffSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
   return {};
 }
 
+// The first page's photo information, read straight from the file: its
+// EXIF and GPS directories are gathered into a block of their own.
+PictureInfo ReadTiffPhotoInformation(std::FILE* f) {
+  PictureInfo metadata;
+  const ReadAt read = [f](std::uint64_t at, std::uint8_t* out, std::size_t size) {
+    return fseeko(f, static_cast<off_t>(at), SEEK_SET) == 0 && std::fread(out, 1, size, f) == size;
+  };
+  ReadTiffMetadata(read, SizeProc(f), metadata);
+  return metadata;
+}
+
 Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& options) {
   auto messages = std::make_unique<Messages>();
   TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
@@ -476,8 +495,10 @@ Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& opt
     return Damaged("TIFF", "the file ends before the values its directory points at");
   std::uint16_t orientation = ORIENTATION_TOPLEFT;
   TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
+  PictureInfo metadata = ReadTiffPhotoInformation(file.get());
   auto source = std::make_unique<TiffSource>(std::move(file), std::move(messages), std::move(tiff));
   if (Status s = source->Open(options.limits); !s) return s.failure();
+  source->KeepMetadata(std::move(metadata));
   // The tag's values mean what EXIF's do; only upright pictures stream.
   return UprightSource(std::move(source), orientation);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/colour.h"
+#include "engine/exif_orientation.h"
+#include "engine/metadata_blocks.h"
 #include "engine/picture_reader.h"
 
 namespace velmora {
@@ -89,6 +91,7 @@ std::uint64_t KeptBytes(const std::vector<Span>& chunks) {
 struct Layout {
   std::uint64_t riffEnd = 0;
   WebPBitstreamFeatures features{};
+  bool metadata = false;  // the canvas header says EXIF or XMP follow
 };
 Result<Layout> ReadLayout(std::FILE* f) {
   std::uint8_t header[kHeaderBytes];
@@ -101,11 +104,43 @@ Result<Layout> ReadLayout(std::FILE* f) {
   // Anything after the RIFF length is not part of the picture. A length
   // past the file's end is refused before anything is allocated for it.
   layout.riffEnd = std::uint64_t{LittleEndian32(header + 4)} + 8;
+  layout.metadata = got >= 21 && IsChunk(header + 12, "VP8X") && (header[20] & 0x0C) != 0;
   if (fseeko(f, 0, SEEK_END) != 0) return WebpFailure("cannot seek");
   const off_t fileSize = ftello(f);
   if (fileSize < 0 || layout.riffEnd > static_cast<std::uint64_t>(fileSize))
     return Damaged("WebP", "the file is cut short");
   return layout;
+}
+
+// The EXIF and XMP chunks, which come after the picture's data: each is
+// read only when its length is sane; a larger or damaged one is left out
+// and noted. Only the chunks' headers are read on the way.
+void ReadMetadataChunks(std::FILE* f, std::uint64_t riffEnd, PictureInfo& info) {
+  for (std::uint64_t at = 12; at + 8 <= riffEnd;) {
+    std::uint8_t head[8];
+    if (fseeko(f, static_cast<off_t>(at), SEEK_SET) != 0 || std::fread(head, 1, 8, f) != 8) return;
+    const std::uint64_t size = LittleEndian32(head + 4);
+    const bool exif = IsChunk(head, "EXIF") && info.exif.empty();
+    const bool xmp = IsChunk(head, "XMP ") && info.xmp.empty();
+    if (exif || xmp) {
+      std::vector<std::uint8_t> bytes;
+      if (size <= kMostMetadataBytes && 8 + size <= riffEnd - at) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+      }
+      const std::span<const std::uint8_t> tiff = exif ? ExifTiffStructure(bytes) : bytes;
+      if (tiff.empty()) info.metadataLeftOut = true;
+      if (exif) info.exif.assign(tiff.begin(), tiff.end());
+      if (xmp) info.xmp.assign(tiff.begin(), tiff.end());
+    }
+    at += 8 + size + (size & 1);
+  }
+}
+
+// The EXIF orientation, which turns a WebP picture: the format has no turn
+// of its own.
+int WebpOrientation(const PictureInfo& info) {
+  return TiffOrientation(info.exif.data(), info.exif.size());
 }
 
 std::uint64_t Side(int side) { return static_cast<std::uint64_t>(std::max(side, 0)); }
@@ -134,6 +169,8 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
       return Damaged("WebP", "the file is cut short");
     filled += c.length;
   }
+  PictureInfo info;
+  if (layout->metadata) ReadMetadataChunks(f, layout->riffEnd, info);
   file.reset();
 
   const WebPData whole{data.data(), data.size()};
@@ -171,14 +208,14 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
       nullptr)
     return Damaged("WebP", "the picture data do not decode");
 
-  PictureInfo info;
   WebPChunkIterator chunk{};
   if (WebPDemuxGetChunk(demux.get(), "ICCP", 1, &chunk)) {
     info.icc = ProfileForRgbPixels({chunk.chunk.bytes, chunk.chunk.size});
     WebPDemuxReleaseChunkIterator(&chunk);
   }
-  return std::unique_ptr<RowSource>(
-      std::make_unique<PictureRowSource>(std::move(picture), std::move(info)));
+  const int orientation = WebpOrientation(info);
+  return UprightSource(std::make_unique<PictureRowSource>(std::move(picture), std::move(info)),
+                       orientation);
 }
 
 Result<PictureHeader> MeasureWebp(std::FILE* file) {
@@ -192,6 +229,12 @@ Result<PictureHeader> MeasureWebp(std::FILE* file) {
   const Result<std::vector<Span>> chunks = FirstPictureChunks(file, layout->riffEnd, w * h);
   if (!chunks) return chunks.failure();
   header.heldBytes = KeptBytes(*chunks);
+  // A turned picture is held beside its turned copy.
+  if (layout->metadata) {
+    PictureInfo info;
+    ReadMetadataChunks(file, layout->riffEnd, info);
+    if (WebpOrientation(info) != 1) header.heldBytes += w * h * 3;
+  }
   return header;
 }
 

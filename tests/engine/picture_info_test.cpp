@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <bit>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -160,11 +161,28 @@ PictureInfo MakeWebp(const Picture& stored, const fs::path& path) {
 }
 
 // A TIFF with a profile, orientation 6, and a resolution of 300 x 150 per
-// inch.
+// inch. Its descriptive tags are gathered into an EXIF block of their own,
+// in the file's byte order (the machine's, as libtiff writes it).
 PictureInfo MakeTiff(const Picture& stored, const fs::path& path) {
+  const bool little = std::endian::native == std::endian::little;
+  std::vector<std::uint8_t> exif;
+  auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      exif.push_back(static_cast<std::uint8_t>(v >> (8 * (little ? i : bytes - 1 - i))));
+  };
+  exif = {static_cast<std::uint8_t>(little ? 'I' : 'M'),
+          static_cast<std::uint8_t>(little ? 'I' : 'M')};
+  put(42, 2), put(8, 4);  // the header, the directory right after it
+  put(4, 2);              // four entries:
+  put(274, 2), put(3, 2), put(1, 4), put(6, 2), put(0, 2);  // Orientation 6
+  put(282, 2), put(5, 2), put(1, 4), put(62, 4);            // XResolution, at 62
+  put(283, 2), put(5, 2), put(1, 4), put(70, 4);            // YResolution, at 70
+  put(296, 2), put(3, 2), put(1, 4), put(2, 2), put(0, 2);  // ResolutionUnit: inch
+  put(0, 4);                                                // no next directory
+  put(300, 4), put(1, 4), put(150, 4), put(1, 4);           // 300/1, 150/1
   PictureInfo info{.icc = test::SystemProfile(kSrgbProfile),
                    .orientation = 6,
-                   .exif = {},
+                   .exif = exif,
                    .density = Density{300, 150, DensityUnit::Inch}};
   test::TiffSpec spec(stored.width, stored.height, PHOTOMETRIC_RGB, 8, 3, false, COMPRESSION_NONE,
                       6);

@@ -245,6 +245,40 @@ void WritePngWith(const std::filesystem::path& path, std::uint32_t width, std::u
   if (r != 0) throw std::runtime_error(std::string("PNG encoding: ") + spng_strerror(r));
 }
 
+void WritePngWithText(const std::filesystem::path& path, const Picture& picture,
+                      std::span<const PngText> texts) {
+  std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> ctx(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw std::runtime_error("cannot write " + path.string());
+  spng_set_png_file(ctx.get(), file);
+  spng_ihdr ihdr{};
+  ihdr.width = picture.width;
+  ihdr.height = picture.height;
+  ihdr.bit_depth = 8;
+  ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+  spng_set_ihdr(ctx.get(), &ihdr);
+  std::vector<spng_text> chunks(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    spng_text& t = chunks[i];
+    std::snprintf(t.keyword, sizeof t.keyword, "%s", texts[i].keyword.c_str());
+    t.type = texts[i].kind == PngText::Plain        ? SPNG_TEXT
+             : texts[i].kind == PngText::Compressed ? SPNG_ZTXT
+                                                    : SPNG_ITXT;
+    t.length = texts[i].text.size();
+    t.text = const_cast<char*>(texts[i].text.data());
+    t.language_tag = const_cast<char*>("");
+    t.translated_keyword = const_cast<char*>("");
+  }
+  if (!chunks.empty())
+    spng_set_text(ctx.get(), chunks.data(), static_cast<std::uint32_t>(chunks.size()));
+  const int r =
+      spng_encode_image(ctx.get(), picture.pixels.data(), picture.RowBytes() * picture.height,
+                        SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  ctx.reset();
+  std::fclose(file);
+  if (r != 0) throw std::runtime_error(std::string("PNG encoding: ") + spng_strerror(r));
+}
+
 std::vector<std::uint8_t> ExifWithOrientation(int orientation) {
   // Little-endian TIFF header, one directory of one SHORT entry.
   return {'I',

@@ -73,6 +73,16 @@ void WritePngWith(const std::filesystem::path& path, std::uint32_t width, std::u
                   bool grey, std::span<const std::uint8_t> data,
                   std::span<const std::uint8_t> icc = {}, std::span<const std::uint8_t> exif = {});
 
+// A text chunk of a PNG: tEXt, zTXt (compressed) or iTXt.
+struct PngText {
+  enum Kind { Plain, Compressed, International } kind = Plain;
+  std::string keyword;
+  std::string text;
+};
+// An RGB PNG of `picture` with text chunks before its image data.
+void WritePngWithText(const std::filesystem::path& path, const Picture& picture,
+                      std::span<const PngText> texts);
+
 // An EXIF TIFF structure, without the "Exif" prefix, holding only an orientation.
 std::vector<std::uint8_t> ExifWithOrientation(int orientation);
 
