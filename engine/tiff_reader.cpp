@@ -597,6 +597,8 @@ std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
   std::uint64_t held = samplesPath ? samples * (TIFFIsTiled(t) ? 2 : 1) +
                                          std::uint64_t{w} * (lab ? 24 : stored.samples)
                                    : libtiffBuffer + std::uint64_t{w} * band * 4;
+  // Uncompressed tiles on the RGBA path are read into a tile of our own.
+  if (compression == COMPRESSION_NONE && !samplesPath && TIFFIsTiled(t)) held += TIFFTileSize64(t);
   if (compression != COMPRESSION_NONE) {
     std::uint64_t largest = 0;
     const std::uint32_t count = TIFFIsTiled(t) ? TIFFNumberOfTiles(t) : TIFFNumberOfStrips(t);

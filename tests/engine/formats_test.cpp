@@ -595,8 +595,8 @@ std::vector<ReaderFault> ReaderFaults() {
   std::vector<std::uint8_t> premultiplied16;
   for (std::uint8_t v : premultiplied) {
     const std::uint16_t wide = static_cast<std::uint16_t>(v * 257);
-    premultiplied16.insert(premultiplied16.end(), {static_cast<std::uint8_t>(wide),
-                                                   static_cast<std::uint8_t>(wide >> 8)});
+    premultiplied16.insert(premultiplied16.end(),
+                           {static_cast<std::uint8_t>(wide), static_cast<std::uint8_t>(wide >> 8)});
   }
   const Probe unpremultiplied{3, 3, 0xC86432};
   // CIELab of 8 bits: L 0-255 for 0-100, a and b signed. D50 white, the
@@ -631,33 +631,47 @@ std::vector<ReaderFault> ReaderFaults() {
     test::WriteTiff(p, spec, {noise.pixels.data(), noise.pixels.data() + 64 * 64 * 3});
   };
   return {
-      {"PlanarLzwWithDamagedStrip", "a.tif", Edited(planarLzw,
-                                                    [](Bytes& b) {
-                                                      std::fill_n(b.begin() + b.size() / 2 - 150,
-                                                                  300, 0);
-                                                    }),
-       {}, 0, "damaged"},
-      {"PremultipliedRgba", "a.tif",
+      {"PlanarLzwWithDamagedStrip",
+       "a.tif",
+       Edited(planarLzw, [](Bytes& b) { std::fill_n(b.begin() + b.size() / 2 - 150, 300, 0); }),
+       {},
+       0,
+       "damaged"},
+      {"PremultipliedRgba",
+       "a.tif",
        TiffOf(WithExtraSamples({8, 8, PHOTOMETRIC_RGB, 8, 4}, {EXTRASAMPLE_ASSOCALPHA}),
               premultiplied),
-       {unpremultiplied}, 1},
-      {"PremultipliedRgba16", "a.tif",
+       {unpremultiplied},
+       1},
+      {"PremultipliedRgba16",
+       "a.tif",
        TiffOf(WithExtraSamples({8, 8, PHOTOMETRIC_RGB, 16, 4}, {EXTRASAMPLE_ASSOCALPHA}),
               premultiplied16),
-       {unpremultiplied}, 1},
-      {"PremultipliedRgbaPlanar", "a.tif",
+       {unpremultiplied},
+       1},
+      {"PremultipliedRgbaPlanar",
+       "a.tif",
        TiffOf(Planar(WithExtraSamples({8, 8, PHOTOMETRIC_RGB, 8, 4}, {EXTRASAMPLE_ASSOCALPHA})),
               premultiplied),
-       {unpremultiplied}, 1},
+       {unpremultiplied},
+       1},
       // Colours of unassociated alpha are whole already.
-      {"UnassociatedAlphaKeepsItsColours", "a.tif",
+      {"UnassociatedAlphaKeepsItsColours",
+       "a.tif",
        TiffOf(WithExtraSamples({8, 8, PHOTOMETRIC_RGB, 8, 4}, {EXTRASAMPLE_UNASSALPHA}),
               premultiplied),
-       {{3, 3, 0x643219}}, 0},
-      {"Lab8", "a.tif", TiffOf({3, 4, PHOTOMETRIC_CIELAB, 8, 3}, lab),
-       {{0, 1, 0xFFFFFF}, {1, 1, 0x777777}, {2, 1, 0xFF0000}}, 6},
-      {"UncompressedSmallTiles", "a.tif", TiffOf(TilesOf(16, palette), indexes),
-       {{3, 3, 0xFF8000}, {36, 36, 0x0000FF}, {19, 39, 0xFF8000}}, 0},
+       {{3, 3, 0x643219}},
+       0},
+      {"Lab8",
+       "a.tif",
+       TiffOf({3, 4, PHOTOMETRIC_CIELAB, 8, 3}, lab),
+       {{0, 1, 0xFFFFFF}, {1, 1, 0x777777}, {2, 1, 0xFF0000}},
+       6},
+      {"UncompressedSmallTiles",
+       "a.tif",
+       TiffOf(TilesOf(16, palette), indexes),
+       {{3, 3, 0xFF8000}, {36, 36, 0x0000FF}, {19, 39, 0xFF8000}},
+       0},
       {"AvifRotationListedBeforeSize", "a.avif", rotatedAvif, turnedQuadrants, 24},
       {"HeicRotationListedBeforeSize", "a.heic", rotatedHeic, turnedQuadrants, 24},
   };
