@@ -398,7 +398,9 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
       Box ipco, property;
       for (std::int64_t c = box.payload; c < box.end; c = ipco.end) {
         if (!ReadBox(f, c, box.end, ipco)) return false;
-        if (ipco.type == FourCc("ipma") && !ReadAssociations(f, ipco, associations)) return false;
+        // Associations that cannot be read only leave the turned size unknown.
+        if (ipco.type == FourCc("ipma") && !ReadAssociations(f, ipco, associations))
+          associations.clear();
         if (ipco.type != FourCc("ipco")) continue;
         for (std::int64_t q = ipco.payload; q < ipco.end; q = property.end) {
           if (!ReadBox(f, q, ipco.end, property)) return false;
@@ -411,16 +413,21 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
             claims.storedH = std::max(claims.storedH, h);
             properties.back().w = w, properties.back().h = h;
           } else if (property.type == FourCc("irot")) {
-            if (!f.Number(property.payload, 1, properties.back().angle)) return false;
+            // A turn or crop that cannot be read leaves the turned size to
+            // libheif's handle.
+            if (!f.Number(property.payload, 1, properties.back().angle)) properties.back().type = 0;
             properties.back().angle &= 3;
           } else if (property.type == FourCc("clap")) {
             // Width and height as fractions, rounded to the nearest pixel.
             std::uint64_t n[4] = {};
             for (int i = 0; i < 4; ++i)
-              if (!f.Number(property.payload + 4 * i, 4, n[i])) return false;
-            if (n[1] == 0 || n[3] == 0) return false;
-            properties.back().w = (2 * n[0] + n[1]) / (2 * n[1]);
-            properties.back().h = (2 * n[2] + n[3]) / (2 * n[3]);
+              if (!f.Number(property.payload + 4 * i, 4, n[i])) n[1] = 0;
+            if (n[1] == 0 || n[3] == 0) {
+              properties.back().type = 0;
+            } else {
+              properties.back().w = (2 * n[0] + n[1]) / (2 * n[1]);
+              properties.back().h = (2 * n[2] + n[3]) / (2 * n[3]);
+            }
           } else if (property.type == FourCc("hvcC")) {
             // Only a box of a sane length is read whole; libheif refuses
             // longer ones itself.
