@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -191,13 +192,14 @@ void CmykToRgbPlainly(const std::uint8_t* cmyk, std::size_t step, std::uint8_t* 
 }
 
 std::unique_ptr<CmykToSrgb> CmykToSrgb::Make(std::span<const std::uint8_t> icc, bool inverted,
-                                             bool sixteenBits) {
+                                             bool sixteenBits, unsigned extraSamples) {
   Profile cmyk = Open(icc);
   if (!cmyk || !IsDeviceProfile(cmyk.get()) || cmsGetColorSpace(cmyk.get()) != cmsSigCmykData)
     return nullptr;
   Profile srgb(cmsCreate_sRGBProfile());
-  const cmsUInt32Number in = sixteenBits ? (inverted ? TYPE_CMYK_16_REV : TYPE_CMYK_16)
-                                         : (inverted ? TYPE_CMYK_8_REV : TYPE_CMYK_8);
+  const cmsUInt32Number in = (sixteenBits ? (inverted ? TYPE_CMYK_16_REV : TYPE_CMYK_16)
+                                          : (inverted ? TYPE_CMYK_8_REV : TYPE_CMYK_8)) |
+                             EXTRA_SH(extraSamples);
   void* t = cmsCreateTransform(cmyk.get(), in, srgb.get(), TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC,
                                cmsFLAGS_BLACKPOINTCOMPENSATION);
   if (t == nullptr) return nullptr;
@@ -208,6 +210,39 @@ CmykToSrgb::~CmykToSrgb() { cmsDeleteTransform(transform_); }
 
 void CmykToSrgb::Convert(const void* cmyk, std::uint8_t* rgb, std::uint32_t width) const {
   cmsDoTransform(transform_, cmyk, rgb, width);
+}
+
+std::unique_ptr<LabToSrgb> LabToSrgb::Make(bool sixteenBits, std::size_t step) {
+  Profile lab(cmsCreateLab4Profile(nullptr));  // D50
+  Profile srgb(cmsCreate_sRGBProfile());
+  if (!lab || !srgb) return nullptr;
+  void* t = cmsCreateTransform(lab.get(), TYPE_Lab_DBL, srgb.get(), TYPE_RGB_8,
+                               INTENT_RELATIVE_COLORIMETRIC, 0);
+  if (t == nullptr) return nullptr;
+  return std::unique_ptr<LabToSrgb>(new LabToSrgb(t, sixteenBits, step));
+}
+
+LabToSrgb::~LabToSrgb() { cmsDeleteTransform(transform_); }
+
+void LabToSrgb::Convert(const std::uint8_t* lab, std::uint8_t* rgb, std::uint32_t width) {
+  row_.resize(std::size_t{width} * 3);
+  for (std::size_t x = 0; x < width; ++x, lab += step_) {
+    double* out = row_.data() + 3 * x;
+    if (sixteenBits_) {
+      std::uint16_t l = 0;
+      std::int16_t a = 0, b = 0;
+      std::memcpy(&l, lab, 2);
+      std::memcpy(&a, lab + 2, 2);
+      std::memcpy(&b, lab + 4, 2);
+      // a and b in 256ths of a unit.
+      out[0] = l * 100.0 / 65535.0, out[1] = a / 256.0, out[2] = b / 256.0;
+    } else {
+      out[0] = lab[0] * 100.0 / 255.0;
+      out[1] = static_cast<std::int8_t>(lab[1]);
+      out[2] = static_cast<std::int8_t>(lab[2]);
+    }
+  }
+  cmsDoTransform(transform_, row_.data(), rgb, width);
 }
 
 }  // namespace velmora

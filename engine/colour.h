@@ -44,8 +44,9 @@ class CmykToSrgb {
   // Null when the profile is not a usable CMYK profile. `inverted`: 0 is
   // full ink, as Adobe writes CMYK JPEGs; `sixteenBits`: two bytes per
   // sample in the machine's order.
+  // `extraSamples`: samples after each pixel's inks (alpha, masks), skipped.
   static std::unique_ptr<CmykToSrgb> Make(std::span<const std::uint8_t> icc, bool inverted,
-                                          bool sixteenBits);
+                                          bool sixteenBits, unsigned extraSamples = 0);
   ~CmykToSrgb();
   CmykToSrgb(const CmykToSrgb&) = delete;
   CmykToSrgb& operator=(const CmykToSrgb&) = delete;
@@ -55,6 +56,27 @@ class CmykToSrgb {
  private:
   explicit CmykToSrgb(void* transform) : transform_(transform) {}
   void* transform_;
+};
+
+// Converts CIE L*a*b* pixels (D50, as TIFF stores them) to sRGB.
+class LabToSrgb {
+ public:
+  // Null when lcms2 cannot make the transform. Each pixel is `step` bytes,
+  // its first three samples L (0 to full scale for 0-100) and signed a and
+  // b, of one byte or of two in the machine's order.
+  static std::unique_ptr<LabToSrgb> Make(bool sixteenBits, std::size_t step);
+  ~LabToSrgb();
+  LabToSrgb(const LabToSrgb&) = delete;
+  LabToSrgb& operator=(const LabToSrgb&) = delete;
+  void Convert(const std::uint8_t* lab, std::uint8_t* rgb, std::uint32_t width);
+
+ private:
+  LabToSrgb(void* transform, bool sixteenBits, std::size_t step)
+      : transform_(transform), sixteenBits_(sixteenBits), step_(step) {}
+  void* transform_;
+  bool sixteenBits_;
+  std::size_t step_;
+  std::vector<double> row_;  // L, a, b of each pixel of a row
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -309,12 +310,45 @@ struct Claims {
   std::uint64_t codedW = 0, codedH = 0;
   int bits = 8;
   bool av1 = false;  // else HEVC
+  // The primary image's size once turned and cropped: its stored size with
+  // its transformations applied in the order its associations list them,
+  // whichever place the stored size takes among them. Crops are rounded as
+  // libheif rounds them, to within a pixel.
+  bool uprightKnown = false;
+  bool cropped = false;
+  std::uint64_t uprightW = 0, uprightH = 0;
 
   void Coded(std::uint64_t w, std::uint64_t h) {
     codedW = std::max(codedW, w);
     codedH = std::max(codedH, h);
   }
 };
+
+// Each item's properties, by their index from 1, in the order an 'ipma'
+// box lists them.
+using Associations = std::vector<std::pair<std::uint64_t, std::vector<std::uint32_t>>>;
+
+bool ReadAssociations(const BoxBytes& f, const Box& ipma, Associations& out) {
+  std::uint64_t version = 0, flags = 0, count = 0;
+  if (!f.Number(ipma.payload, 1, version) || !f.Number(ipma.payload + 1, 3, flags) ||
+      !f.Number(ipma.payload + 4, 4, count))
+    return false;
+  const int idBytes = version < 1 ? 2 : 4, indexBytes = (flags & 1) ? 2 : 1;
+  std::int64_t q = ipma.payload + 8;
+  for (std::uint64_t i = 0; i < count && q < ipma.end; ++i) {
+    std::uint64_t id = 0, n = 0;
+    if (!f.Number(q, idBytes, id) || !f.Number(q + idBytes, 1, n)) return false;
+    q += idBytes + 1;
+    std::vector<std::uint32_t> indexes;
+    for (std::uint64_t k = 0; k < n; ++k, q += indexBytes) {
+      std::uint64_t index = 0;
+      if (!f.Number(q, indexBytes, index)) return false;
+      indexes.push_back(static_cast<std::uint32_t>(index & (indexBytes == 2 ? 0x7FFF : 0x7F)));
+    }
+    out.emplace_back(id, std::move(indexes));
+  }
+  return true;
+}
 
 // False when the boxes cannot be read (libheif then refuses them). A coded
 // stream whose header cannot be read is left to libheif.
@@ -330,6 +364,14 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
   std::vector<std::uint64_t> grids, av1Items;
   std::vector<std::pair<std::uint64_t, Extent>> extents;
   std::int64_t idat = -1;
+  // The properties by their index from 1, and each item's in its order.
+  struct Property {
+    std::uint32_t type = 0;
+    std::uint64_t w = 0, h = 0;  // ispe's size, or clap's rounded
+    std::uint64_t angle = 0;     // irot's, in quarter turns
+  };
+  std::vector<Property> properties(1);
+  Associations associations;
   Box box;
   for (at = meta.payload + 4; at < meta.end; at = box.end) {
     if (!ReadBox(f, at, meta.end, box)) return false;
@@ -357,15 +399,36 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
       Box ipco, property;
       for (std::int64_t c = box.payload; c < box.end; c = ipco.end) {
         if (!ReadBox(f, c, box.end, ipco)) return false;
+        // Associations that cannot be read only leave the turned size unknown.
+        if (ipco.type == FourCc("ipma") && !ReadAssociations(f, ipco, associations))
+          associations.clear();
         if (ipco.type != FourCc("ipco")) continue;
         for (std::int64_t q = ipco.payload; q < ipco.end; q = property.end) {
           if (!ReadBox(f, q, ipco.end, property)) return false;
           std::uint64_t w = 0, h = 0, depth = 0;
+          properties.push_back({property.type});
           if (property.type == FourCc("ispe")) {
             if (!f.Number(property.payload + 4, 4, w) || !f.Number(property.payload + 8, 4, h))
               return false;
             claims.storedW = std::max(claims.storedW, w);
             claims.storedH = std::max(claims.storedH, h);
+            properties.back().w = w, properties.back().h = h;
+          } else if (property.type == FourCc("irot")) {
+            // A turn or crop that cannot be read leaves the turned size to
+            // libheif's handle.
+            if (!f.Number(property.payload, 1, properties.back().angle)) properties.back().type = 0;
+            properties.back().angle &= 3;
+          } else if (property.type == FourCc("clap")) {
+            // Width and height as fractions, rounded to the nearest pixel.
+            std::uint64_t n[4] = {};
+            for (int i = 0; i < 4; ++i)
+              if (!f.Number(property.payload + 4 * i, 4, n[i])) n[1] = 0;
+            if (n[1] == 0 || n[3] == 0) {
+              properties.back().type = 0;
+            } else {
+              properties.back().w = (2 * n[0] + n[1]) / (2 * n[1]);
+              properties.back().h = (2 * n[2] + n[3]) / (2 * n[3]);
+            }
           } else if (property.type == FourCc("hvcC")) {
             // Only a box of a sane length is read whole; libheif refuses
             // longer ones itself.
@@ -450,6 +513,26 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
     if (Av1CodedSize(std::move(head), w, h)) claims.Coded(w, h);
   }
   if (!havePrimary) return true;
+  for (const auto& [id, indexes] : associations) {
+    if (id != primary) continue;
+    for (std::uint32_t index : indexes)
+      if (index < properties.size() && properties[index].type == FourCc("ispe")) {
+        claims.uprightW = properties[index].w;
+        claims.uprightH = properties[index].h;
+        claims.uprightKnown = true;
+      }
+    for (std::uint32_t index : indexes) {
+      if (index >= properties.size()) continue;
+      const Property& property = properties[index];
+      if (property.type == FourCc("irot") && property.angle % 2 == 1)
+        std::swap(claims.uprightW, claims.uprightH);
+      if (property.type == FourCc("clap")) {
+        claims.uprightW = property.w;
+        claims.uprightH = property.h;
+        claims.cropped = true;
+      }
+    }
+  }
   for (std::uint64_t id : grids) primaryGrid |= id == primary;
   if (!primaryGrid) return true;
   for (const auto& [id, extent] : extents) {
@@ -540,7 +623,8 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   // decoded. (A stream whose header cannot be read is decoded and compared
   // with its box afterwards.)
   Claims claims;
-  if (ReadClaims(BoxBytes(f, input.size), claims)) {
+  const bool claimsRead = ReadClaims(BoxBytes(f, input.size), claims);
+  if (claimsRead) {
     if (claims.grid)
       if (Status s = CheckSize(format, claims.gridW, claims.gridH, options.limits); !s)
         return s.failure();
@@ -590,9 +674,20 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   if (e.code != heif_error_Ok) return HeifFailure(format, e);
   HeifImage image(decoded);
   const int outBits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved);
-  if (heif_image_get_width(image.get(), heif_channel_interleaved) != w ||
-      heif_image_get_height(image.get(), heif_channel_interleaved) != h || outBits < 8 ||
-      outBits > 16 || (outBits > 8) != deep)
+  // libheif 1.15 works out the handle's size from the stored size (ispe)
+  // and only the rotations and crops listed after it, while decoding
+  // applies them all in their order: a rotation listed first is lost from
+  // the handle's size. The stored size with every transformation applied
+  // in order is what decoding gives; libheif 1.15 itself writes a rotation
+  // first with the turned size stored, which its handle's size matches.
+  const std::int64_t gotW = heif_image_get_width(image.get(), heif_channel_interleaved);
+  const std::int64_t gotH = heif_image_get_height(image.get(), heif_channel_interleaved);
+  const bool asHandle = gotW == w && gotH == h;
+  const std::int64_t slack = claims.cropped ? 1 : 0;
+  const bool asBoxes = claimsRead && claims.uprightKnown &&
+                       std::abs(gotW - static_cast<std::int64_t>(claims.uprightW)) <= slack &&
+                       std::abs(gotH - static_cast<std::int64_t>(claims.uprightH)) <= slack;
+  if ((!asHandle && !asBoxes) || outBits < 8 || outBits > 16 || (outBits > 8) != deep)
     return OpenFailure(std::string(format) + ": decoded picture differs from its header");
   PictureInfo info;
   info.icc = ColourOf(handle.get(), image.get());

@@ -26,7 +26,9 @@ enum class LayoutChoice { RgbOnly, Native };
 inline constexpr std::uint32_t kRowsPerBatch = 16;
 
 struct ReadLimits {
-  std::uint64_t maxPixels = 100'000'000;
+  // As many as the padded output may hold (CanvasLimits): phones now shoot
+  // 200 megapixels (12240 x 16320), which pad to a print within it.
+  std::uint64_t maxPixels = 250'000'000;
   std::uint32_t maxSide = 65'500;
   int maxScans = 500;
   // What the JPEG decoder may allocate for itself, beyond the rows it

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,7 +145,7 @@ struct TiffClose {
 using TiffPtr = std::unique_ptr<TIFF, TiffClose>;
 
 // The layouts read as their own samples.
-enum class Samples { None, Grey, GreyInverted, Rgb, Cmyk };
+enum class Samples { None, Grey, GreyInverted, Rgb, Cmyk, Lab };
 
 // The most samples a pixel may have: the colour channels and alpha, and a
 // few extra channels (masks, spot colours), which are skipped but still
@@ -230,12 +231,16 @@ class TiffSource final : public RowSource {
     return Damaged("TIFF", what);
   }
   Status StartSamples(Samples kind, std::uint16_t bits, std::uint16_t samples);
+  void Unpremultiply(std::uint8_t* row) const;
   void ConvertRow(const std::uint8_t* in, std::uint8_t* out);
   Status ReadBand();
   Status ReadSampleBand(std::uint32_t rows);
 
   FilePtr file_;
   std::unique_ptr<Messages> messages_;
+  // libtiff's read buffer for uncompressed tiles on the RGBA path; it must
+  // outlive the handle that reads into it.
+  std::vector<std::uint8_t> rawTile_;
   TiffPtr tiff_;
   TIFFRGBAImage rgba_;
   bool rgbaStarted_ = false;
@@ -258,6 +263,12 @@ class TiffSource final : public RowSource {
   std::vector<std::uint8_t> tile_;
   std::vector<std::uint8_t> narrow_;  // 16-bit samples reduced to 8
   std::unique_ptr<CmykToSrgb> convert_;
+  std::unique_ptr<LabToSrgb> lab_;
+  // Alpha premultiplied into the colours (associated alpha), which are
+  // divided by it again: on the samples path, its place among a pixel's
+  // samples (0: none); on the RGBA path, whether libtiff hands it over.
+  std::size_t alphaSample_ = 0;
+  bool rgbaPremultiplied_ = false;
 };
 
 Status TiffSource::Open(const ReadLimits& limits) {
@@ -303,6 +314,12 @@ Status TiffSource::Open(const ReadLimits& limits) {
   TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
   TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
   TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
+  // The first extra sample may be alpha already multiplied into the colours.
+  std::uint16_t extraCount = 0;
+  std::uint16_t* extraKinds = nullptr;
+  const bool associatedAlpha = TIFFGetField(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) &&
+                               extraCount > 0 && extraCount < samples &&
+                               extraKinds[0] == EXTRASAMPLE_ASSOCALPHA;
 
   const std::optional<Bands> bands = BandsOf(t, height_);
   if (!bands) return Failed("tiles without a size");
@@ -313,31 +330,47 @@ Status TiffSource::Open(const ReadLimits& limits) {
   // The common layouts are read as their own samples: 16 bits are then
   // reduced with rounding, and CMYK can go through its profile.
   Samples kind = Samples::None;
-  if (planar == PLANARCONFIG_CONTIG && (bits == 8 || bits == 16) && format == SAMPLEFORMAT_UINT &&
-      compression != COMPRESSION_OJPEG) {
+  // Lab's a and b are signed whichever sample format the file states.
+  const bool labFormat = photometric == PHOTOMETRIC_CIELAB && format == SAMPLEFORMAT_INT;
+  if (planar == PLANARCONFIG_CONTIG && (bits == 8 || bits == 16) &&
+      (format == SAMPLEFORMAT_UINT || labFormat) && compression != COMPRESSION_OJPEG) {
     if (photometric == PHOTOMETRIC_MINISBLACK) kind = Samples::Grey;
     if (photometric == PHOTOMETRIC_MINISWHITE) kind = Samples::GreyInverted;
     if (photometric == PHOTOMETRIC_RGB && samples >= 3) kind = Samples::Rgb;
     if (photometric == PHOTOMETRIC_SEPARATED && inkSet == INKSET_CMYK && samples >= 4)
       kind = Samples::Cmyk;
+    // libtiff's own Lab conversion takes a display's white for the white
+    // point, which turns Lab's white cream; lcms2 converts it as ICC does.
+    if (photometric == PHOTOMETRIC_CIELAB && samples >= 3) kind = Samples::Lab;
   }
   if (kind == Samples::Cmyk) {
     // The output carries sRGB when the CMYK profile converted it, and no
-    // profile when it was converted without one.
-    if (samples == 4) convert_ = CmykToSrgb::Make(icc, false, bits == 16);
+    // profile when it was converted without one. Samples beside the inks
+    // (alpha, masks) are skipped.
+    convert_ = CmykToSrgb::Make(icc, false, bits == 16, samples - 4u);
     if (convert_) info_.icc = SrgbProfile();
     return StartSamples(kind, bits, samples);
   }
+  if (kind == Samples::Lab) {
+    lab_ = LabToSrgb::Make(bits == 16, std::size_t{samples} * (bits == 16 ? 2 : 1));
+    if (!lab_) return Failed("cannot convert its Lab colours");
+    info_.icc = SrgbProfile();
+    return StartSamples(kind, bits, samples);
+  }
   if (kind != Samples::None) {
+    const std::size_t colours = kind == Samples::Rgb ? 3 : 1;
+    if (associatedAlpha && kind != Samples::GreyInverted && samples > colours)
+      alphaSample_ = colours;
     info_.icc = ProfileForRgbPixels(icc);
     return StartSamples(kind, bits, samples);
   }
 
   // Extra samples (alpha) are not applied: only the colour channels count.
-  std::uint16_t extraCount = 0;
-  std::uint16_t* extraKinds = nullptr;
-  if (TIFFGetField(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) && extraCount > 0) {
+  // Premultiplied alpha is kept, for the colours to be divided by it.
+  if (extraCount > 0) {
     std::vector<std::uint16_t> unspecified(extraCount, EXTRASAMPLE_UNSPECIFIED);
+    if (associatedAlpha) unspecified[0] = EXTRASAMPLE_ASSOCALPHA;
+    rgbaPremultiplied_ = associatedAlpha;
     TIFFSetField(t, TIFFTAG_EXTRASAMPLES, extraCount, unspecified.data());
   }
   char message[1024] = "";
@@ -346,6 +379,19 @@ Status TiffSource::Open(const ReadLimits& limits) {
   if (!TIFFRGBAImageOK(t, message) || !TIFFRGBAImageBegin(&rgba_, t, 1, message))
     return OpenFailure(std::string("TIFF: ") + message);
   rgbaStarted_ = true;
+  // libtiff 4.5's RGBA reader refuses an uncompressed tile unless its read
+  // buffer is exactly a tile long, and rounds a buffer of its own up to a
+  // whole kilobyte (a file mapped into memory is read in place and passes,
+  // but mapping a file that shrinks while it is read would crash us): a
+  // buffer of our own of one tile passes whatever the tile's size.
+  if (tiled_ && compression == COMPRESSION_NONE) {
+    const std::uint64_t tile = TIFFTileSize64(t);
+    if (tile == 0 || tile > static_cast<std::uint64_t>(kMaxSingleAllocation))
+      return Failed("tiles of an unreadable size");
+    rawTile_.resize(static_cast<std::size_t>(tile));
+    if (!TIFFReadBufferSetup(t, rawTile_.data(), static_cast<tmsize_t>(tile)))
+      return Failed("cannot read its tiles");
+  }
   // Rows top first, as stored: the orientation is applied afterwards.
   rgba_.req_orientation = ORIENTATION_TOPLEFT;
   rgba_.orientation = ORIENTATION_TOPLEFT;
@@ -412,8 +458,28 @@ Status TiffSource::ReadBand() {
   return {};
 }
 
+// Divides colours by the alpha multiplied into them, rounding, in the
+// samples' own depth; where alpha is 0 nothing of the colour is left.
+template <class Sample>
+void UnpremultiplyRow(Sample* p, std::uint32_t width, std::size_t step, std::size_t alpha) {
+  constexpr std::uint32_t kFull = std::numeric_limits<Sample>::max();
+  for (std::uint32_t x = 0; x < width; ++x, p += step) {
+    const std::uint32_t a = p[alpha];
+    if (a == 0 || a == kFull) continue;
+    for (std::size_t c = 0; c < alpha; ++c)
+      p[c] = static_cast<Sample>(std::min<std::uint32_t>(kFull, (p[c] * kFull + a / 2) / a));
+  }
+}
+
+void TiffSource::Unpremultiply(std::uint8_t* row) const {
+  if (alphaSample_ == 0) return;
+  if (!sixteen_) return UnpremultiplyRow(row, width_, pixelBytes_, alphaSample_);
+  UnpremultiplyRow(reinterpret_cast<std::uint16_t*>(row), width_, pixelBytes_ / 2, alphaSample_);
+}
+
 void TiffSource::ConvertRow(const std::uint8_t* in, std::uint8_t* out) {
   if (convert_) return convert_->Convert(in, out, width_);
+  if (lab_) return lab_->Convert(in, out, width_);
   std::size_t step = pixelBytes_;
   if (sixteen_) {
     const auto* wide = reinterpret_cast<const std::uint16_t*>(in);
@@ -438,6 +504,7 @@ void TiffSource::ConvertRow(const std::uint8_t* in, std::uint8_t* out) {
       for (std::uint32_t x = 0; x < width_; ++x, in += step, out += 3) std::memcpy(out, in, 3);
       break;
     case Samples::Cmyk: CmykToRgbPlainly(in, step, out, width_, false); break;
+    case Samples::Lab:
     case Samples::None: break;
   }
 }
@@ -451,7 +518,9 @@ Status TiffSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
     const std::uint32_t r = nextRow_ - bandStart_;
     std::uint8_t* out = rows[i];
     if (kind_ != Samples::None) {
-      ConvertRow(samples_.data() + std::size_t{r} * width_ * pixelBytes_, out);
+      std::uint8_t* row = samples_.data() + std::size_t{r} * width_ * pixelBytes_;
+      Unpremultiply(row);
+      ConvertRow(row, out);
       continue;
     }
     const std::uint32_t* in = raster_.data() + std::size_t{r} * width_;
@@ -459,6 +528,10 @@ Status TiffSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
       out[0] = static_cast<std::uint8_t>(TIFFGetR(in[x]));
       out[1] = static_cast<std::uint8_t>(TIFFGetG(in[x]));
       out[2] = static_cast<std::uint8_t>(TIFFGetB(in[x]));
+      const std::uint32_t a = TIFFGetA(in[x]);
+      if (!rgbaPremultiplied_ || a == 0 || a == 255) continue;
+      for (int c = 0; c < 3; ++c)
+        out[c] = static_cast<std::uint8_t>(std::min(255u, (out[c] * 255u + a / 2) / a));
     }
   }
   return {};
@@ -528,19 +601,25 @@ std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
   TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
   TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
   TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
+  const bool lab = photometric == PHOTOMETRIC_CIELAB && stored.samples >= 3;
   const bool samplesPath =
       planar == PLANARCONFIG_CONTIG && (stored.bits == 8 || stored.bits == 16) &&
-      format == SAMPLEFORMAT_UINT && compression != COMPRESSION_OJPEG &&
+      (format == SAMPLEFORMAT_UINT || (lab && format == SAMPLEFORMAT_INT)) &&
+      compression != COMPRESSION_OJPEG &&
       (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE ||
        (photometric == PHOTOMETRIC_RGB && stored.samples >= 3) ||
-       (photometric == PHOTOMETRIC_SEPARATED && inkSet == INKSET_CMYK && stored.samples >= 4));
+       (photometric == PHOTOMETRIC_SEPARATED && inkSet == INKSET_CMYK && stored.samples >= 4) ||
+       lab);
   // libtiff reads planes stored apart into three or four planes' room.
   const std::uint64_t plane = (bandWidth * stored.bits + 7) / 8 * band;
   const std::uint64_t libtiffBuffer =
       planar == PLANARCONFIG_SEPARATE ? std::max(samples, plane * 4) : samples;
-  std::uint64_t held = samplesPath
-                           ? samples * (TIFFIsTiled(t) ? 2 : 1) + std::uint64_t{w} * stored.samples
-                           : libtiffBuffer + std::uint64_t{w} * band * 4;
+  // Lab is converted from a row of three doubles a pixel.
+  std::uint64_t held = samplesPath ? samples * (TIFFIsTiled(t) ? 2 : 1) +
+                                         std::uint64_t{w} * (lab ? 24 : stored.samples)
+                                   : libtiffBuffer + std::uint64_t{w} * band * 4;
+  // Uncompressed tiles on the RGBA path are read into a tile of our own.
+  if (compression == COMPRESSION_NONE && !samplesPath && TIFFIsTiled(t)) held += TIFFTileSize64(t);
   if (compression != COMPRESSION_NONE) {
     std::uint64_t largest = 0;
     const std::uint32_t count = TIFFIsTiled(t) ? TIFFNumberOfTiles(t) : TIFFNumberOfStrips(t);

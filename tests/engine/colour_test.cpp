@@ -114,12 +114,15 @@ void ExpectCmykPatchesKept(const Decoded& d, double maxDeltaE) {
   }
 }
 
-std::vector<std::uint8_t> CmykRows(bool adobeInverted) {
+// `extra` samples follow each pixel's inks, all of them half (alpha).
+std::vector<std::uint8_t> CmykRows(bool adobeInverted, int extra = 0) {
   std::vector<std::uint8_t> data;
   for (std::uint32_t y = 0; y < kPatch; ++y)
     for (int i = 0; i < kPatches; ++i)
-      for (std::uint32_t x = 0; x < kPatch; ++x)
+      for (std::uint32_t x = 0; x < kPatch; ++x) {
         for (int c = 0; c < 4; ++c) data.push_back(adobeInverted ? 255 - kInks[i][c] : kInks[i][c]);
+        data.insert(data.end(), static_cast<std::size_t>(extra), 128);
+      }
   return data;
 }
 
@@ -137,13 +140,31 @@ TEST(CmykColour, JpegWithProfileIsConvertedThroughIt) {
   EXPECT_EQ(SpaceOfProfile(test::ReadJpegHeader(dir / "out.jpg").icc), IccSpace::Rgb);
 }
 
-TEST(CmykColour, TiffWithProfileIsConvertedThroughIt) {
+// CMYK TIFFs with a profile, with and without samples beside the inks.
+struct CmykTiff {
+  const char* name;
+  std::vector<std::uint16_t> extraSamples;
+};
+
+class CmykTiffWithProfile : public testing::TestWithParam<CmykTiff> {};
+
+TEST_P(CmykTiffWithProfile, IsConvertedThroughIt) {
   TempDir dir;
-  test::TiffSpec spec{kPatch * kPatches, kPatch, PHOTOMETRIC_SEPARATED, 8, 4};
+  const CmykTiff& c = GetParam();
+  const int extra = static_cast<int>(c.extraSamples.size());
+  test::TiffSpec spec{kPatch * kPatches, kPatch, PHOTOMETRIC_SEPARATED, 8, 4 + extra};
   spec.icc = test::SystemProfile(kCmykProfile);
-  test::WriteTiff(dir / "cmyk.tif", spec, CmykRows(false));
+  spec.extraSamples = c.extraSamples;
+  test::WriteTiff(dir / "cmyk.tif", spec, CmykRows(false, extra));
   ExpectCmykPatchesKept(ReadWithProfile(dir / "cmyk.tif"), 1.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CmykColour, CmykTiffWithProfile,
+    testing::Values(CmykTiff{"InksAlone", {}}, CmykTiff{"WithAlpha", {EXTRASAMPLE_UNASSALPHA}},
+                    CmykTiff{"WithAlphaAndAMask",
+                             {EXTRASAMPLE_UNASSALPHA, EXTRASAMPLE_UNSPECIFIED}}),
+    [](const testing::TestParamInfo<CmykTiff>& info) { return std::string(info.param.name); });
 
 TEST(CmykColour, JpegWithoutProfileIsConvertedPlainlyAndCarriesNone) {
   TempDir dir;

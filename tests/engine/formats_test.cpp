@@ -1,6 +1,7 @@
 // The HEIF/AVIF, WebP and TIFF readers: pictures made here with the
 // formats' own encoders, real files from their libraries, and damaged or
 // hostile files.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <libheif/heif.h>
 #include <tiffio.h>
@@ -540,6 +541,195 @@ TEST(ReaderMemoryEstimate, CoversWhatDecodingAllocates) {
     EXPECT_GE(EstimateMemory(dir / c.file), c.allocated) << c.name;
   }
 }
+
+// ---------------------------------------------------------------------------
+// Faults found reading public files: each fixture gives its pixels or fails
+// as damaged
+// ---------------------------------------------------------------------------
+
+// Samples of a TIFF: each pixel of a picture `w` wide, `h` high, given by `pixel`.
+std::vector<std::uint8_t> TiffSamples(std::uint32_t w, std::uint32_t h,
+                                      std::vector<std::uint8_t> pixel) {
+  std::vector<std::uint8_t> data;
+  for (std::uint32_t i = 0; i < w * h; ++i) data.insert(data.end(), pixel.begin(), pixel.end());
+  return data;
+}
+
+std::function<void(Path)> TiffOf(test::TiffSpec spec, std::vector<std::uint8_t> data) {
+  return [=](Path p) { test::WriteTiff(p, spec, data); };
+}
+
+test::TiffSpec WithExtraSamples(test::TiffSpec spec, std::vector<std::uint16_t> extra) {
+  spec.extraSamples = std::move(extra);
+  return spec;
+}
+
+test::TiffSpec Planar(test::TiffSpec spec) {
+  spec.planar = true;
+  return spec;
+}
+
+test::TiffSpec TilesOf(std::uint32_t side, test::TiffSpec spec) {
+  spec.tiled = true;
+  spec.tile = side;
+  return spec;
+}
+
+struct Probe {
+  std::uint32_t x, y;
+  Color want;
+};
+
+struct ReaderFault {
+  const char* name;
+  const char* file;
+  std::function<void(Path)> make;
+  std::vector<Probe> probes;  // the picture read, each pixel within `tolerance`
+  int tolerance = 0;
+  const char* damaged = nullptr;  // else refused, its detail saying so
+};
+
+std::vector<ReaderFault> ReaderFaults() {
+  // Premultiplied: 200, 100, 50 at an alpha of 128 is stored as 100, 50, 25.
+  const auto premultiplied = TiffSamples(8, 8, {100, 50, 25, 128});
+  std::vector<std::uint8_t> premultiplied16;
+  for (std::uint8_t v : premultiplied) {
+    const std::uint16_t wide = static_cast<std::uint16_t>(v * 257);
+    premultiplied16.insert(premultiplied16.end(),
+                           {static_cast<std::uint8_t>(wide), static_cast<std::uint8_t>(wide >> 8)});
+  }
+  const Probe unpremultiplied{3, 3, 0xC86432};
+  // CIELab of 8 bits: L 0-255 for 0-100, a and b signed. D50 white, the
+  // mid grey of L 50 (sRGB 119), and sRGB's red seen under D50.
+  std::vector<std::uint8_t> lab;
+  for (std::uint32_t y = 0; y < 4; ++y)
+    for (const auto& pixel : {std::vector<std::uint8_t>{255, 0, 0}, {128, 0, 0}, {138, 81, 70}})
+      lab.insert(lab.end(), pixel.begin(), pixel.end());
+  // Tiles of a palette picture, each of 256 bytes: libtiff's RGBA reader
+  // once took a tile's size for that of the buffer it was read into.
+  test::TiffSpec palette{40, 40, PHOTOMETRIC_PALETTE, 8, 1};
+  palette.palette.assign(3 * 256, 0);
+  palette.palette[1] = 0xFFFF, palette.palette[256 + 1] = 0x8080, palette.palette[512 + 2] = 0xFFFF;
+  std::vector<std::uint8_t> indexes;
+  for (std::uint32_t y = 0; y < 40; ++y)
+    for (std::uint32_t x = 0; x < 40; ++x) indexes.push_back(x < 20 ? 1 : 2);
+  // libheif 1.15 lists a rotation before the stored size (ispe) and
+  // writes the turned size there; files that list them so carry the size
+  // as stored, 64 x 48 here.
+  const auto rotatedAvif = Edited(
+      [](Path p) { test::WriteHeif(Quadrants(64, 48), p, {.orientation = 6, .avif = true}); },
+      [](Bytes& b) { ClaimIspe(b, 64, 48); });
+  const auto rotatedHeic =
+      Edited([](Path p) { test::WriteHeif(Quadrants(64, 48), p, {.orientation = 6}); },
+             [](Bytes& b) { ClaimIspe(b, 64, 48); });
+  const std::vector<Probe> turnedQuadrants = {
+      {12, 16, 0x2040E0}, {36, 16, 0xE02020}, {12, 48, 0xF0F0F0}, {36, 48, 0x20C040}};
+  const auto planarLzw = [](Path p) {
+    const Picture noise = test::NoisePicture(64, 64);
+    test::TiffSpec spec{64, 64, PHOTOMETRIC_RGB, 8, 3, false, COMPRESSION_LZW};
+    spec.planar = true;
+    test::WriteTiff(p, spec, {noise.pixels.data(), noise.pixels.data() + 64 * 64 * 3});
+  };
+  return {
+      {"PlanarLzwWithDamagedStrip",
+       "a.tif",
+       Edited(planarLzw, [](Bytes& b) { std::fill_n(b.begin() + b.size() / 2 - 150, 300, 0); }),
+       {},
+       0,
+       "damaged"},
+      {"PremultipliedRgba",
+       "a.tif",
+       TiffOf(WithExtraSamples({8, 8, PHOTOMETRIC_RGB, 8, 4}, {EXTRASAMPLE_ASSOCALPHA}),
+              premultiplied),
+       {unpremultiplied},
+       1},
+      {"PremultipliedRgba16",
+       "a.tif",
+       TiffOf(WithExtraSamples({8, 8, PHOTOMETRIC_RGB, 16, 4}, {EXTRASAMPLE_ASSOCALPHA}),
+              premultiplied16),
+       {unpremultiplied},
+       1},
+      {"PremultipliedRgbaPlanar",
+       "a.tif",
+       TiffOf(Planar(WithExtraSamples({8, 8, PHOTOMETRIC_RGB, 8, 4}, {EXTRASAMPLE_ASSOCALPHA})),
+              premultiplied),
+       {unpremultiplied},
+       1},
+      // Colours of unassociated alpha are whole already.
+      {"UnassociatedAlphaKeepsItsColours",
+       "a.tif",
+       TiffOf(WithExtraSamples({8, 8, PHOTOMETRIC_RGB, 8, 4}, {EXTRASAMPLE_UNASSALPHA}),
+              premultiplied),
+       {{3, 3, 0x643219}},
+       0},
+      {"Lab8",
+       "a.tif",
+       TiffOf({3, 4, PHOTOMETRIC_CIELAB, 8, 3}, lab),
+       {{0, 1, 0xFFFFFF}, {1, 1, 0x777777}, {2, 1, 0xFF0000}},
+       6},
+      {"UncompressedSmallTiles",
+       "a.tif",
+       TiffOf(TilesOf(16, palette), indexes),
+       {{3, 3, 0xFF8000}, {36, 36, 0x0000FF}, {19, 39, 0xFF8000}},
+       0},
+      {"AvifRotationListedBeforeSize", "a.avif", rotatedAvif, turnedQuadrants, 24},
+      {"HeicRotationListedBeforeSize", "a.heic", rotatedHeic, turnedQuadrants, 24},
+  };
+}
+
+class ReaderFaultFixed : public testing::TestWithParam<ReaderFault> {};
+
+TEST_P(ReaderFaultFixed, GivesItsPixelsOrFailsAsDamaged) {
+  const ReaderFault& c = GetParam();
+  TempDir dir;
+  c.make(dir / c.file);
+  const Result<Picture> read = TryToOpenPictureFile(dir / c.file);
+  if (c.damaged != nullptr) {
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.failure().kind, FailureKind::Open);
+    EXPECT_THAT(read.failure().detail, testing::HasSubstr(c.damaged));
+    return;
+  }
+  ASSERT_TRUE(read.ok()) << read.failure().detail;
+  for (const Probe& p : c.probes)
+    EXPECT_LE(test::ColorDistance(read->Pixel(p.x, p.y), p.want), c.tolerance)
+        << "at " << p.x << "," << p.y << ": " << std::hex << read->Pixel(p.x, p.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(PublicFiles, ReaderFaultFixed, testing::ValuesIn(ReaderFaults()),
+                         [](const testing::TestParamInfo<ReaderFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Phones write HEICs of 200 megapixels (12240 x 16320), which pad to a
+// print within the output's limit; beyond that the size is refused as too
+// large. Each file's boxes claim the size; its stream is small, so a
+// picture not refused for its size fails only later, as unreadable.
+struct ClaimedHeic {
+  const char* name;
+  std::uint32_t w, h;
+  FailureKind kind;
+};
+
+class HeifReadLimit : public testing::TestWithParam<ClaimedHeic> {};
+
+TEST_P(HeifReadLimit, RefusesForItsSizeOnlyBeyondTheLimit) {
+  const ClaimedHeic& c = GetParam();
+  TempDir dir;
+  Edited([](Path p) { test::WriteHeif(Quadrants(64, 48), p); },
+         [&](Bytes& b) { ClaimIspe(b, c.w, c.h); })(dir / "IMG_0001.HEIC");
+  const Result<Picture> read = TryToOpenPictureFile(dir / "IMG_0001.HEIC");
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.failure().kind, c.kind) << read.failure().detail;
+  EXPECT_EQ(CheckSize("HEIF", c.w, c.h, ReadLimits{}).ok(), c.kind != FailureKind::TooLarge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phones, HeifReadLimit,
+    testing::Values(ClaimedHeic{"TwoHundredMegapixels", 12240, 16320, FailureKind::Open},
+                    ClaimedHeic{"TwoHundredMegapixelsUpright", 16320, 12240, FailureKind::Open},
+                    ClaimedHeic{"OverTheLimit", 16384, 16384, FailureKind::TooLarge}),
+    [](const testing::TestParamInfo<ClaimedHeic>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -139,6 +139,9 @@ void WriteTiff(const std::filesystem::path& path, const TiffSpec& s,
     TIFFSetField(t, TIFFTAG_COLORMAP, s.palette.data(), s.palette.data() + n,
                  s.palette.data() + 2 * n);
   }
+  if (!s.extraSamples.empty())
+    TIFFSetField(t, TIFFTAG_EXTRASAMPLES, static_cast<std::uint16_t>(s.extraSamples.size()),
+                 s.extraSamples.data());
   if (!s.icc.empty())
     TIFFSetField(t, TIFFTAG_ICCPROFILE, static_cast<std::uint32_t>(s.icc.size()), s.icc.data());
   const std::size_t rowBytes = (std::size_t{s.width} * s.samples * s.bits + 7) / 8;
@@ -162,19 +165,19 @@ void WriteTiff(const std::filesystem::path& path, const TiffSpec& s,
         throw std::runtime_error("TIFFWriteScanline failed");
     return;
   }
-  constexpr std::uint32_t kTile = 32;
-  TIFFSetField(t, TIFFTAG_TILEWIDTH, kTile);
-  TIFFSetField(t, TIFFTAG_TILELENGTH, kTile);
+  const std::uint32_t side = s.tile;
+  TIFFSetField(t, TIFFTAG_TILEWIDTH, side);
+  TIFFSetField(t, TIFFTAG_TILELENGTH, side);
   const std::size_t pixelBits = static_cast<std::size_t>(s.samples) * s.bits;
   if (pixelBits % 8 != 0) throw std::invalid_argument("tiles need whole bytes per pixel");
   const std::size_t px = pixelBits / 8;
-  std::vector<std::uint8_t> tile(kTile * kTile * px);
-  for (std::uint32_t ty = 0; ty < s.height; ty += kTile)
-    for (std::uint32_t tx = 0; tx < s.width; tx += kTile) {
+  std::vector<std::uint8_t> tile(side * side * px);
+  for (std::uint32_t ty = 0; ty < s.height; ty += side)
+    for (std::uint32_t tx = 0; tx < s.width; tx += side) {
       std::fill(tile.begin(), tile.end(), 0);
-      for (std::uint32_t y = ty; y < std::min(ty + kTile, s.height); ++y)
-        std::memcpy(tile.data() + (y - ty) * kTile * px, data.data() + y * rowBytes + tx * px,
-                    std::min(kTile, s.width - tx) * px);
+      for (std::uint32_t y = ty; y < std::min(ty + side, s.height); ++y)
+        std::memcpy(tile.data() + (y - ty) * side * px, data.data() + y * rowBytes + tx * px,
+                    std::min(side, s.width - tx) * px);
       if (TIFFWriteTile(t, tile.data(), tx, ty, 0, 0) < 0)
         throw std::runtime_error("TIFFWriteTile failed");
     }

@@ -48,13 +48,16 @@ struct TiffSpec {
   int photometric = 2;  // PHOTOMETRIC_RGB
   int bits = 8;
   int samples = 3;
-  bool tiled = false;   // 32 x 32 tiles, else strips of 4 rows
+  bool tiled = false;   // tiles of `tile` pixels a side, else strips of 4 rows
   int compression = 1;  // COMPRESSION_NONE
   int orientation = 1;
   std::vector<std::uint16_t> palette;  // red, green, blue maps, 3 << bits entries
   std::vector<std::uint8_t> icc;
   int subfileType = 0;
   bool planar = false;  // each sample in its own strips (8-bit strips only)
+  std::uint32_t tile = 32;
+  // What each sample beyond the colour channels is (EXTRASAMPLE_*), when set.
+  std::vector<std::uint16_t> extraSamples;
 };
 // `data` holds the rows packed as TIFF stores them contiguously (16-bit
 // samples in the machine's order).
