@@ -268,7 +268,7 @@ void Window1::ReadPrefs() {
   const RestoredPrefs restored = RestoreSettings(stored, session_.settings());
   ShowPrefs();
   application_.SetLastUpdateCheckVersion(restored.lastUpdateCheckVersion);
-  CheckSizeItem(restored.printSize);
+  CheckSizeItem(restored.printSize.value_or(PrintSize::X6));
 }
 
 void Window1::ShowPrefs() {
