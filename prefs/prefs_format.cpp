@@ -100,9 +100,8 @@ void DecodeRecord(std::span<const std::byte> bytes, StoredPrefs& prefs) {
   if (version == 0 || length > kReservedPrefsBytes - kPrefsRecordHeaderBytes) return;
   // Only the bytes the length covers belong to the record; a field beyond
   // them reads as zeros, its default.
-  const std::span<const std::byte> fields =
-      block.subspan(kPrefsRecordHeaderBytes,
-                    std::min(length, block.size() - kPrefsRecordHeaderBytes));
+  const std::span<const std::byte> fields = block.subspan(
+      kPrefsRecordHeaderBytes, std::min(length, block.size() - kPrefsRecordHeaderBytes));
   Reader r(fields, 0);
   prefs.removeLocation = r.StrictBool();
   prefs.removeAllPhotoInfo = r.StrictBool();

@@ -61,9 +61,8 @@ RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings) 
   // field cannot hold names no release, and taken at its word it would
   // silence the offers of every release below it for good.
   const std::int32_t skipped = stored.lastUpdateCheckVersion;
-  restored.lastUpdateCheckVersion = skipped >= 0 && skipped <= kHighestVersionNumber
-                                        ? skipped
-                                        : first.lastUpdateCheckVersion;
+  restored.lastUpdateCheckVersion =
+      skipped >= 0 && skipped <= kHighestVersionNumber ? skipped : first.lastUpdateCheckVersion;
   return restored;
 }
 

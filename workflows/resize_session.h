@@ -9,8 +9,10 @@
 
 #include "engine/fit_settings.h"
 #include "engine/fitting_pipeline.h"
+#include "engine/output_spec.h"
 #include "engine/picture.h"
 #include "platform/desktop.h"
+#include "prefs/prefs_settings.h"
 #include "workflows/job_plan.h"
 #include "workflows/results_row.h"
 
@@ -94,6 +96,21 @@ class ResizeSession {
 
   FitSettings& settings() { return settings_; }
   const FitSettings& settings() const { return settings_; }
+  // Whether the size in force is a custom one, and what of a photo's own
+  // information the jobs keep; read by every job as it starts.
+  WindowChoices& choices() { return choices_; }
+  const WindowChoices& choices() const { return choices_; }
+
+  // Puts a standard print size in force.
+  void SelectStandardSize(PrintSize size);
+  // Puts a custom print size in force and returns the Size menu's caption
+  // for it, or nothing, changing nothing, when the sides are refused.
+  std::optional<std::string> SetCustomSize(double side1, double side2);
+  // The photo-information items: each turns its own choice on or off.
+  // While "remove all" is on it wins, and the location choice waits,
+  // unchanged, until it is off again.
+  void ToggleRemoveLocation() { choices_.removeLocation = !choices_.removeLocation; }
+  void ToggleRemoveAllPhotoInfo() { choices_.removeAllPhotoInfo = !choices_.removeAllPhotoInfo; }
   const JobMemory& memory() const { return memory_; }
   const std::vector<ResultsRow>& rows() const { return rows_; }
   // Entry i is the output of row i; empty for a row that has none.
@@ -124,6 +141,8 @@ class ResizeSession {
   void UpdateFromControls();
 
  private:
+  // What the next job's outputs must be, from the settings and choices now.
+  OutputSpec JobSpec() const;
   void ClearResults();
   // Shows the print-service prompt when the job wrote anything.
   void OfferPrintService();
@@ -154,6 +173,7 @@ class ResizeSession {
   platform::Desktop desktop_;
   SessionView& view_;
   FitSettings settings_;
+  WindowChoices choices_;
   JobMemory memory_;
   std::vector<ResultsRow> rows_;
   std::vector<std::filesystem::path> files_;
