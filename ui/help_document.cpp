@@ -74,8 +74,7 @@ QString HelpDocument() {
       "camera, often the place (GPS coordinates, a city), and a title, keywords, a caption or "
       "a copyright notice added later. Velmora copies it into the new file, corrected for the "
       "border. Two items at the foot of the Size menu change that for every picture you resize "
-      "from now on, a single picture, a directory, pictures you open together, the clipboard "
-      "and Re-Do alike:");
+      "from now on, one by one, a whole directory or several at once, and for Re-Do:");
   line(
       "Size > Remove Location leaves out where the photo was taken: the GPS information and "
       "the place fields (city, region, country, location) of XMP and IPTC. The date, the "

@@ -223,7 +223,11 @@ TEST(PrefsRecord, EachValueAloneIsWritten) {
   const std::pair<const char*, void (*)(StoredPrefs&)> changes[] = {
       {"location", [](StoredPrefs& p) { p.removeLocation = true; }},
       {"all", [](StoredPrefs& p) { p.removeAllPhotoInfo = true; }},
-      {"custom", [](StoredPrefs& p) { p.customSide1 = 8.5, p.customSide2 = 11; }},
+      {"custom",
+       [](StoredPrefs& p) {
+         p.customSide1 = 8.5;
+         p.customSide2 = 11;
+       }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);

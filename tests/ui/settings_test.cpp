@@ -143,7 +143,7 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(CheckedSizes(), QString("Sizex10"));
     QCOMPARE(window_->settings().imageRatio, 1.25);
     QCOMPARE(application_->lastUpdateCheckVersion(), 124);
-    // The custom sides are never kept.
+    // While a standard size is in force, no custom sides are kept.
     QCOMPARE(window_->settings().customX, 9.0);
     QCOMPARE(window_->settings().customY, 5.0);
   }
