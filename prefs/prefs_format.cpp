@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace velmora {
@@ -13,6 +14,9 @@ class Writer {
  public:
   explicit Writer(std::vector<std::byte>& out) : out_(out) {}
   void Bool(bool value) { out_.push_back(std::byte{value ? std::uint8_t{1} : std::uint8_t{0}}); }
+  void U16(std::uint16_t value) {
+    for (int shift = 0; shift < 16; shift += 8) out_.push_back(std::byte((value >> shift) & 0xFF));
+  }
   void U32(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out_.push_back(std::byte((value >> shift) & 0xFF));
   }
@@ -30,6 +34,14 @@ class Reader {
  public:
   Reader(std::span<const std::byte> bytes, std::size_t at) : bytes_(bytes), at_(at) {}
   bool Bool() { return Byte() != 0; }
+  // A flag of the record: only 0 and 1 are flags; any other byte is damage,
+  // which reads as the default, false.
+  bool StrictBool() { return Byte() == 1; }
+  std::uint16_t U16() {
+    std::uint16_t value = 0;
+    for (int shift = 0; shift < 16; shift += 8) value |= std::uint16_t(Byte() << shift);
+    return value;
+  }
   std::uint32_t U32() {
     std::uint32_t value = 0;
     for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t{Byte()} << shift;
@@ -54,6 +66,54 @@ class Reader {
 
 unsigned Channel(std::uint32_t stored) { return std::min<std::uint32_t>(stored, 255); }
 
+constexpr std::byte kRecordTag[] = {std::byte{'V'}, std::byte{'L'}, std::byte{'M'}, std::byte{'R'}};
+// The fields of version 1: two flags and two doubles.
+constexpr std::size_t kRecordFieldBytes = 1 + 1 + 8 + 8;
+
+bool RecordHoldsDefaults(const StoredPrefs& prefs) {
+  return !prefs.removeLocation && !prefs.removeAllPhotoInfo && prefs.customSide1 == 0 &&
+         prefs.customSide2 == 0;
+}
+
+// Writes the record over the start of the zeroed block.
+void EncodeRecord(const StoredPrefs& prefs, std::vector<std::byte>& out) {
+  std::vector<std::byte> record(std::begin(kRecordTag), std::end(kRecordTag));
+  Writer w(record);
+  w.U16(kPrefsRecordVersion);
+  w.U16(kRecordFieldBytes);
+  w.Bool(prefs.removeLocation);
+  w.Bool(prefs.removeAllPhotoInfo);
+  w.Double(prefs.customSide1);
+  w.Double(prefs.customSide2);
+  std::copy(record.begin(), record.end(), out.begin());
+}
+
+// Reads the record's fields into `prefs`, which hold their defaults.
+void DecodeRecord(std::span<const std::byte> bytes, StoredPrefs& prefs) {
+  const std::span<const std::byte> block = bytes.first(std::min(bytes.size(), kReservedPrefsBytes));
+  if (block.size() < kPrefsRecordHeaderBytes ||
+      !std::equal(std::begin(kRecordTag), std::end(kRecordTag), block.begin()))
+    return;
+  Reader header(block, std::size(kRecordTag));
+  const std::uint16_t version = header.U16();
+  const std::size_t length = header.U16();
+  if (version == 0 || length > kReservedPrefsBytes - kPrefsRecordHeaderBytes) return;
+  // Only the bytes the length covers belong to the record; a field beyond
+  // them reads as zeros, its default.
+  const std::span<const std::byte> fields = block.subspan(
+      kPrefsRecordHeaderBytes, std::min(length, block.size() - kPrefsRecordHeaderBytes));
+  Reader r(fields, 0);
+  prefs.removeLocation = r.StrictBool();
+  prefs.removeAllPhotoInfo = r.StrictBool();
+  const double side1 = r.Double();
+  const double side2 = r.Double();
+  // The two sides are one value: a record cut between them holds neither.
+  if (fields.size() >= kRecordFieldBytes) {
+    prefs.customSide1 = side1;
+    prefs.customSide2 = side2;
+  }
+}
+
 }  // namespace
 
 std::uint32_t WholeSide(double side) {
@@ -77,6 +137,7 @@ std::vector<std::byte> EncodePrefs(const StoredPrefs& prefs) {
   w.U32(static_cast<std::uint32_t>(prefs.lastUpdateCheckVersion));
   w.U32(WholeSide(prefs.size1));
   w.U32(WholeSide(prefs.size2));
+  if (!RecordHoldsDefaults(prefs)) EncodeRecord(prefs, out);
   return out;
 }
 
@@ -93,6 +154,7 @@ StoredPrefs DecodePrefs(std::span<const std::byte> bytes) {
   prefs.lastUpdateCheckVersion = static_cast<std::int32_t>(r.U32());
   prefs.size1 = r.U32();
   prefs.size2 = r.U32();
+  DecodeRecord(bytes, prefs);
   return prefs;
 }
 

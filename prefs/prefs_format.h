@@ -18,21 +18,58 @@ struct StoredPrefs {
   std::int32_t lastUpdateCheckVersion = 0;
   double size1 = 0;  // whole inches once they have been through the file
   double size2 = 0;
+  // Kept in the record inside the reserved block.
+  bool removeLocation = false;
+  bool removeAllPhotoInfo = false;
+  // The sides of the custom size in force, exactly as entered; 0 and 0
+  // while a standard size is.
+  double customSide1 = 0;
+  double customSide2 = 0;
 };
 
-// The file is 4000 zero bytes, kept for compatibility and never read, then
-// the values in this order, little-endian: the flag as one byte (0 or 1),
-// the threshold as a double, red, green and blue as 32-bit unsigned
-// numbers, the border width as a double, the skipped version's 32 bits, and
-// the two sides rounded to whole 32-bit unsigned numbers.
+// The file is a reserved block of 4000 bytes, then the values in this
+// order, little-endian: the flag as one byte (0 or 1), the threshold as a
+// double, red, green and blue as 32-bit unsigned numbers, the border width
+// as a double, the skipped version's 32 bits, and the two sides rounded to
+// whole 32-bit unsigned numbers.
+//
+// Earlier versions write the block as zeros and never read it. The settings
+// added since then live in a record at its start, so that the file keeps
+// its size and every earlier value its place:
+//
+//   0  tag      4 bytes  "VLMR"
+//   4  version  16 bits  the last layout its writer knew (1 here)
+//   6  length   16 bits  how many bytes of fields follow
+//   8  fields, each at a fixed place:
+//        +0   remove location               1 byte, 0 or 1
+//        +1   remove all photo information  1 byte, 0 or 1
+//        +2   custom side 1                 double, 0 for a standard size
+//        +10  custom side 2                 double
+//
+// A later version appends its fields (JPEG quality, a file size limit,
+// conversion to sRGB, a frame, a least print density, questions not to ask
+// again) and raises the version and the length; a reader takes the fields
+// it knows that the length covers and passes over the rest. Every field's
+// default is its zero, so a block of zeros, a record cut short or one that
+// leaves a field out all read as the defaults. A record is recognised by
+// its tag, a version above 0 and a length within the block; anything else
+// means the defaults. Each field is judged by itself: a value out of its
+// range falls back to its default alone. A checksum is left out on purpose:
+// one spoilt byte would then cost every value, not just its own.
 inline constexpr std::size_t kReservedPrefsBytes = 4000;
 inline constexpr std::size_t kPrefsFileSize = kReservedPrefsBytes + 1 + 8 + 3 * 4 + 8 + 3 * 4;
+inline constexpr std::size_t kPrefsRecordHeaderBytes = 8;
+inline constexpr std::uint16_t kPrefsRecordVersion = 1;
 
+// The record is left out, and the block written as zeros, while each of
+// its values is its default: the file is then the one earlier versions
+// write.
 std::vector<std::byte> EncodePrefs(const StoredPrefs& prefs);
 
-// Takes any bytes: the reserved block is skipped unread, whatever is
-// missing at the end reads as zero and false, and a colour channel above
-// 255 counts as 255.
+// Takes any bytes: whatever is missing at the end reads as zero and false,
+// and a colour channel above 255 counts as 255. Of the reserved block only
+// the record is read; a flag that is neither 0 nor 1 reads as false. The
+// custom sides are read as they come, for RestoreSettings to judge.
 StoredPrefs DecodePrefs(std::span<const std::byte> bytes);
 
 // A print size side as the file stores it: rounded to the nearest whole

@@ -6,10 +6,29 @@
 
 namespace velmora {
 
+namespace {
+
+// Whether the stored custom sides can be taken at their word: both finite
+// and above zero, and each rounding to the whole side stored after the
+// block, which every version writes. Damaged bytes seldom pass all three.
+bool CustomSidesUsable(const StoredPrefs& stored) {
+  const double side1 = stored.customSide1;
+  const double side2 = stored.customSide2;
+  return std::isfinite(side1) && std::isfinite(side2) && CustomSidesValid(side1, side2) &&
+         WholeSide(side1) == WholeSide(stored.size1) && WholeSide(side2) == WholeSide(stored.size2);
+}
+
+}  // namespace
+
 StoredPrefs FirstStartPrefs() {
   const PrintSizeInfo& size = InfoFor(PrintSize::X6);
   return {
       false, 100, MakeColor(255, 255, 255), 0, 0, double(size.longSide), double(size.shortSide)};
+}
+
+MetadataPolicy PhotoInfoPolicy(const WindowChoices& choices) {
+  if (choices.removeAllPhotoInfo) return MetadataPolicy::RemoveAll;
+  return choices.removeLocation ? MetadataPolicy::RemoveLocation : MetadataPolicy::Keep;
 }
 
 RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings) {
@@ -22,24 +41,47 @@ RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings) 
       threshold >= 0 && threshold <= 100 ? threshold : first.autoBorderColorThresholdPercent;
   settings.borderColor = stored.borderColor;
   settings.borderWidth = std::isfinite(width) && width >= 0 ? width : first.borderWidth;
-  const PrintSize size = StandardSizeWithLongSide(stored.size1).value_or(PrintSize::X6);
-  SelectSize(settings, size);
+  RestoredPrefs restored;
+  restored.choices.removeLocation = stored.removeLocation;
+  restored.choices.removeAllPhotoInfo = stored.removeAllPhotoInfo;
+  std::optional<std::string> caption;
+  if (stored.customSide1 != 0 || stored.customSide2 != 0) {
+    if (CustomSidesUsable(stored))
+      caption = SetCustomSize(settings, stored.customSide1, stored.customSide2);
+  }
+  if (caption) {
+    restored.choices.customSize = true;
+    restored.customSizeCaption = *caption;
+  } else {
+    const PrintSize size = StandardSizeWithLongSide(stored.size1).value_or(PrintSize::X6);
+    SelectSize(settings, size);
+    restored.printSize = size;
+  }
   // A skipped version is sent as the request's version field; a number the
   // field cannot hold names no release, and taken at its word it would
   // silence the offers of every release below it for good.
   const std::int32_t skipped = stored.lastUpdateCheckVersion;
-  return {size, skipped >= 0 && skipped <= kHighestVersionNumber ? skipped
-                                                                 : first.lastUpdateCheckVersion};
+  restored.lastUpdateCheckVersion =
+      skipped >= 0 && skipped <= kHighestVersionNumber ? skipped : first.lastUpdateCheckVersion;
+  return restored;
 }
 
-StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateCheckVersion) {
-  return {settings.autoBorderColor,
-          settings.autoBorderColorThresholdPercent,
-          settings.borderColor,
-          settings.borderWidth,
-          lastUpdateCheckVersion,
-          settings.size1,
-          settings.size2};
+StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateCheckVersion,
+                         const WindowChoices& choices) {
+  StoredPrefs stored{settings.autoBorderColor,
+                     settings.autoBorderColorThresholdPercent,
+                     settings.borderColor,
+                     settings.borderWidth,
+                     lastUpdateCheckVersion,
+                     settings.size1,
+                     settings.size2};
+  stored.removeLocation = choices.removeLocation;
+  stored.removeAllPhotoInfo = choices.removeAllPhotoInfo;
+  if (choices.customSize) {
+    stored.customSide1 = settings.size1;
+    stored.customSide2 = settings.size2;
+  }
+  return stored;
 }
 
 }  // namespace velmora

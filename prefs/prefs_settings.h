@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/fit_settings.h"
+#include "engine/photo_metadata.h"
 #include "prefs/prefs_format.h"
 
 namespace velmora {
@@ -11,24 +14,47 @@ namespace velmora {
 // white border, no extra border width, no skipped version, and 4x6.
 StoredPrefs FirstStartPrefs();
 
+// The window's choices that are kept with the settings.
+struct WindowChoices {
+  // A custom size is in force: its sides are the settings' size1 and size2.
+  bool customSize = false;
+  // The two photo-information items, each as the user left it.
+  bool removeLocation = false;
+  bool removeAllPhotoInfo = false;
+  bool operator==(const WindowChoices&) const = default;
+};
+
+// What of a photo's own information every job of the window keeps.
+MetadataPolicy PhotoInfoPolicy(const WindowChoices& choices);
+
 // What the stored settings bring back to a run.
 struct RestoredPrefs {
-  PrintSize printSize;  // the standard size now in force, to be checked in the Size menu
-  std::int32_t lastUpdateCheckVersion;
+  // The standard size now in force, to be checked in the Size menu;
+  // nothing when a custom size is.
+  std::optional<PrintSize> printSize;
+  std::int32_t lastUpdateCheckVersion = 0;
+  WindowChoices choices;
+  // The Size menu's caption for the custom size in force, if one is.
+  std::string customSizeCaption;
 };
 
 // Puts the stored values into `settings`: the colour options, the extra
-// border width and the print size (with its ratio); the custom sides are
-// left alone. The print size is the standard size whose long side is the
-// first stored side; any other stored size (a custom one, or a damaged
-// value) gives 4x6, so that the settings always hold the size the Size menu
-// shows. A value outside its range falls back on its own to its first-start
+// border width and the print size (with its ratio). A custom size stored
+// with its exact sides comes back as it was entered, and the custom size
+// dialog offers those sides; without them the custom sides are left alone,
+// and the print size is the standard size whose long side is the first
+// stored whole side; any other stored size (a damaged value, or a custom one
+// an earlier version wrote) gives 4x6, so that the settings always hold the
+// size the Size menu shows. The photo-information choices come back as
+// stored. A value outside its range falls back on its own to its first-start
 // value: a threshold outside 0 to 100 % or not a number, a border width
 // below zero or not finite, a skipped version below zero or above the
 // highest version number a request can carry (so "none skipped").
 RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings);
 
-// The record that keeps `settings` and the skipped version.
-StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateCheckVersion);
+// The record that keeps `settings`, the skipped version and the window's
+// choices.
+StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateCheckVersion,
+                         const WindowChoices& choices = {});
 
 }  // namespace velmora

@@ -68,6 +68,27 @@ QString HelpDocument() {
       "in the preview. Re-Do does the whole directory again with the current settings.");
   line("When you are done, upload the new files to the print service: " + link);
   line("");
+  line("PHOTO INFORMATION");
+  line(
+      "A photo usually carries information of its own: the date and time it was taken, the "
+      "camera, often the place (GPS coordinates, a city), and a title, keywords, a caption or "
+      "a copyright notice added later. Velmora copies it into the new file, corrected for the "
+      "border. Two items at the foot of the Size menu change that for every picture you resize "
+      "from now on, one by one, a whole directory or several at once, and for Re-Do:");
+  line(
+      "Size > Remove Location leaves out where the photo was taken: the GPS information and "
+      "the place fields (city, region, country, location) of XMP and IPTC. The date, the "
+      "camera, the title, the keywords and the rest stay.");
+  line(
+      "Size > Remove All Photo Information leaves out all of it: the EXIF, XMP and IPTC "
+      "information. While it is checked, Remove Location is checked too and cannot be "
+      "changed, since the location goes with everything else; uncheck Remove All to get your "
+      "own Remove Location choice back.");
+  line(
+      "Either way the colour profile stays, so the colours print as they look, and so does "
+      "the resolution that prints the picture at the chosen size. Both choices are kept for "
+      "the next time you start Velmora.");
+  line("");
   line("THIS HELP");
   line(
       "Help > Show Help opens this window, or brings it to the front. You may select and copy the "

@@ -40,7 +40,8 @@ struct MenuSpec {
   std::vector<ItemSpec> items;
 };
 
-// One item per standard print size ("4x6"), then the custom size.
+// One item per standard print size ("4x6"), then the custom size, then
+// what of a photo's own information the outputs keep.
 std::vector<ItemSpec> SizeItems() {
   std::vector<ItemSpec> items;
   for (const PrintSizeInfo& info : kPrintSizes)
@@ -48,6 +49,10 @@ std::vector<ItemSpec> SizeItems() {
                             std::to_string(info.shortSide) + "x" + std::to_string(info.longSide),
                             "", Kind::Checkable));
   items.push_back(Command(MenuCommand::SizeCustom, "Custom...", "", Kind::Checkable));
+  items.push_back(Separator("SizeSeparator1"));
+  items.push_back(Command(MenuCommand::SizeRemoveLocation, "Remove Location", "", Kind::Checkable));
+  items.push_back(Command(MenuCommand::SizeRemoveAllPhotoInfo, "Remove All Photo Information", "",
+                          Kind::Checkable));
   return items;
 }
 

@@ -39,6 +39,8 @@ enum class MenuCommand {
   Sizex20,
   Sizex30,
   SizeCustom,
+  SizeRemoveLocation,
+  SizeRemoveAllPhotoInfo,
   HelpShowHelp,
 };
 inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::HelpShowHelp) + 1;
@@ -65,6 +67,8 @@ inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNam
     "Sizex20",
     "Sizex30",
     "SizeCustom",
+    "SizeRemoveLocation",
+    "SizeRemoveAllPhotoInfo",
     "HelpShowHelp"};
 
 constexpr std::string_view CommandName(MenuCommand command) {
@@ -87,7 +91,9 @@ constexpr bool SizeCommandsMatchTheTable() {
 static_assert(detail::SizeCommandsMatchTheTable(),
               "the Size commands must follow the print-size table");
 
-// The one menu bar: File, Edit, Size and Help. Its menus and items are
+// The one menu bar: File, Edit, Size and Help. The Size menu holds what
+// every output is to be: the print size, and what of a photo's own
+// information it keeps. Its menus and items are
 // shared by every window that installs it, so check marks and captions are
 // the same everywhere. A command goes to the handler that the front window
 // bound to it; a window that bound none, such as the help window, leaves

@@ -238,6 +238,16 @@ void Window1::AddMenuHandlers() {
       {EditCopyResizedImage, [this] { session_.CopyResizedImage(); }},
       {EditNewImageFromClipboard, [this] { session_.NewImageFromClipboard(); }},
       {SizeCustom, [this] { OpenCustomSizeWindow(); }},
+      {SizeRemoveLocation,
+       [this] {
+         session_.ToggleRemoveLocation();
+         ShowPhotoInfoChoices();
+       }},
+      {SizeRemoveAllPhotoInfo,
+       [this] {
+         session_.ToggleRemoveAllPhotoInfo();
+         ShowPhotoInfoChoices();
+       }},
       {AppleAboutVelmora, [this] { ShowAbout(); }},
       {HelpShowHelp, [this] { ShowHelp(); }},
   };
@@ -250,13 +260,15 @@ void Window1::AddMenuHandlers() {
 
 void Window1::Open() {
   SelectStandardSize(PrintSize::X6);
+  // What the custom size dialog offers first, unless a custom size comes
+  // back from the preferences.
+  session_.settings().customX = 9;
+  session_.settings().customY = 5;
   ReadPrefs();
   QStringList headings;
   for (const char* heading : kColumnHeadings) headings << heading;
   listbox1_->setHeaderLabels(headings);
   FitColumns();
-  session_.settings().customX = 9;
-  session_.settings().customY = 5;
   menuBar_.UpdateAvailability();
   application_.CheckForTheLatestVersion();
 }
@@ -266,9 +278,14 @@ void Window1::ReadPrefs() {
   // first-start values apply.
   const StoredPrefs stored = LoadPrefs(desktop_.folders.Preferences()).value_or(FirstStartPrefs());
   const RestoredPrefs restored = RestoreSettings(stored, session_.settings());
+  session_.choices() = restored.choices;
   ShowPrefs();
   application_.SetLastUpdateCheckVersion(restored.lastUpdateCheckVersion);
-  CheckSizeItem(restored.printSize);
+  if (restored.printSize)
+    CheckSizeItem(*restored.printSize);
+  else
+    CheckCustomItem(restored.customSizeCaption);
+  ShowPhotoInfoChoices();
 }
 
 void Window1::ShowPrefs() {
@@ -283,9 +300,9 @@ void Window1::WritePrefs() {
   session_.UpdateFromControls();
   // A file that cannot be written costs the settings of this run only; the
   // window closes all the same, once the user knows what was lost and why.
-  const PrefsSaveResult saved =
-      SavePrefs(desktop_.folders.Preferences(),
-                PrefsToStore(session_.settings(), application_.lastUpdateCheckVersion()));
+  const PrefsSaveResult saved = SavePrefs(
+      desktop_.folders.Preferences(),
+      PrefsToStore(session_.settings(), application_.lastUpdateCheckVersion(), session_.choices()));
   if (saved.ok() || !application_.FirstUnsavedSettings()) return;
   const PrefsSaveWords words = DescribePrefsSaveFailure(*saved.failure);
   desktop_.dialogs.ShowMessage(words.message, words.explanation);
@@ -297,7 +314,7 @@ void Window1::closeEvent(QCloseEvent* event) {
 }
 
 void Window1::SelectStandardSize(PrintSize size) {
-  SelectSize(session_.settings(), size);
+  session_.SelectStandardSize(size);
   CheckSizeItem(size);
 }
 
@@ -313,16 +330,29 @@ void Window1::UncheckAllSizes() {
 }
 
 void Window1::SetCustomSize(double side1, double side2) {
-  const std::optional<std::string> caption =
-      velmora::SetCustomSize(session_.settings(), side1, side2);
+  const std::optional<std::string> caption = session_.SetCustomSize(side1, side2);
   if (!caption) {
     desktop_.dialogs.ShowMessage(std::string(kCustomSizeRejected));
     return;
   }
+  CheckCustomItem(*caption);
+}
+
+void Window1::CheckCustomItem(const std::string& caption) {
   UncheckAllSizes();
   QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
-  custom.setText(QString::fromStdString(*caption));
+  custom.setText(QString::fromStdString(caption));
   custom.setChecked(true);
+}
+
+void Window1::ShowPhotoInfoChoices() {
+  // While "remove all" is on, the location goes too: its item shows so,
+  // and waits, unavailable, with the user's own choice kept behind it.
+  const WindowChoices& choices = session_.choices();
+  menuBar_.Item(MenuCommand::SizeRemoveLocation)
+      .setChecked(choices.removeLocation || choices.removeAllPhotoInfo);
+  menuBar_.Item(MenuCommand::SizeRemoveAllPhotoInfo).setChecked(choices.removeAllPhotoInfo);
+  menuBar_.UpdateAvailability();
 }
 
 CustomSizeWindow* Window1::customSizeWindow() const { return customSizeWindow_; }
@@ -351,6 +381,8 @@ void Window1::ShowAbout() {
 void Window1::EnableMenuItems() {
   menuBar_.Item(MenuCommand::EditCopyResizedImage).setEnabled(session_.visiblePicture() != nullptr);
   menuBar_.Item(MenuCommand::EditNewImageFromClipboard).setEnabled(desktop_.clipboard.HasPicture());
+  if (session_.choices().removeAllPhotoInfo)
+    menuBar_.Item(MenuCommand::SizeRemoveLocation).setEnabled(false);
 }
 
 void Window1::DisplayAmazonDialog() {

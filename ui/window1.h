@@ -49,6 +49,8 @@ class Window1 final : public QMainWindow, private SessionView {
   // Accepts a custom print size and checks the custom item under its new
   // caption, or tells the user why the sides are refused.
   void SetCustomSize(double side1, double side2);
+  // Checks the custom item alone, under `caption`.
+  void CheckCustomItem(const std::string& caption);
 
   // The open custom size dialog and help window, if any.
   CustomSizeWindow* customSizeWindow() const;
@@ -82,6 +84,8 @@ class Window1 final : public QMainWindow, private SessionView {
   void ReadPrefs();
   void WritePrefs();
   void ShowPrefs();
+  // Checks the photo-information items as the session's choices say.
+  void ShowPhotoInfoChoices();
   void OpenCustomSizeWindow();
   void ShowHelp();
   void ShowAbout();

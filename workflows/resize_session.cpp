@@ -88,6 +88,21 @@ std::string ReadableFormats() {
 ResizeSession::ResizeSession(platform::Desktop desktop, SessionView& view)
     : desktop_(desktop), view_(view) {}
 
+void ResizeSession::SelectStandardSize(PrintSize size) {
+  SelectSize(settings_, size);
+  choices_.customSize = false;
+}
+
+std::optional<std::string> ResizeSession::SetCustomSize(double side1, double side2) {
+  std::optional<std::string> caption = velmora::SetCustomSize(settings_, side1, side2);
+  if (caption) choices_.customSize = true;
+  return caption;
+}
+
+OutputSpec ResizeSession::JobSpec() const {
+  return OutputSpecFor(settings_, PhotoInfoPolicy(choices_));
+}
+
 void ResizeSession::UpdateFromControls() {
   const SessionView::ControlValues c = view_.Controls();
   settings_.autoBorderColor = c.autoBorderColor;
@@ -150,12 +165,12 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
   // window stays responsive.
   // The job works on its own copy: the window may change the settings
   // while it runs.
-  const FitSettings settings = settings_;
+  const OutputSpec spec = JobSpec();
   ItemResult result;
   std::shared_ptr<const Picture> written;
   RunOne(input.filename().string(), [&] {
     RemoveStaleTemporaryFiles(output.has_parent_path() ? output.parent_path() : ".");
-    result = velmora::ProcessItem(OutputSpecFor(settings), input, output);
+    result = velmora::ProcessItem(spec, input, output);
     if (result.outcome == ItemOutcome::Written) written = ReadForPreview(result.output);
   });
   // A picture that is gone says so, on a first run as on Re-Do.
@@ -278,7 +293,7 @@ ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::pa
   if (!plan) return Completion::Failed;
   // The workers read their own copy: the window may change the settings
   // while they run.
-  const FitSettings settings = settings_;
+  const OutputSpec spec = JobSpec();
   std::vector<BatchItem> items;
   items.reserve(plan->items.size());
   for (const PlannedItem& p : plan->items) items.push_back({p.input, p.output, {}});
@@ -294,7 +309,7 @@ ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::pa
   job.total = items.size();
   job.work = [&](platform::ProgressReport& report) {
     RunBatch(
-        OutputSpecFor(settings), items, jobs_,
+        spec, items, jobs_,
         [&](std::size_t i, const ItemResult& result) {
           std::size_t done;
           {

@@ -10,8 +10,10 @@
 
 #include "engine/fit_settings.h"
 #include "engine/fitting_pipeline.h"
+#include "engine/output_spec.h"
 #include "engine/picture.h"
 #include "platform/desktop.h"
+#include "prefs/prefs_settings.h"
 #include "workflows/job_plan.h"
 #include "workflows/results_row.h"
 
@@ -102,6 +104,21 @@ class ResizeSession {
   const FitSettings& settings() const { return settings_; }
   // What Re-Do repeats; nothing before the first job.
   const std::optional<LastJob>& lastJob() const { return lastJob_; }
+  // Whether the size in force is a custom one, and what of a photo's own
+  // information the jobs keep; read by every job as it starts.
+  WindowChoices& choices() { return choices_; }
+  const WindowChoices& choices() const { return choices_; }
+
+  // Puts a standard print size in force.
+  void SelectStandardSize(PrintSize size);
+  // Puts a custom print size in force and returns the Size menu's caption
+  // for it, or nothing, changing nothing, when the sides are refused.
+  std::optional<std::string> SetCustomSize(double side1, double side2);
+  // The photo-information items: each turns its own choice on or off.
+  // While "remove all" is on it wins, and the location choice waits,
+  // unchanged, until it is off again.
+  void ToggleRemoveLocation() { choices_.removeLocation = !choices_.removeLocation; }
+  void ToggleRemoveAllPhotoInfo() { choices_.removeAllPhotoInfo = !choices_.removeAllPhotoInfo; }
   const std::vector<ResultsRow>& rows() const { return rows_; }
   // Entry i is the output of row i; empty for a row that has none.
   const std::vector<std::filesystem::path>& files() const { return files_; }
@@ -131,6 +148,8 @@ class ResizeSession {
   void UpdateFromControls();
 
  private:
+  // What the next job's outputs must be, from the settings and choices now.
+  OutputSpec JobSpec() const;
   void ClearResults();
   // Shows the print-service prompt when the job wrote anything.
   void OfferPrintService();
@@ -170,6 +189,7 @@ class ResizeSession {
   SessionView& view_;
   FitSettings settings_;
   std::optional<LastJob> lastJob_;
+  WindowChoices choices_;
   std::vector<ResultsRow> rows_;
   std::vector<std::filesystem::path> files_;
   std::shared_ptr<const Picture> visiblePicture_;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -13,6 +15,7 @@
 #include <future>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +68,10 @@ void ExpectSame(const StoredPrefs& got, const StoredPrefs& want) {
   EXPECT_EQ(got.lastUpdateCheckVersion, want.lastUpdateCheckVersion);
   EXPECT_EQ(got.size1, want.size1);
   EXPECT_EQ(got.size2, want.size2);
+  EXPECT_EQ(got.removeLocation, want.removeLocation);
+  EXPECT_EQ(got.removeAllPhotoInfo, want.removeAllPhotoInfo);
+  EXPECT_EQ(got.customSide1, want.customSide1);
+  EXPECT_EQ(got.customSide2, want.customSide2);
 }
 
 TEST(PrefsFormat, WritesTheExactLayout) {
@@ -161,6 +168,227 @@ FitSettings Before() {
   settings.customX = 9;
   settings.customY = 5;
   return settings;
+}
+
+// The example with the values of the record in the reserved block: both
+// photo-information items on, and the custom size 10.25 x 7.75 in force,
+// whose sides the whole-number fields after the block store as 10 and 8.
+StoredPrefs RecordExample() {
+  StoredPrefs prefs = Example();
+  prefs.removeLocation = true;
+  prefs.removeAllPhotoInfo = true;
+  prefs.customSide1 = 10.25;
+  prefs.customSide2 = 7.75;
+  return prefs;
+}
+std::vector<std::byte> RecordExampleBytes() {
+  std::vector<std::byte> bytes = Cat(Bytes({
+                                         'V',  'L',  'M',  'R',                           // tag
+                                         1,    0,                                         // version
+                                         18,   0,                                         // length
+                                         1,                                               // location
+                                         1,                                               // all
+                                         0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x24, 0x40,  // 10.25
+                                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F, 0x40,  // 7.75
+                                     }),
+                                     Zeros(4000 - 26));
+  const std::vector<std::byte> after = ExampleBytes();
+  bytes.insert(bytes.end(), after.begin() + 4000, after.end());
+  return bytes;
+}
+
+TEST(PrefsRecord, WritesTheExactLayout) {
+  const std::vector<std::byte> bytes = EncodePrefs(RecordExample());
+  EXPECT_EQ(bytes.size(), kPrefsFileSize);
+  EXPECT_EQ(kPrefsFileSize, 4041u);
+  EXPECT_EQ(bytes, RecordExampleBytes());
+  // After the block, the bytes an earlier version writes for the same values.
+  const std::vector<std::byte> old = ExampleBytes();
+  EXPECT_TRUE(std::equal(bytes.begin() + 4000, bytes.end(), old.begin() + 4000, old.end()));
+  ExpectSame(DecodePrefs(bytes), RecordExample());
+}
+
+TEST(PrefsRecord, DefaultsLeaveTheBlockZero) {
+  // What every earlier version wrote and reads: a user who never changes the
+  // new settings keeps the very same file.
+  EXPECT_EQ(EncodePrefs(Example()), ExampleBytes());
+  const StoredPrefs zeroed = DecodePrefs(ExampleBytes());
+  EXPECT_FALSE(zeroed.removeLocation);
+  EXPECT_FALSE(zeroed.removeAllPhotoInfo);
+  EXPECT_EQ(zeroed.customSide1, 0);
+  EXPECT_EQ(zeroed.customSide2, 0);
+}
+
+TEST(PrefsRecord, EachValueAloneIsWritten) {
+  // Any value off its default brings the record; each comes back alone.
+  const std::pair<const char*, void (*)(StoredPrefs&)> changes[] = {
+      {"location", [](StoredPrefs& p) { p.removeLocation = true; }},
+      {"all", [](StoredPrefs& p) { p.removeAllPhotoInfo = true; }},
+      {"custom",
+       [](StoredPrefs& p) {
+         p.customSide1 = 8.5;
+         p.customSide2 = 11;
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    StoredPrefs prefs = Example();
+    change(prefs);
+    const std::vector<std::byte> bytes = EncodePrefs(prefs);
+    EXPECT_EQ(bytes[0], std::byte{'V'});
+    ExpectSame(DecodePrefs(bytes), prefs);
+  }
+}
+
+// One thing done to the record of RecordExampleBytes(), and what comes back
+// once the settings are restored from it.
+struct SpoiledRecordCase {
+  const char* name;
+  void (*spoil)(std::vector<std::byte>& bytes);
+  bool customSize, removeLocation, removeAll;
+  std::optional<PrintSize> size;  // nothing: the custom size
+  double side1, side2;            // the settings' sides afterwards
+};
+
+void PrintTo(const SpoiledRecordCase& c, std::ostream* os) { *os << c.name; }
+
+void PutDouble(std::vector<std::byte>& bytes, std::size_t at, double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  for (int i = 0; i < 8; ++i) bytes[at + std::size_t(i)] = std::byte((bits >> (8 * i)) & 0xFF);
+}
+
+class SpoiledRecord : public ::testing::TestWithParam<SpoiledRecordCase> {};
+
+TEST_P(SpoiledRecord, FallsBackPerValue) {
+  const SpoiledRecordCase& c = GetParam();
+  std::vector<std::byte> bytes = RecordExampleBytes();
+  c.spoil(bytes);
+  ASSERT_EQ(bytes.size(), kPrefsFileSize);
+  const StoredPrefs stored = DecodePrefs(bytes);
+  FitSettings settings = Before();
+  const RestoredPrefs restored = RestoreSettings(stored, settings);
+  EXPECT_EQ(restored.choices.customSize, c.customSize);
+  EXPECT_EQ(restored.choices.removeLocation, c.removeLocation);
+  EXPECT_EQ(restored.choices.removeAllPhotoInfo, c.removeAll);
+  EXPECT_EQ(restored.printSize, c.size);
+  EXPECT_EQ(settings.size1, c.side1);
+  EXPECT_EQ(settings.size2, c.side2);
+  EXPECT_EQ(restored.customSizeCaption.empty(), !c.customSize);
+  // The values after the block are never touched by what is in it.
+  EXPECT_TRUE(settings.autoBorderColor);
+  EXPECT_EQ(settings.autoBorderColorThresholdPercent, 35);
+  EXPECT_EQ(settings.borderColor, MakeColor(10, 20, 30));
+  EXPECT_EQ(settings.borderWidth, 0.25);
+  EXPECT_EQ(restored.lastUpdateCheckVersion, 124);
+}
+
+constexpr std::size_t kLocationAt = 8, kAllAt = 9, kSide1At = 10, kSide2At = 18;
+
+// clang-format off
+const SpoiledRecordCase kSpoiledRecords[] = {
+    {"GoodRecord", [](std::vector<std::byte>&) {}, true, true, true, std::nullopt, 10.25, 7.75},
+    {"ZeroedBlock", [](std::vector<std::byte>& b) { std::fill(b.begin(), b.begin() + 4000, std::byte{0}); },
+     false, false, false, PrintSize::X10, 10, 8},
+    {"RemoveLocationTwo", [](std::vector<std::byte>& b) { b[kLocationAt] = std::byte{2}; },
+     true, false, true, std::nullopt, 10.25, 7.75},
+    {"RemoveAllFF", [](std::vector<std::byte>& b) { b[kAllAt] = std::byte{0xFF}; },
+     true, true, false, std::nullopt, 10.25, 7.75},
+    // A custom size that cannot be taken at its word gives the size the
+    // whole-number sides after the block give, as in earlier versions.
+    {"Side1NaN", [](std::vector<std::byte>& b) { PutDouble(b, kSide1At, std::numeric_limits<double>::quiet_NaN()); },
+     false, true, true, PrintSize::X10, 10, 8},
+    {"Side1Infinite", [](std::vector<std::byte>& b) { PutDouble(b, kSide1At, std::numeric_limits<double>::infinity()); },
+     false, true, true, PrintSize::X10, 10, 8},
+    {"Side2Negative", [](std::vector<std::byte>& b) { PutDouble(b, kSide2At, -7.75); },
+     false, true, true, PrintSize::X10, 10, 8},
+    {"Side2Zero", [](std::vector<std::byte>& b) { PutDouble(b, kSide2At, 0); },
+     false, true, true, PrintSize::X10, 10, 8},
+    {"Side1Tiny", [](std::vector<std::byte>& b) { PutDouble(b, kSide1At, 5e-324); },
+     false, true, true, PrintSize::X10, 10, 8},
+    {"SidesDisagreeWithTheWholeSides", [](std::vector<std::byte>& b) { PutDouble(b, kSide1At, 12.5); },
+     false, true, true, PrintSize::X10, 10, 8},
+    // An older writer's record ends before the sides: they take their default.
+    {"ShorterRecord", [](std::vector<std::byte>& b) { b[6] = std::byte{2}; },
+     false, true, true, PrintSize::X10, 10, 8},
+    // A later writer's record has more fields, which are not read.
+    {"LongerRecordOfALaterVersion", [](std::vector<std::byte>& b) {
+       b[4] = std::byte{7};
+       b[6] = std::byte{60};
+       std::fill(b.begin() + 26, b.begin() + 68, std::byte{0xEE}); },
+     true, true, true, std::nullopt, 10.25, 7.75},
+    // A record not recognised as one gives every value of it its default.
+    {"TagSpoiled", [](std::vector<std::byte>& b) { b[1] = std::byte{'X'}; },
+     false, false, false, PrintSize::X10, 10, 8},
+    {"VersionZero", [](std::vector<std::byte>& b) { b[4] = std::byte{0}; },
+     false, false, false, PrintSize::X10, 10, 8},
+    {"LengthBeyondTheBlock", [](std::vector<std::byte>& b) { b[6] = std::byte{0xFF}; b[7] = std::byte{0x0F}; },
+     false, false, false, PrintSize::X10, 10, 8},
+    {"RandomBlock", [](std::vector<std::byte>& b) {
+       std::uint32_t state = 12345;
+       for (std::size_t i = 0; i < 4000; ++i) {
+         state = state * 1664525u + 1013904223u;
+         b[i] = std::byte(state >> 24);
+       } },
+     false, false, false, PrintSize::X10, 10, 8},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Prefs, SpoiledRecord, ::testing::ValuesIn(kSpoiledRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PolicyCase {
+  bool removeLocation, removeAll;
+  MetadataPolicy policy;
+};
+
+TEST(PrefsSettings, PhotoInfoItemsGiveThePolicy) {
+  // Removing all removes the location too, whatever that item says.
+  const PolicyCase cases[] = {{false, false, MetadataPolicy::Keep},
+                              {true, false, MetadataPolicy::RemoveLocation},
+                              {false, true, MetadataPolicy::RemoveAll},
+                              {true, true, MetadataPolicy::RemoveAll}};
+  for (const PolicyCase& c : cases) {
+    WindowChoices choices;
+    choices.removeLocation = c.removeLocation;
+    choices.removeAllPhotoInfo = c.removeAll;
+    EXPECT_EQ(PhotoInfoPolicy(choices), c.policy) << c.removeLocation << c.removeAll;
+  }
+}
+
+TEST(PrefsSettings, CustomSizeAndChoicesComeBack) {
+  struct Case {
+    const char* name;
+    WindowChoices choices;
+    double side1, side2;  // the custom size entered, or 0 for 8x10
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"8.5 x 11 as entered", {true, false, false}, 8.5, 11, "Custom 11 x 8.5..."},
+      {"10 x 8 stays custom", {true, true, false}, 10, 8, "Custom 10 x 8..."},
+      {"a sliver", {true, false, true}, 0.3, 1e-3, "Custom 0.3 x 0.001..."},
+      {"standard 8x10 with both items", {false, true, true}, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FitSettings settings = Before();
+    if (c.choices.customSize)
+      SetCustomSize(settings, c.side1, c.side2);
+    else
+      SelectSize(settings, PrintSize::X10);
+    const FitSettings chosen = settings;
+    // Through the bytes of the file, into a window that has just started.
+    const StoredPrefs stored = DecodePrefs(EncodePrefs(PrefsToStore(settings, 7, c.choices)));
+    FitSettings next = Before();
+    const RestoredPrefs restored = RestoreSettings(stored, next);
+    EXPECT_EQ(restored.choices, c.choices);
+    EXPECT_EQ(restored.customSizeCaption, c.caption);
+    EXPECT_EQ(restored.printSize.has_value(), !c.choices.customSize);
+    EXPECT_EQ(next.size1, chosen.size1);
+    EXPECT_EQ(next.size2, chosen.size2);
+    EXPECT_EQ(next.imageRatio, chosen.imageRatio);
+    // The custom size dialog offers what was entered, or its first-start sides.
+    EXPECT_EQ(next.customX, c.choices.customSize ? c.side1 : 9);
+    EXPECT_EQ(next.customY, c.choices.customSize ? c.side2 : 5);
+  }
 }
 
 TEST(PrefsSettings, RestoresAndStoresEveryValue) {
@@ -344,6 +572,12 @@ TEST_F(PrefsFile, FlushesTheFileOnce) {
   ASSERT_TRUE(SavePrefs(folder_, Example()).ok());
   EXPECT_EQ(spy.FileSyncs(), 1u);
   EXPECT_EQ(spy.FolderSyncsOf(folder_), 1u);
+}
+
+TEST_F(PrefsFile, SavesAndLoadsTheRecord) {
+  ASSERT_TRUE(SavePrefs(folder_, RecordExample()).ok());
+  EXPECT_EQ(FileBytes(), RecordExampleBytes());
+  ExpectSame(LoadPrefs(folder_).value(), RecordExample());
 }
 
 TEST_F(PrefsFile, CreatesAMissingFolder) {

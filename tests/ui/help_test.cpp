@@ -49,10 +49,12 @@ class HelpTest : public WindowFixture {
     QVERIFY(text.startsWith(QString("Velmora %1, released %2\n").arg(kVersionText, kReleaseDate)));
     // The outline, in order, each guide ending with the print service.
     qsizetype at = 0;
-    for (const char* part : {"WHAT VELMORA DOES", "RESIZING ONE IMAGE", "Resize Image...", "Re-Do",
-                             "print service:", "RESIZING A WHOLE DIRECTORY",
-                             "replaced without warning", "print service:", "THIS HELP", "SUPPORT",
-                             "VERSION HISTORY", "TERMS OF USE", kCopyrightNotice}) {
+    for (const char* part :
+         {"WHAT VELMORA DOES", "RESIZING ONE IMAGE", "Resize Image...", "Re-Do",
+          "print service:", "RESIZING A WHOLE DIRECTORY", "replaced without warning",
+          "print service:", "PHOTO INFORMATION", "Size > Remove Location", "GPS",
+          "Size > Remove All Photo Information", "colour profile stays", "THIS HELP", "SUPPORT",
+          "VERSION HISTORY", "TERMS OF USE", kCopyrightNotice}) {
       const qsizetype found = text.indexOf(QString::fromUtf8(part), at);
       QVERIFY2(found >= 0, part);
       at = found + 1;

@@ -143,7 +143,7 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(CheckedSizes(), QString("Sizex10"));
     QCOMPARE(window_->settings().imageRatio, 1.25);
     QCOMPARE(application_->lastUpdateCheckVersion(), 124);
-    // The custom sides are never kept.
+    // While a standard size is in force, no custom sides are kept.
     QCOMPARE(window_->settings().customX, 9.0);
     QCOMPARE(window_->settings().customY, 5.0);
   }
@@ -158,40 +158,44 @@ class SettingsTest : public WindowFixture {
   void storedSizes_data() {
     QTest::addColumn<QString>("side1");
     QTest::addColumn<QString>("side2");
-    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("ratio");
-    QTest::addColumn<double>("size1");
-    QTest::addColumn<double>("size2");
-    // Only a first side equal to a standard long side brings a size back.
-    QTest::newRow("custom 4 x 9: 4x6") << "4"
-                                       << "9"
-                                       << "Sizex6" << 1.5 << 6.0 << 4.0;
-    QTest::newRow("custom 10 x 8: the standard 8x10") << "10"
-                                                      << "8"
-                                                      << "Sizex10" << 1.25 << 10.0 << 8.0;
-    QTest::newRow("custom 4.5 x 7: stored as 5 and 7, which is 3x5")
-        << "4.5"
-        << "7"
-        << "Sizex5" << 5.0 / 3.0 << 5.0 << 3.0;
+    // A custom size comes back as entered, with its exact sides.
+    QTest::newRow("custom 4 x 9") << "4"
+                                  << "9"
+                                  << "Custom 9 x 4..." << 2.25;
+    QTest::newRow("custom 10 x 8 stays custom") << "10"
+                                                << "8"
+                                                << "Custom 10 x 8..." << 1.25;
+    QTest::newRow("custom 4.5 x 7 keeps its half inch") << "4.5"
+                                                        << "7"
+                                                        << "Custom 7 x 4.5..." << 7 / 4.5;
+    QTest::newRow("custom 8.5 x 11") << "8.5"
+                                     << "11"
+                                     << "Custom 11 x 8.5..." << 11 / 8.5;
   }
 
   void storedSizes() {
     QFETCH(QString, side1);
     QFETCH(QString, side2);
-    QFETCH(QString, checked);
+    QFETCH(QString, caption);
     QFETCH(double, ratio);
-    QFETCH(double, size1);
-    QFETCH(double, size2);
     CustomSizeWindow* dialog = OpenCustomSize();
     QVERIFY(dialog);
     EnterSides(dialog, side1, side2, Finish::Return);
     QVERIFY(Item("SizeCustom")->isChecked());
     Restart();
-    QCOMPARE(CheckedSizes(), checked);
-    QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
+    QCOMPARE(CheckedSizes(), QString("SizeCustom"));
+    QCOMPARE(Item("SizeCustom")->text(), caption);
     QCOMPARE(window_->settings().imageRatio, ratio);
-    QCOMPARE(window_->settings().size1, size1);
-    QCOMPARE(window_->settings().size2, size2);
+    QCOMPARE(window_->settings().size1, side1.toDouble());
+    QCOMPARE(window_->settings().size2, side2.toDouble());
+    // A standard size chosen afterwards is what the next start brings.
+    Item("Sizex7")->trigger();
+    Restart();
+    QCOMPARE(CheckedSizes(), QString("Sizex7"));
+    QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
+    QCOMPARE(window_->settings().imageRatio, 1.4);
   }
 
   void thresholdThatIsNoNumber() {
