@@ -28,6 +28,7 @@
 #include "ui/custom_size_window.h"
 #include "ui/help_document.h"
 #include "ui/help_window.h"
+#include "ui/local_numbers.h"
 #include "ui/main_menu_bar.h"
 #include "ui/preview_canvas.h"
 #include "ui/print_service.h"
@@ -275,7 +276,7 @@ void Window1::ShowPrefs() {
   const FitSettings& settings = session_.settings();
   automaticBorderColorCheckBox_->setChecked(settings.autoBorderColor);
   automaticBorderColorthresholdTextField_->setText(
-      QString::fromStdString(FormatGeneral(settings.autoBorderColorThresholdPercent)));
+      LocalNumber(FormatGeneral(settings.autoBorderColorThresholdPercent), locale()));
   borderColorCanvas_->SetColor(settings.borderColor);
 }
 
@@ -321,7 +322,10 @@ void Window1::SetCustomSize(double side1, double side2) {
   }
   UncheckAllSizes();
   QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
-  custom.setText(QString::fromStdString(*caption));
+  const QLocale here = locale();
+  custom.setText(QString::fromStdString(CustomSizeCaption(side1, side2, [&here](double side) {
+    return LocalNumber(FormatGeneral(side), here).toStdString();
+  })));
   custom.setChecked(true);
 }
 
@@ -401,7 +405,7 @@ void Window1::ShowSelectedRowOutput() {
 
 SessionView::ControlValues Window1::Controls() const {
   return {automaticBorderColorCheckBox_->isChecked(),
-          automaticBorderColorthresholdTextField_->text().toStdString()};
+          PointNumber(automaticBorderColorthresholdTextField_->text(), locale())};
 }
 
 void Window1::RowsCleared() { listbox1_->clear(); }
@@ -409,6 +413,9 @@ void Window1::RowsCleared() { listbox1_->clear(); }
 void Window1::RowAdded(const ResultsRow& row, const RowNote& note) {
   QStringList cells;
   for (const std::string& cell : row) cells << QString::fromStdString(cell);
+  // The ratios are the list's only decimals; names and words stay as they are.
+  for (int ratio : {kOldRatio, kNewRatio})
+    cells[ratio] = LocalNumber(row[std::size_t(ratio)], locale());
   auto* item = new QTreeWidgetItem(cells);
   // A picture too small for a sharp print is marked where the eye starts.
   if (note.lowResolution) item->setIcon(kName, style()->standardIcon(QStyle::SP_MessageBoxWarning));
