@@ -32,7 +32,14 @@ std::optional<std::string> SetCustomSize(FitSettings& settings, double side1, do
   const double longSide = side2 < side1 ? side1 : side2;
   const double shortSide = side2 < side1 ? side2 : side1;
   settings.imageRatio = longSide / shortSide;
-  return "Custom " + FormatGeneral(longSide) + " x " + FormatGeneral(shortSide) + "...";
+  return CustomSizeCaption(side1, side2, FormatGeneral);
+}
+
+std::string CustomSizeCaption(double side1, double side2,
+                              const std::function<std::string(double)>& number) {
+  const double longSide = side2 < side1 ? side1 : side2;
+  const double shortSide = side2 < side1 ? side2 : side1;
+  return "Custom " + number(longSide) + " x " + number(shortSide) + "...";
 }
 
 double PrintLongSide(const FitSettings& settings) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,12 @@ inline constexpr std::string_view kCustomSizeRejected = "Both sizes must be larg
 // ("Custom 11 x 8.5..."), or nothing when the sides are refused, in which
 // case the settings are untouched.
 std::optional<std::string> SetCustomSize(FitSettings& settings, double side1, double side2);
+
+// The Size menu caption for a custom size, the long side first ("Custom 11
+// x 8.5..."), each side written by `number` (the window writes the user's
+// decimal separator).
+std::string CustomSizeCaption(double side1, double side2,
+                              const std::function<std::string(double)>& number);
 
 // The print size's long side in inches (0 when no size has been chosen).
 double PrintLongSide(const FitSettings& settings);

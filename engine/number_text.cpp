@@ -2,9 +2,25 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 namespace velmora {
+namespace {
+
+// `value` in fixed notation with `decimals` decimals, rounded as printf
+// rounds. std::to_chars writes a point whatever the C library's locale is,
+// which a window program sets from the environment ("1,5" in German).
+std::string Fixed(double value, int decimals) {
+  // Room for a sign, the 309 whole digits of the largest double, the point
+  // and the decimals.
+  std::string text(std::size_t(decimals) + 312, '\0');
+  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value,
+                                       std::chars_format::fixed, decimals);
+  text.resize(ec == std::errc() ? std::size_t(end - text.data()) : 0);
+  return text;
+}
+
+}  // namespace
 
 double TextToNumber(std::string_view text) {
   std::size_t i = 0;
@@ -32,7 +48,6 @@ std::string FormatGeneral(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "INF" : "-INF");
   // Fifteen significant digits hide the binary noise of decimal fractions
   // (0.1 + 0.2 reads 0.3) while keeping every digit a person typed.
-  char buffer[400];
   const double magnitude = std::fabs(value);
   int integerDigits = magnitude < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
   int decimals = integerDigits >= 15 ? 0 : 15 - integerDigits;
@@ -41,8 +56,7 @@ std::string FormatGeneral(double value) {
     decimals += static_cast<int>(-std::floor(std::log10(magnitude))) - 1;
     if (decimals > 300) decimals = 300;
   }
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text(buffer);
+  std::string text = Fixed(value, decimals);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
@@ -63,9 +77,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
   // Round half away from zero at the pattern's last decimal.
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(std::fabs(value) * scale) / scale;
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
-  std::string digits(buffer);
+  const std::string digits = Fixed(rounded, decimals);
   std::string integer = digits.substr(0, digits.find('.'));
   std::string fraction = decimals > 0 ? digits.substr(digits.find('.') + 1) : std::string{};
 

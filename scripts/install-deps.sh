@@ -11,6 +11,7 @@ packages=(
   # CMYK and grey profiles are the colour tests' real-world profiles.
   webp libgs-common
   libimage-exiftool-perl          # an independent reader of the written metadata
+  locales                         # the sources localedef makes the tests' German locale from
   dosfstools                      # a FAT image, where the tests may mount one
   parallel                        # GNU parallel runs shards of one velmora-fit job
   libgtest-dev

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/number_text.h"
+#include "ui/local_numbers.h"
 
 namespace velmora {
 
@@ -52,16 +53,16 @@ CustomSizeWindow::CustomSizeWindow(SetCustomSize setCustomSize, QWidget* parent)
 }
 
 void CustomSizeWindow::SetInitialValues(double side1, double side2) {
-  textField1_->setText(QString::fromStdString(FormatGeneral(side1)));
-  textField2_->setText(QString::fromStdString(FormatGeneral(side2)));
+  textField1_->setText(LocalNumber(FormatGeneral(side1), locale()));
+  textField2_->setText(LocalNumber(FormatGeneral(side2), locale()));
   // Typing replaces the first side at once.
   textField1_->setFocus();
   textField1_->selectAll();
 }
 
 void CustomSizeWindow::Confirm() {
-  const double side1 = TextToNumber(textField1_->text().toStdString());
-  const double side2 = TextToNumber(textField2_->text().toStdString());
+  const double side1 = TextToNumber(PointNumber(textField1_->text(), locale()));
+  const double side2 = TextToNumber(PointNumber(textField2_->text(), locale()));
   // The dialog closes whether the sides are accepted or refused; a refusal
   // is reported before it goes.
   setCustomSize_(side1, side2);

@@ -28,6 +28,7 @@
 #include "ui/custom_size_window.h"
 #include "ui/help_document.h"
 #include "ui/help_window.h"
+#include "ui/local_numbers.h"
 #include "ui/main_menu_bar.h"
 #include "ui/preview_canvas.h"
 #include "ui/print_service.h"
@@ -284,7 +285,7 @@ void Window1::ReadPrefs() {
   if (restored.printSize)
     CheckSizeItem(*restored.printSize);
   else
-    CheckCustomItem(restored.customSizeCaption);
+    CheckCustomItem();
   ShowPhotoInfoChoices();
 }
 
@@ -292,7 +293,7 @@ void Window1::ShowPrefs() {
   const FitSettings& settings = session_.settings();
   automaticBorderColorCheckBox_->setChecked(settings.autoBorderColor);
   automaticBorderColorthresholdTextField_->setText(
-      QString::fromStdString(FormatGeneral(settings.autoBorderColorThresholdPercent)));
+      LocalNumber(FormatGeneral(settings.autoBorderColorThresholdPercent), locale()));
   borderColorCanvas_->SetColor(settings.borderColor);
 }
 
@@ -335,13 +336,18 @@ void Window1::SetCustomSize(double side1, double side2) {
     desktop_.dialogs.ShowMessage(std::string(kCustomSizeRejected));
     return;
   }
-  CheckCustomItem(*caption);
+  CheckCustomItem();
 }
 
-void Window1::CheckCustomItem(const std::string& caption) {
+void Window1::CheckCustomItem() {
   UncheckAllSizes();
   QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
-  custom.setText(QString::fromStdString(caption));
+  const QLocale here = locale();
+  const FitSettings& settings = session_.settings();
+  custom.setText(QString::fromStdString(
+      CustomSizeCaption(settings.customX, settings.customY, [&here](double side) {
+        return LocalNumber(FormatGeneral(side), here).toStdString();
+      })));
   custom.setChecked(true);
 }
 
@@ -433,7 +439,7 @@ void Window1::ShowSelectedRowOutput() {
 
 SessionView::ControlValues Window1::Controls() const {
   return {automaticBorderColorCheckBox_->isChecked(),
-          automaticBorderColorthresholdTextField_->text().toStdString()};
+          PointNumber(automaticBorderColorthresholdTextField_->text(), locale())};
 }
 
 void Window1::RowsCleared() { listbox1_->clear(); }
@@ -441,6 +447,9 @@ void Window1::RowsCleared() { listbox1_->clear(); }
 void Window1::RowAdded(const ResultsRow& row, const RowNote& note) {
   QStringList cells;
   for (const std::string& cell : row) cells << QString::fromStdString(cell);
+  // The ratios are the list's only decimals; names and words stay as they are.
+  for (int ratio : {kOldRatio, kNewRatio})
+    cells[ratio] = LocalNumber(row[std::size_t(ratio)], locale());
   auto* item = new QTreeWidgetItem(cells);
   // A picture too small for a sharp print is marked where the eye starts.
   if (note.lowResolution) item->setIcon(kName, style()->standardIcon(QStyle::SP_MessageBoxWarning));

@@ -50,7 +50,7 @@ class Window1 final : public QMainWindow, private SessionView {
   // caption, or tells the user why the sides are refused.
   void SetCustomSize(double side1, double side2);
   // Checks the custom item alone, under `caption`.
-  void CheckCustomItem(const std::string& caption);
+  void CheckCustomItem();
 
   // The open custom size dialog and help window, if any.
   CustomSizeWindow* customSizeWindow() const;

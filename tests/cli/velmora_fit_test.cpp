@@ -31,6 +31,7 @@
 
 #include "engine/jpeg_writer.h"
 #include "engine/picture_reader.h"
+#include "tests/support/c_locale.h"
 #include "tests/support/cut_fixtures.h"
 #include "tests/support/fixtures.h"
 #include "version.h"
@@ -183,6 +184,29 @@ TEST(VelmoraFitTable, PrintsHeadingsAndTheFittedSizes) {
   EXPECT_LE(test::ColorDistance(written->Pixel(500, 333), kRed), 2);
   EXPECT_LE(test::ColorDistance(written->Pixel(500, 666), kWhite), 2);
   EXPECT_TRUE(test::ReadJpegHeader(out / "wide.jpg").allFullResolution);
+}
+
+// Scripts read the table: its decimals keep their point, and a size typed
+// with one is read, in a locale that writes decimals with a comma too.
+TEST(VelmoraFitTable, DecimalsKeepTheirPointInEveryLocale) {
+  // Without the locale on the machine, the run would prove nothing.
+  ASSERT_TRUE(test::CLocale(test::kDecimalCommaLocale).ok())
+      << test::kDecimalCommaLocale << " is missing; CTest makes it and points LOCPATH at it";
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(1000, 600, 0xC03020), in / "wide.png");
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("LC_ALL", test::kDecimalCommaLocale, 1);
+  const FitRun run = RunFit({"-s", "8.5x5", in / "wide.png", "-o", out.path()});
+  if (before != nullptr)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"wide.png", "1000", "600", "1.667", "1020", "600",
+                                               "1.700", "120"}));
 }
 
 // A file that is no picture fails its own row only; the rest is written and

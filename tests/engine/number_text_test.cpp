@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/c_locale.h"
+
 namespace velmora {
 namespace {
+
+using test::InEachLocale;
+using test::InEachLocaleCases;
+using test::InEachLocaleName;
 
 struct TextCase {
   const char* name;
@@ -11,21 +17,24 @@ struct TextCase {
   double expected;
 };
 
-class TextToNumberTest : public testing::TestWithParam<TextCase> {};
+class TextToNumberTest : public InEachLocale<TextCase> {};
 
 TEST_P(TextToNumberTest, TakesTheNumberTheTextBeginsWith) {
-  EXPECT_DOUBLE_EQ(TextToNumber(GetParam().text), GetParam().expected);
+  EXPECT_DOUBLE_EQ(TextToNumber(Row().text), Row().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextToNumberTest,
-    testing::Values(TextCase{"Whole", "35", 35}, TextCase{"Decimal", "0.25", 0.25},
+    InEachLocaleCases({TextCase{"Whole", "35", 35}, TextCase{"Decimal", "0.25", 0.25},
                     TextCase{"UnitAfterNumber", "12.5cm", 12.5}, TextCase{"Negative", "-3", -3},
                     TextCase{"LeadingPoint", ".5", 0.5}, TextCase{"TrailingPoint", "7.", 7},
                     TextCase{"LeadingBlanks", "  42", 42}, TextCase{"Empty", "", 0},
                     TextCase{"Letters", "abc", 0}, TextCase{"LoneMinus", "-", 0},
-                    TextCase{"LonePoint", ".", 0}, TextCase{"NumberAfterLetters", "x12", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    TextCase{"LonePoint", ".", 0}, TextCase{"NumberAfterLetters", "x12", 0},
+                       // A comma ends the number, whatever the locale: the
+                       // window turns its own separator into a point first.
+                       TextCase{"CommaEndsTheNumber", "8,5", 8}}),
+    [](const auto& info) { return InEachLocaleName(info); });
 
 struct FormatCase {
   const char* name;
@@ -34,16 +43,16 @@ struct FormatCase {
   const char* expected;
 };
 
-class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
+class FormatNumberTest : public InEachLocale<FormatCase> {};
 
 TEST_P(FormatNumberTest, FollowsThePattern) {
-  const auto& c = GetParam();
+  const auto& c = Row();
   EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatNumberTest,
-    testing::Values(FormatCase{"RatioOnePointFive", 1.5, "##.000", "1.500"},
+    InEachLocaleCases({FormatCase{"RatioOnePointFive", 1.5, "##.000", "1.500"},
                     FormatCase{"RatioFourteenElevenths", 14.0 / 11.0, "##.000", "1.273"},
                     FormatCase{"RatioFiveThirds", 5.0 / 3.0, "##.000", "1.667"},
                     FormatCase{"RatioTwoDigits", 12.3456, "##.000", "12.346"},
@@ -57,8 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"FourDigitsFull", 1200, "0000", "1200"},
                     FormatCase{"WholeRoundsHalfUp", 666.5, "0", "667"},
                     FormatCase{"WholeLarge", 65500, "0", "65500"},
-                    FormatCase{"Negative", -2.5, "0.0", "-2.5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    FormatCase{"Negative", -2.5, "0.0", "-2.5"},
+                       FormatCase{"ManyDecimals", 1.0 / 3.0, "0.0000000000000000000000000",
+                                  "0.3333333333333333148296163"}}),
+    [](const auto& info) { return InEachLocaleName(info); });
 
 struct GeneralCase {
   const char* name;
@@ -66,21 +77,23 @@ struct GeneralCase {
   const char* expected;
 };
 
-class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
+class FormatGeneralTest : public InEachLocale<GeneralCase> {};
 
 TEST_P(FormatGeneralTest, WholeWithoutPointFractionWithoutTrailingZeros) {
-  EXPECT_EQ(FormatGeneral(GetParam().value), GetParam().expected);
+  EXPECT_EQ(FormatGeneral(Row().value), Row().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
-                         testing::Values(GeneralCase{"Whole", 10, "10"},
+                         InEachLocaleCases({GeneralCase{"Whole", 10, "10"},
                                          GeneralCase{"Half", 8.5, "8.5"},
                                          GeneralCase{"Quarter", 0.25, "0.25"},
                                          GeneralCase{"BinaryNoiseHidden", 0.1 + 0.2, "0.3"},
                                          GeneralCase{"Small", 0.001, "0.001"},
                                          GeneralCase{"Negative", -4, "-4"},
-                                         GeneralCase{"Zero", 0, "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                         GeneralCase{"Zero", 0, "0"},
+                                         GeneralCase{"Hundred", 100, "100"},
+                                         GeneralCase{"Large", 1e20, "100000000000000000000"}}),
+                         [](const auto& info) { return InEachLocaleName(info); });
 
 }  // namespace
 }  // namespace velmora

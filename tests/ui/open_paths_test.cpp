@@ -175,7 +175,7 @@ class OpenPathsTest : public WindowFixture {
     fs::remove(x / "b.jpg");
     PressReDo();
     QCOMPARE(Names(), QStringList({"a.jpg", "a.png"}));
-    QCOMPARE(Cells(List(), 1)[6], QString("1.400"));
+    QCOMPARE(Cells(List(), 1)[6], Shown("1.400"));
     QCOMPARE(window_->session().files(),
              (std::vector<fs::path>{destination / "a.jpg", destination / "a-2.jpg"}));
     QCOMPARE(ReadBack(destination / "a-2.jpg").height, 280u);

@@ -107,8 +107,12 @@ class SettingsTest : public WindowFixture {
   }
 
  private slots:
+  void initTestCase() { ExpectTheEnvironmentsLocale(); }
   void init() { SetUp(); }
-  void cleanup() { TearDown(); }
+  void cleanup() {
+    QLocale::setDefault(QLocale::system());
+    TearDown();
+  }
 
   void firstStart() {
     QVERIFY(!fs::exists(PrefsFile()));
@@ -428,6 +432,62 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(dialog->findChildren<QLineEdit*>().size(), 2);
   }
 
+  // A user's own decimal separator: shown wherever the window shows a
+  // decimal, and taken, like a point, wherever one is typed.
+  void numbersInTheUsersLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");    // side 1 (side 2 is 5), then the threshold
+    QTest::addColumn<QString>("caption");  // the Size menu's custom item
+    QTest::addColumn<QString>("shown");    // side 1 in the next dialog, and the threshold
+    QTest::addColumn<QString>("ratio");    // the list's new ratio
+    QTest::addColumn<double>("value");     // what was read from the typed text
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German, typed with a comma")
+        << german << "8,5" << "Custom 8,5 x 5..." << "8,5" << "1,700" << 8.5;
+    QTest::newRow("German, typed with a point")
+        << german << "8.5" << "Custom 8,5 x 5..." << "8,5" << "1,700" << 8.5;
+    QTest::newRow("French, typed with a comma")
+        << french << "8,5" << "Custom 8,5 x 5..." << "8,5" << "1,700" << 8.5;
+    QTest::newRow("English, typed with a point")
+        << english << "8.5" << "Custom 8.5 x 5..." << "8.5" << "1.700" << 8.5;
+    QTest::newRow("English: a comma ends the number")
+        << english << "8,5" << "Custom 8 x 5..." << "8" << "1.600" << 8.0;
+    QTest::newRow("C") << QLocale::c() << "8.5" << "Custom 8.5 x 5..." << "8.5" << "1.700" << 8.5;
+  }
+
+  void numbersInTheUsersLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QFETCH(QString, ratio);
+    QFETCH(double, value);
+    // The window of a user whose locale this is.
+    QLocale::setDefault(locale);
+    Restart();
+    EnterSides(OpenCustomSize(), typed, "5", Finish::Return);
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+    QCOMPARE(Item("SizeCustom")->text(), caption);
+    QCOMPARE(window_->settings().customX, value);
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 300, 100);
+    ResizeImage(input, Make("out/a.jpg"));
+    QCOMPARE(Cells(List(), 0)[3], locale.toString(3.0, 'f', 3));
+    QCOMPARE(Cells(List(), 0)[6], ratio);
+    CustomSizeWindow* dialog = OpenCustomSize();
+    QVERIFY(dialog);
+    QCOMPARE(Field(dialog, "TextField1")->text(), shown);
+    EnterSides(dialog, "", "", Finish::Escape);
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+
+    Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText(typed);
+    Restart();
+    QCOMPARE(Control<QLineEdit>("automaticBorderColorthresholdTextField")->text(), shown);
+    QCOMPARE(window_->settings().autoBorderColorThresholdPercent, value);
+  }
+
   void customSizes_data() {
     QTest::addColumn<QString>("side1");
     QTest::addColumn<QString>("side2");
@@ -483,22 +543,22 @@ class SettingsTest : public WindowFixture {
       const fs::path input = Make("in/a.jpg");
       WriteJpegFile(input, 300, 100);
       ResizeImage(input, Make("out/a.jpg"));
-      QCOMPARE(Cells(List(), 0)[6], QString("1.500"));
+      QCOMPARE(Cells(List(), 0)[6], Shown("1.500"));
       return;
     }
     QCOMPARE(CheckedSizes(), QString("SizeCustom"));
-    QCOMPARE(Item("SizeCustom")->text(), caption);
+    QCOMPARE(Item("SizeCustom")->text(), Shown(caption));
     // The next dialog offers the sides in the order they were entered.
     dialog = OpenCustomSize();
     QVERIFY(dialog);
-    QCOMPARE(Field(dialog, "TextField1")->text(), offered);
-    QCOMPARE(Field(dialog, "TextField2")->text(), side2);
+    QCOMPARE(Field(dialog, "TextField1")->text(), Shown(offered));
+    QCOMPARE(Field(dialog, "TextField2")->text(), Shown(side2));
     EnterSides(dialog, "", "", Finish::Escape);
     QTRY_VERIFY(window_->customSizeWindow() == nullptr);
     // A standard size takes the check mark; the custom item keeps its caption.
     Item("Sizex10")->trigger();
     QCOMPARE(CheckedSizes(), QString("Sizex10"));
-    QCOMPARE(Item("SizeCustom")->text(), caption);
+    QCOMPARE(Item("SizeCustom")->text(), Shown(caption));
   }
 };
 

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <clocale>
 #include <filesystem>
 #include <memory>
 
@@ -74,11 +76,37 @@ inline QStringList Cells(QTreeWidget* list, int row) {
   return cells;
 }
 
+// A text with decimals as the window shows it in the locale the test runs
+// in: a point between digits becomes the user's decimal separator
+// ("Custom 7 x 4.5..." reads "Custom 7 x 4,5..." in German).
+inline QString Shown(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool decimalPoint = text[i] == '.' && i > 0 && i + 1 < text.size() &&
+                              text[i - 1].isDigit() && text[i + 1].isDigit();
+    shown += decimalPoint ? QLocale().decimalPoint() : QString(text[i]);
+  }
+  return shown;
+}
+
+// A list row as the window shows it; the two ratio columns in the user's
+// decimals.
 inline QStringList Row(std::initializer_list<const char*> cells) {
   QStringList row;
   for (const char* c : cells) row << c;
   while (row.size() < 8) row << QString();
+  for (int ratio : {3, 6}) row[ratio] = Shown(row[ratio]);
   return row;
+}
+
+// A run meant for another locale must really be in it: a locale the
+// machine lacks would leave the C library in "C", and the run would prove
+// nothing. Qt and the C library must agree on the decimal separator.
+inline void ExpectTheEnvironmentsLocale() {
+  const QByteArray wanted = qgetenv("LC_ALL");
+  if (wanted.isEmpty()) return;
+  QCOMPARE(QByteArray(std::setlocale(LC_ALL, nullptr)), wanted);
+  QCOMPARE(QLocale().decimalPoint(), QString::fromUtf8(std::localeconv()->decimal_point));
 }
 
 // The main window, shown offscreen with the desktop replaced by scripted

@@ -19,6 +19,7 @@ class WindowTest : public WindowFixture {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { ExpectTheEnvironmentsLocale(); }
   void init() { SetUp(); }
   void cleanup() { TearDown(); }
 
@@ -688,8 +689,8 @@ class WindowTest : public WindowFixture {
     };
     ResizeFolder(source, Folder("dst"));
     QCOMPARE(List()->topLevelItemCount(), 2);
-    QCOMPARE(Cells(List(), 0)[6], QString("1.500"));
-    QCOMPARE(Cells(List(), 1)[6], QString("1.500"));
+    QCOMPARE(Cells(List(), 0)[6], Shown("1.500"));
+    QCOMPARE(Cells(List(), 1)[6], Shown("1.500"));
     QCOMPARE(window_->settings().imageRatio, 1.25);
   }
 
@@ -776,7 +777,7 @@ class WindowTest : public WindowFixture {
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QCOMPARE(List()->topLevelItemCount(), 1);
     QCOMPARE(Cells(List(), 0).mid(0, 4), Row({"temp.jpg", "300", "200", "1.500"}).mid(0, 4));
-    QCOMPARE(Cells(List(), 0)[6], QString("1.400"));
+    QCOMPARE(Cells(List(), 0)[6], Shown("1.400"));
     QCOMPARE(ReadBack(root_ / "clip.jpg").height, 214u);
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/c_locale.h"
+
 namespace velmora {
 namespace {
 
@@ -38,10 +40,11 @@ struct RowCase {
   ResultsRow expected;
 };
 
-class ResultsRowText : public testing::TestWithParam<RowCase> {};
+// velmora-fit prints these rows for scripts: a point in every locale.
+class ResultsRowText : public test::InEachLocale<RowCase> {};
 
 TEST_P(ResultsRowText, ReadsAsTheListShowsIt) {
-  EXPECT_EQ(FormatResultsRow(GetParam().result), GetParam().expected);
+  EXPECT_EQ(FormatResultsRow(Row().result), Row().expected);
 }
 
 ItemResult Unread(Failure failure) {
@@ -52,7 +55,7 @@ ItemResult Unread(Failure failure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ResultsRowText,
-    testing::Values(
+    test::InEachLocaleCases({
         RowCase{"Written",
                 Written(1000, 600, 1.5),
                 {"Photo 1.JPG", "1000", "600", "1.667", "1000", "667", "1.500", ""}},
@@ -79,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"NotWritten",
                 FailedWhile(WithShare(Measured(100, 60, 5.0 / 3), 100), WriteFailure("full"),
                             Phase::Making),
-                {"Photo 1.JPG", "100", "60", "1.667", "Failed", "to write", "", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                {"Photo 1.JPG", "100", "60", "1.667", "Failed", "to write", "", ""}}}),
+    [](const auto& info) { return test::InEachLocaleName(info); });
 
 ItemResult WrittenAt(std::uint32_t w, std::uint32_t h, int dpi) {
   ItemResult r = Written(w, h, 1.5);
