@@ -162,7 +162,9 @@ int main(int argc, char** argv) {
     };
   }
   const std::vector<ItemResult> results =
-      RunBatch(OutputSpecFor(options.settings, options.metadata), items, static_cast<unsigned>(options.jobs),
+      RunBatch(OutputSpecFor(options.settings, options.metadata,
+                             {options.frameInches, options.quality, options.maxBytes}),
+               items, static_cast<unsigned>(options.jobs),
                progress, nullptr, existing, options.memory, plan.outputRoot);
   if (showProgress) std::fprintf(stderr, "\r\033[K");
 

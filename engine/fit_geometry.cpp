@@ -46,6 +46,15 @@ FitGeometry ComputeFit(double w, double h, double ratio) {
   return g;
 }
 
+bool FrameLeavesRoom(const PrintFrame& frame) {
+  return frame.frameInches >= 0 && frame.shortInches > 0 &&
+         2 * frame.frameInches < frame.shortInches && frame.shortInches <= frame.longInches;
+}
+
+FitGeometry ComputeFramedFit(double w, double h, const PrintFrame& frame) {
+  return ComputeFit(w, h, frame.longInches / frame.shortInches);
+}
+
 bool WithinLimits(const FitGeometry& g, const CanvasLimits& limits) {
   // Each side is checked before the product, which then cannot overflow.
   return g.canvasW <= limits.maxSide && g.canvasH <= limits.maxSide &&
