@@ -89,6 +89,8 @@ struct FrameCase {
   std::uint64_t canvasW, canvasH, x, y;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 class FramedGeometry : public testing::TestWithParam<FrameCase> {};
 
 // The expected numbers follow d = max(W / (L - 2f), H / (S - 2f)) for a
@@ -135,6 +137,8 @@ struct UnframedCase {
   double w, h, longInches, shortInches;
 };
 
+void PrintTo(const UnframedCase& c, std::ostream* os) { *os << c.name; }
+
 class FrameOfZero : public testing::TestWithParam<UnframedCase> {};
 
 // Without a frame the formula is the plain padding to the print's ratio:
@@ -171,6 +175,8 @@ struct RoomCase {
   PrintFrame print;
   bool room;
 };
+
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
 
 class FrameRoom : public testing::TestWithParam<RoomCase> {};
 

@@ -44,6 +44,8 @@ struct FramedPicture {
   bool automatic;  // the border colour taken from the picture's edge
 };
 
+void PrintTo(const FramedPicture& c, std::ostream* os) { *os << c.name; }
+
 class FrameInPixels : public testing::TestWithParam<FramedPicture> {};
 
 // Decodes the written print and walks in from the middle of each edge: the
@@ -166,6 +168,8 @@ struct LimitCase {
   int expectQuality;  // 0: anything the search may find
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
 class SizeLimit : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(SizeLimit, HighestQualityThatFitsWithinOneStep) {
@@ -200,14 +204,20 @@ TEST_P(SizeLimit, HighestQualityThatFitsWithinOneStep) {
   }
   ASSERT_EQ(r.outcome, ItemOutcome::Written) << (r.failure ? r.failure->detail : "");
   const int q = r.quality;
-  if (c.expectQuality != 0) EXPECT_EQ(q, c.expectQuality);
+  if (c.expectQuality != 0) {
+    EXPECT_EQ(q, c.expectQuality);
+  }
   EXPECT_GE(q, kLowestLimitedQuality);
   EXPECT_LE(q, c.ceiling);
-  if (maxBytes > 0) EXPECT_LE(FileSize(dir / "out.jpg"), maxBytes);
+  if (maxBytes > 0) {
+    EXPECT_LE(FileSize(dir / "out.jpg"), maxBytes);
+  }
   // The file is exactly what the same quality makes without a limit.
   EXPECT_EQ(test::ReadBytes(dir / "out.jpg"), test::ReadBytes(unlimited(q)));
   // One quality step more would not have fitted.
-  if (q < c.ceiling) EXPECT_GT(FileSize(unlimited(q + 1)), maxBytes) << "quality " << q + 1;
+  if (q < c.ceiling) {
+    EXPECT_GT(FileSize(unlimited(q + 1)), maxBytes) << "quality " << q + 1;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
