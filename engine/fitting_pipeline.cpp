@@ -112,7 +112,8 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   int quality = spec.jpeg.quality;
   if (spec.maxBytes > 0) {
     // The quality is searched for in memory; the file is written once, whole.
-    Result<SizedJpeg> sized = ComposeWithinSize(*source, g, border, jpeg, spec.maxBytes);
+    Result<SizedJpeg> sized = ComposeWithinSize(*source, g, border, jpeg, spec.maxBytes,
+                                                  options.decoding);
     if (!sized) {
       const Phase phase =
           sized.failure().kind == FailureKind::Open ? Phase::Reading : Phase::Making;

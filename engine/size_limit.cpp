@@ -47,6 +47,9 @@ Result<std::optional<std::vector<std::uint8_t>>> Attempt(std::uint64_t maxBytes,
   // What the stream still buffers reaches the sink before it is judged.
   if (s && std::fflush(stream.get()) != 0 && !sink.over) s = WriteFailure("JPEG: cannot encode");
   stream.reset();
+  // Only the coder's own failure can come from the limit; a picture that
+  // could not be read fails as it is.
+  if (!s && s.failure().kind != FailureKind::Write) return s.failure();
   if (sink.over) return std::optional<std::vector<std::uint8_t>>();
   if (!s) return s.failure();
   return std::optional<std::vector<std::uint8_t>>(std::move(sink.bytes));
@@ -73,19 +76,40 @@ class HeldRows final : public RowSource {
   std::uint32_t next_ = 0;
 };
 
-// The whole source in memory, in its own layout: a picture it already
-// holds is taken over, anything else is read row by row.
-Result<Picture> HoldRows(RowSource& source) {
-  if (std::optional<Picture> held = source.TakePicture()) return std::move(*held);
-  Picture picture(source.Width(), source.Height());
-  std::uint8_t* rows[kRowsPerBatch];
-  for (std::uint32_t y = 0; y < picture.height; y += kRowsPerBatch) {
-    const std::uint32_t n = std::min(kRowsPerBatch, picture.height - y);
-    for (std::uint32_t i = 0; i < n; ++i) rows[i] = picture.Row(y + i);
-    if (Status s = source.ReadRows(rows, n); !s) return s.failure();
+// Hands the source's rows on as they are decoded and keeps a copy of each,
+// so that the first attempt overlaps decoding and coding just as a picture
+// without a limit does, and the attempts after it need no second decoding.
+class KeepingRows final : public RowSource {
+ public:
+  KeepingRows(RowSource& source, Picture& kept) : source_(source), kept_(kept) {
+    width_ = source.Width();
+    height_ = source.Height();
+    layout_ = source.Layout();
   }
-  return picture;
-}
+  Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {
+    if (Status s = source_.ReadRows(rows, count); !s) return s;
+    for (std::uint32_t i = 0; i < count; ++i, ++next_)
+      std::memcpy(kept_.Row(next_), rows[i], kept_.RowBytes());
+    return {};
+  }
+  // Reads what an attempt stopped at the limit left unread straight into
+  // the copy.
+  Status KeepTheRest() {
+    std::uint8_t* rows[kRowsPerBatch];
+    while (next_ < height_) {
+      const std::uint32_t n = std::min(kRowsPerBatch, height_ - next_);
+      for (std::uint32_t i = 0; i < n; ++i) rows[i] = kept_.Row(next_ + i);
+      if (Status s = source_.ReadRows(rows, n); !s) return s;
+      next_ += n;
+    }
+    return {};
+  }
+
+ private:
+  RowSource& source_;
+  Picture& kept_;
+  std::uint32_t next_ = 0;
+};
 
 }  // namespace
 
@@ -129,20 +153,34 @@ Result<SizedJpeg> HighestQualityWithin(std::uint64_t maxBytes, int highest,
 }
 
 Result<SizedJpeg> ComposeWithinSize(RowSource& source, const FitGeometry& g, Color border,
-                                    const JpegOptions& jpeg, std::uint64_t maxBytes) {
+                                    const JpegOptions& jpeg, std::uint64_t maxBytes,
+                                    Decoding decoding) {
   const PixelLayout layout = source.Layout();
-  Result<Picture> held = HoldRows(source);
-  if (!held) return held.failure();
-  const Picture& picture = *held;
+  // A picture the source already holds (for an automatic border) is taken
+  // over; any other is copied as the first attempt decodes it.
+  std::optional<Picture> taken = source.TakePicture();
+  bool held = taken.has_value();
+  Picture picture = held ? std::move(*taken) : Picture(source.Width(), source.Height());
   return HighestQualityWithin(
       maxBytes, jpeg.encoding.quality, [&](int quality, std::FILE* out) -> Status {
         JpegOptions options = jpeg;
         options.encoding.quality = quality;
-        HeldRows rows(picture, layout);
         JpegWriter writer;
         Status s = writer.Start(out, static_cast<std::uint32_t>(g.canvasW),
                                 static_cast<std::uint32_t>(g.canvasH), layout, options);
+        if (!held) {
+          KeepingRows keeping(source, picture);
+          if (s) s = Compose(keeping, g, border, writer, decoding);
+          if (s) s = writer.Finish();
+          // A picture that cannot be decoded fails as such, whatever became
+          // of the attempt's size.
+          if (!s && s.failure().kind != FailureKind::Write) return s;
+          if (Status rest = keeping.KeepTheRest(); !rest) return rest;
+          held = true;
+          return s;
+        }
         // The rows are in memory already: a second thread would only add work.
+        HeldRows rows(picture, layout);
         if (s) s = Compose(rows, g, border, writer, Decoding::InLine);
         if (s) s = writer.Finish();
         return s;

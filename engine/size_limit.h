@@ -35,12 +35,14 @@ using EncodeAt = std::function<Status(int quality, std::FILE* out)>;
 Result<SizedJpeg> HighestQualityWithin(std::uint64_t maxBytes, int highest,
                                        const EncodeAt& encode);
 
-// Holds the source's rows in memory, in its own layout, and composes them
-// with the border for each quality tried (see HighestQualityWithin).
-// `jpeg.encoding.quality` is the highest tried. The decoded picture is held
-// once, so memory grows by the picture, the limit and the attempt in work,
-// never by the padded canvas.
+// Composes the source with the border for each quality tried (see
+// HighestQualityWithin); `jpeg.encoding.quality` is the highest tried. The
+// first attempt streams from the source, with `decoding` as without a
+// limit, and keeps a copy of the decoded rows in their own layout; the
+// attempts after it compose from that copy. Memory grows by the picture,
+// the best file so far and the attempt in work, never by the padded canvas.
 Result<SizedJpeg> ComposeWithinSize(RowSource& source, const FitGeometry& g, Color border,
-                                    const JpegOptions& jpeg, std::uint64_t maxBytes);
+                                    const JpegOptions& jpeg, std::uint64_t maxBytes,
+                                    Decoding decoding);
 
 }  // namespace velmora

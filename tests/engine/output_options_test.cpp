@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/fitting_pipeline.h"
 #include "engine/output_spec.h"
@@ -255,6 +257,73 @@ TEST(SizeLimit, FailedPictureLeavesAnExistingOutputWhole) {
   const ItemResult r = Make(SpecFor({0, 100, 100}), dir / "in.png", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Failed);
   EXPECT_EQ(test::ReadBytes(dir / "out.jpg"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+}
+
+
+// The search alone, over a coder that writes 1000 + 100 q bytes at quality
+// q: the exact quality each limit allows is known.
+struct SearchCase {
+  const char* name;
+  std::uint64_t maxBytes;
+  int highest;
+  int expected;  // 0: none fits
+  int mostAttempts;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class QualitySearch : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(QualitySearch, FindsTheHighestQualityThatFits) {
+  const SearchCase& c = GetParam();
+  int attempts = 0;
+  const EncodeAt encode = [&](int quality, std::FILE* out) -> Status {
+    ++attempts;
+    const std::vector<char> bytes(1000 + 100 * static_cast<std::size_t>(quality), 'x');
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
+      return WriteFailure("JPEG: output file write error");
+    return {};
+  };
+  const Result<SizedJpeg> found = HighestQualityWithin(c.maxBytes, c.highest, encode);
+  EXPECT_LE(attempts, c.mostAttempts);
+  if (c.expected == 0) {
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.failure().kind, FailureKind::TooLarge);
+    EXPECT_NE(found.failure().detail.find(std::to_string(c.maxBytes) + " bytes"),
+              std::string::npos);
+    return;
+  }
+  ASSERT_TRUE(found.ok()) << found.failure().detail;
+  EXPECT_EQ(found->quality, c.expected);
+  EXPECT_EQ(found->bytes.size(), 1000 + 100 * static_cast<std::size_t>(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, QualitySearch,
+    testing::Values(SearchCase{"FitsAtOnce", 11000, 100, 100, 1},
+                    SearchCase{"OneByteShortOfOneHundred", 10999, 100, 99, 8},
+                    SearchCase{"BetweenSteps", 8650, 100, 76, 8},
+                    SearchCase{"ExactlyTheLowest", 6000, 100, 50, 8},
+                    SearchCase{"BelowTheLowest", 5999, 100, 0, 2},
+                    SearchCase{"LowCeilingFits", 5000, 40, 40, 1},
+                    SearchCase{"LowCeilingDoesNotFit", 4999, 40, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SizeLimit, DamagedPictureFailsAsDamagedNotAsTooLarge) {
+  TempDir dir;
+  ASSERT_TRUE(WriteJpeg(test::NoisePicture(300, 220), dir / "whole.jpg").ok());
+  std::vector<std::uint8_t> bytes = test::ReadBytes(dir / "whole.jpg");
+  bytes.resize(bytes.size() / 2);
+  test::WriteBytes(dir / "cut.jpg", bytes);
+  // A limit the first attempt passes before the cut is reached, and one it
+  // would never reach.
+  for (std::uint64_t limit : {std::uint64_t{2000}, std::uint64_t{100'000'000}}) {
+    const ItemResult r = Make(SpecFor({0, 100, limit}), dir / "cut.jpg", dir / "out.jpg");
+    ASSERT_EQ(r.outcome, ItemOutcome::Failed) << limit;
+    ASSERT_TRUE(r.failure);
+    EXPECT_EQ(r.failure->kind, FailureKind::Open) << r.failure->detail;
+    EXPECT_FALSE(fs::exists(dir / "out.jpg"));
+  }
 }
 
 }  // namespace
