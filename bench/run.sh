@@ -412,9 +412,9 @@ auto_border_case() {
 }
 
 # velmora with a file-size limit against velmora without one, on the same
-# photograph: a limit the quality-100 file fits ("roomy": one coding, from a
-# held picture) and one it does not ("tight": half that size, so the quality
-# is searched, up to eight codings). Each limited run is timed beside an
+# photograph: a limit the quality-100 file fits ("roomy": one coding, while
+# a copy of the decoded rows is kept) and one it does not ("tight": half that
+# size, so the quality is searched, up to eight codings). Each limited run is timed beside an
 # unlimited one, in turn, and the ratio is limited over unlimited.
 size_limit_case() {
   local label=$1 input=$2 key=$3 out=$WORK/out r full limit kind
