@@ -14,8 +14,8 @@
 #                         (default 3: one round of it takes half a minute)
 #   VELMORA_FIT           the velmora-fit to time (default: the one in build/)
 #   VELMORA_BENCH_ONLY    run only these cases, by key, separated by spaces
-#                         (j12 j24 j48 p12 h12 w12 t12 folder auto; default
-#                         all); only the photographs they need are made
+#                         (j12 j24 j48 p12 h12 w12 t12 folder auto limit;
+#                         default all); only the photographs they need are made
 #
 # The photographs are made from Debian's wallpaper packages, so nothing is
 # fetched but Debian packages. The results table goes to standard output,
@@ -411,6 +411,36 @@ auto_border_case() {
   rm -rf "$out"
 }
 
+# velmora with a file-size limit against velmora without one, on the same
+# photograph: a limit the quality-100 file fits ("roomy": one coding, while
+# a copy of the decoded rows is kept) and one it does not ("tight": half that
+# size, so the quality is searched, up to eight codings). Each limited run is timed beside an
+# unlimited one, in turn, and the ratio is limited over unlimited.
+size_limit_case() {
+  local label=$1 input=$2 key=$3 out=$WORK/out r full limit kind
+  # Names for add_rows' tool column, in this case only.
+  local -a TOOL_NAMES=([1]="velmora --max-size" [2]="velmora, no limit")
+  rm -rf "$out"
+  mkdir "$out"
+  "$VELMORA" -s "$SIZE" "$input" -o "$out/full.jpg" >/dev/null
+  full=$(stat -c %s "$out/full.jpg")
+  for kind in roomy tight; do
+    if [[ $kind == roomy ]]; then limit=$((full * 2)); else limit=$((full / 2)); fi
+    say "$label, $kind limit of $limit bytes: $WARMUP + $RUNS runs each"
+    : >"$WORK/$key-$kind.1"
+    : >"$WORK/$key-$kind.2"
+    for ((r = 0; r < WARMUP + RUNS; r++)); do
+      rm -f -- "$out"/*.jpg
+      measure "$WORK/$key-$kind.1" "$VELMORA" -s "$SIZE" --max-size "$limit" "$input" -o "$out/limited.jpg"
+      measure "$WORK/$key-$kind.2" "$VELMORA" -s "$SIZE" "$input" -o "$out/plain.jpg"
+    done
+    (($(stat -c %s "$out/limited.jpg") <= limit)) || die "the limited file is over $limit bytes"
+    add_rows "$label, $kind limit" "$(jpeg_shape "$out/limited.jpg" | cut -d ' ' -f 1)" \
+      "$WORK/$key-$kind" 2
+  done
+  rm -rf "$out"
+}
+
 # The 20-photo folder. velmora-fit takes the folder and works on as many
 # pictures at once as there are cores. The other two tools have no such
 # mode, so each is run two at a time over the files with xargs -P2, through
@@ -530,6 +560,7 @@ if wanted w12; then single_case "12 MP WebP" "$W12" w12; fi
 if wanted t12; then single_case "12 MP TIFF (LZW)" "$T12" t12; fi
 if wanted folder; then folder_case "20 x 12 MP JPEG folder" folder; fi
 if wanted auto; then auto_border_case "12 MP JPEG, -a" "$J12" auto; fi
+if wanted limit; then size_limit_case "12 MP JPEG" "$J12" limit; fi
 own_cpu
 other=$(awk -v m0="$MACHINE_CPU0" -v m1="$(machine_cpu)" -v o0="$OWN_CPU0" -v o1="$OWN_CPU" \
   -v t0="$WALL0" -v t1="$EPOCHREALTIME" 'BEGIN {

@@ -12,6 +12,9 @@
 #include <iterator>
 #include <memory>
 
+#include "engine/fit_geometry.h"
+#include "engine/number_text.h"
+
 namespace velmora::cli {
 
 const char* const kUsage =
@@ -50,6 +53,15 @@ const char* const kUsage =
     "                            a hash of each picture's path; give every part the\n"
     "                            same inputs\n"
     "      --dry-run             print each picture and its output file; write nothing\n"
+    "      --quality N           JPEG quality, 1-100; default 100; with --max-size,\n"
+    "                            the highest quality tried\n"
+    "      --max-size SIZE       the largest file, such as 800K or 20M (powers of\n"
+    "                            1000: 20M is 20,000,000 bytes); each picture takes\n"
+    "                            the highest quality whose file fits, and fails if\n"
+    "                            even quality 50 does not fit\n"
+    "      --frame WIDTH         a margin of WIDTH on all four sides of the print,\n"
+    "                            in the border colour, such as 0.25in, 3mm or 0.5cm\n"
+    "                            (inches without an ending); default 0\n"
     "  -h, --help                show this help\n"
     "      --version             show the version\n"
     "exit status: 0 every picture written (or left as it was with -n); 1 some\n"
@@ -82,6 +94,20 @@ struct Unit {
 };
 constexpr Unit kMetricUnits[] = {{"cm", 2.54}, {"mm", 25.4}};
 
+// Takes a unit ending off the text and returns it, or null when the text
+// has none of them.
+template <std::size_t N>
+const Unit* TakeUnit(std::string_view& text, const Unit (&units)[N]) {
+  for (const Unit& u : units) {
+    const std::size_t n = std::strlen(u.suffix);
+    if (text.size() > n && EqualsIgnoringCase(text.substr(text.size() - n), u.suffix)) {
+      text.remove_suffix(n);
+      return &u;
+    }
+  }
+  return nullptr;
+}
+
 struct PaperSize {
   const char* name;
   double shortMm, longMm;
@@ -105,6 +131,8 @@ enum LongOnly : int {
   kShard,
   kDryRun,
 };
+// The same, for what is asked of the files' quality, size and frame.
+enum OutputOnly : int { kQuality = 320, kMaxSize, kFrame };
 
 const option kLongOptions[] = {
     {"size", required_argument, nullptr, 's'},
@@ -127,6 +155,9 @@ const option kLongOptions[] = {
     {"dry-run", no_argument, nullptr, kDryRun},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
+    {"quality", required_argument, nullptr, kQuality},
+    {"max-size", required_argument, nullptr, kMaxSize},
+    {"frame", required_argument, nullptr, kFrame},
     {nullptr, 0, nullptr, 0},
 };
 // '-': every other word comes back in its place as an input, whatever the
@@ -189,6 +220,42 @@ bool ParseShard(const std::string& text, Shard& shard) {
   return true;
 }
 
+bool ParseFileSize(const std::string& text, std::uint64_t& bytes) {
+  std::string_view number = text;
+  if (!number.empty() && (number.back() == 'B' || number.back() == 'b')) number.remove_suffix(1);
+  double scale = 1;
+  if (!number.empty()) {
+    switch (number.back()) {
+      case 'K':
+      case 'k': scale = 1e3; break;
+      case 'M':
+      case 'm': scale = 1e6; break;
+      case 'G':
+      case 'g': scale = 1e9; break;
+      default: break;
+    }
+    if (scale != 1) number.remove_suffix(1);
+  }
+  // A B alone ("500B") is bytes; digits are needed either way.
+  double value = 0;
+  if (number.empty() || number.front() == '+' || !ParseNumber(number, value)) return false;
+  const double total = std::floor(value * scale);
+  // At least a few bytes, at most far beyond any JPEG.
+  if (!(total >= 1 && total <= 1e15)) return false;
+  bytes = static_cast<std::uint64_t>(total);
+  return true;
+}
+
+bool ParseLength(const std::string& text, double& inches) {
+  constexpr Unit kLengthUnits[] = {{"in", 1}, {"cm", 2.54}, {"mm", 25.4}};
+  std::string_view number = text;
+  const Unit* unit = TakeUnit(number, kLengthUnits);
+  double value = 0;
+  if (!ParseNumber(number, value) || value < 0) return false;
+  inches = unit != nullptr ? value / unit->perInch : value;
+  return true;
+}
+
 bool ParseColor(const std::string& text, Color& color) {
   std::string hex = !text.empty() && text[0] == '#' ? text.substr(1) : text;
   if (hex.size() != 6) return false;
@@ -210,14 +277,7 @@ bool ParseSize(const std::string& text, FitSettings& settings, std::string& erro
       return accept(paper.shortMm / 25.4, paper.longMm / 25.4);
 
   std::string_view sides = text;
-  const Unit* unit = nullptr;
-  for (const Unit& u : kMetricUnits) {
-    const std::size_t n = std::strlen(u.suffix);
-    if (sides.size() > n && EqualsIgnoringCase(sides.substr(sides.size() - n), u.suffix)) {
-      unit = &u;
-      sides.remove_suffix(n);
-    }
-  }
+  const Unit* unit = TakeUnit(sides, kMetricUnits);
   const std::size_t cross = sides.find_first_of("xX");
   double side1 = 0, side2 = 0;
   if (cross == std::string_view::npos || !ParseNumber(sides.substr(0, cross), side1) ||
@@ -246,6 +306,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
   options.settings.borderColor = MakeColor(255, 255, 255);
   options.settings.autoBorderColorThresholdPercent = 100;
   bool outputGiven = false;
+  std::string frameText;  // as the user gave it, for messages
 
   // getopt_long wants writable words behind a classic argv.
   std::vector<std::string> words = {"velmora-fit"};
@@ -347,6 +408,28 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         break;
       }
       case kDryRun: options.dryRun = true; break;
+      case kQuality: {
+        int quality = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), quality);
+        if (ec != std::errc() || end != value.data() + value.size() || quality < 1 ||
+            quality > 100)
+          return UsageError{"'" + value + "' is not a JPEG quality from 1 to 100"};
+        options.quality = quality;
+        break;
+      }
+      case kMaxSize:
+        if (!ParseFileSize(value, options.maxBytes))
+          return UsageError{"'" + value +
+                            "' is not a file size: give bytes, or say 800K or 20M (powers of "
+                            "1000)"};
+        break;
+      case kFrame:
+        if (!ParseLength(value, options.frameInches))
+          return UsageError{"'" + value +
+                            "' is not a frame width: give it in inches, cm or mm, such as 0.25in, "
+                            "3mm or 0.5cm"};
+        frameText = value;
+        break;
       case ':':
         // A value can only be missing at the very end of the line.
         return UsageError{"option " + OptionName(argv[argc - 1], optopt) + " needs a value"};
@@ -379,6 +462,14 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
       return UsageError{"--report - cannot share standard output with the picture (-o -)"};
     if (options.dryRun) return UsageError{"--dry-run writes nothing: it cannot go with -o -"};
   }
+  // Refused here, before any picture is touched, whatever order the size
+  // and the frame came in.
+  const double shortSide = std::min(options.settings.size1, options.settings.size2);
+  if (options.frameInches > 0 &&
+      !FrameLeavesRoom({PrintLongSide(options.settings), shortSide, options.frameInches}))
+    return UsageError{"a frame of " + frameText + " leaves no room for the picture on a " +
+                      options.sizeName + " print: twice the frame must be less than its short " +
+                      "side, " + FormatGeneral(shortSide) + " in"};
   return options;
 }
 

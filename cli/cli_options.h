@@ -37,6 +37,11 @@ struct Options {
   bool dryRun = false;  // print the plan and write nothing
   bool help = false;
   bool version = false;
+  // What labs ask of the files: a frame on all four sides (inches), the
+  // highest JPEG quality, and the largest file (bytes; 0: no limit).
+  double frameInches = 0;
+  int quality = 100;
+  std::uint64_t maxBytes = 0;
 };
 
 // What velmora-fit's exit status tells a script or a supervisor.
@@ -71,6 +76,15 @@ bool ParseShard(const std::string& text, Shard& shard);
 // A memory size: a whole number of bytes, or of KiB, MiB or GiB with the
 // ending K, M or G ("512M", "2G").
 bool ParseMemory(const std::string& text, std::uint64_t& bytes);
+
+// A file size: a whole number of bytes, or a number of kilobytes, megabytes
+// or gigabytes with the ending K, M or G (a B may follow). These count in
+// powers of 1000, as file sizes are usually stated: 20M is 20,000,000 bytes.
+bool ParseFileSize(const std::string& text, std::uint64_t& bytes);
+
+// A length such as a frame's width: a number of inches, or of centimetres
+// or millimetres with the ending in, cm or mm ("0.25in", "3mm", "0.5cm").
+bool ParseLength(const std::string& text, double& inches);
 
 // The names in a list, each ended by `separator` (the last one need not be);
 // empty names are left out.

@@ -97,7 +97,10 @@ std::vector<ItemResult> RunBatch(const OutputSpec& spec, const std::vector<Batch
         }
         continue;
       }
-      const std::uint64_t need = EstimateMemory(items[i].input, options.readLimits);
+      std::uint64_t need = EstimateMemory(items[i].input, options.readLimits);
+      // A size-limited picture also holds the best file so far and the one
+      // being tried, neither larger than the limit nor than the picture.
+      if (spec.maxBytes > 0) need += 2 * std::min(spec.maxBytes, need);
       budget.Acquire(need);
       results[i] = ProcessItem(spec, items[i].input, items[i].output, options);
       budget.Release(need);

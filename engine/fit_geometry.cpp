@@ -46,6 +46,41 @@ FitGeometry ComputeFit(double w, double h, double ratio) {
   return g;
 }
 
+bool FrameLeavesRoom(const PrintFrame& frame) {
+  return frame.frameInches >= 0 && frame.shortInches > 0 &&
+         2 * frame.frameInches < frame.shortInches && frame.shortInches <= frame.longInches;
+}
+
+FitGeometry ComputeFramedFit(double w, double h, const PrintFrame& frame) {
+  FitGeometry g;
+  // A landscape picture lies along the print's long side; a portrait one
+  // (a square counts as portrait, as in ComputeFit) along its short side.
+  const bool landscape = h < w;
+  const double across = landscape ? frame.longInches : frame.shortInches;
+  const double down = landscape ? frame.shortInches : frame.longInches;
+  const double inside = 2 * frame.frameInches;
+  // The density at which the picture just fills the room inside the frame
+  // one way and fits the other.
+  const double d = std::max(w / (across - inside), h / (down - inside));
+  g.oldRatio = landscape ? w / h : h / w;
+  g.newW = d * across;
+  g.newH = d * down;
+  g.newRatio = landscape ? g.newW / g.newH : g.newH / g.newW;
+  // A frame that leaves no room gives a negative or infinite density, and
+  // with it a size no limit accepts.
+  if (!(d > 0) || !FrameLeavesRoom(frame)) {
+    g.canvasW = g.canvasH = std::numeric_limits<std::uint64_t>::max();
+    return g;
+  }
+  g.canvasW = std::max(ToPixels(std::round(g.newW)), ToPixels(w));
+  g.canvasH = std::max(ToPixels(std::round(g.newH)), ToPixels(h));
+  // Centred, from the unrounded size as in ComputeFit, so that an odd pixel
+  // goes to the right and below.
+  g.x = ToPixels(std::max(0.0, std::floor((g.newW - w) / 2)));
+  g.y = ToPixels(std::max(0.0, std::floor((g.newH - h) / 2)));
+  return g;
+}
+
 bool WithinLimits(const FitGeometry& g, const CanvasLimits& limits) {
   // Each side is checked before the product, which then cannot overflow.
   return g.canvasW <= limits.maxSide && g.canvasH <= limits.maxSide &&

@@ -18,6 +18,25 @@ struct FitGeometry {
 };
 FitGeometry ComputeFit(double w, double h, double ratio);
 
+// A print with a frame: a margin of `frameInches` on all four sides, inside
+// which the picture is fitted whole. Sides in inches, long >= short.
+struct PrintFrame {
+  double longInches = 0;
+  double shortInches = 0;
+  double frameInches = 0;
+};
+
+// Whether the frame leaves any room for the picture: twice its width must
+// be less than the print's short side.
+bool FrameLeavesRoom(const PrintFrame& frame);
+
+// The canvas for a w x h picture inside a frame. A landscape picture lies
+// along the print's long side: its density is
+// d = max(w / (long - 2 frame), h / (short - 2 frame)), the canvas
+// round(d long) x round(d short) with the picture centred; a portrait one
+// (a square counts as portrait) is the mirror image.
+FitGeometry ComputeFramedFit(double w, double h, const PrintFrame& frame);
+
 struct CanvasLimits {
   std::uint64_t maxSide = 65'500;  // the largest side a JPEG can have
   std::uint64_t maxPixels = 250'000'000;

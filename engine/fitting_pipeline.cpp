@@ -1,5 +1,8 @@
 #include "engine/fitting_pipeline.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -14,6 +17,7 @@
 #include "engine/output_folders.h"
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
+#include "engine/size_limit.h"
 
 namespace velmora {
 namespace {
@@ -29,8 +33,30 @@ void MarkFailed(ItemResult& result, Failure failure, Phase phase) {
 // leaves the picture.
 Phase PhaseSoFar(const ItemResult& result) { return result.fit ? Phase::Making : Phase::Reading; }
 
+// The padded size: a frame on all four sides when one is asked for, and
+// otherwise the plain padding to the print's ratio, exactly as without one.
+FitGeometry FitFor(const OutputSpec& spec, double w, double h) {
+  if (spec.frameInches == 0) return ComputeFit(w, h, spec.imageRatio);
+  return ComputeFramedFit(w, h, {spec.printLongSide, spec.printShortSide, spec.frameInches});
+}
+
+// Writes a file already made in memory into the output.
+Status WriteAll(std::FILE* out, const std::vector<std::uint8_t>& bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
+    return WriteFailure(std::string("cannot write the file: ") + std::strerror(errno));
+  return {};
+}
+
 void Process(const OutputSpec& spec, const std::filesystem::path& output,
              const ProcessOptions& options, ItemResult& result) {
+  // A frame that leaves no room is refused before the picture is opened.
+  if (spec.frameInches != 0 &&
+      !FrameLeavesRoom({spec.printLongSide, spec.printShortSide, spec.frameInches}))
+    return MarkFailed(result,
+                      TooLarge("a frame of " + FormatGeneral(spec.frameInches) +
+                               " in leaves no room for the picture on a print " +
+                               FormatGeneral(spec.printShortSide) + " in across"),
+                      Phase::Making);
   const bool automatic = spec.border.kind == BorderKind::Automatic;
   OpenOptions open;
   open.layout = automatic ? LayoutChoice::RgbOnly : LayoutChoice::Native;
@@ -41,7 +67,7 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   result.oldWidth = source->Width();
   result.oldHeight = source->Height();
 
-  const FitGeometry g = ComputeFit(source->Width(), source->Height(), spec.imageRatio);
+  const FitGeometry g = FitFor(spec, source->Width(), source->Height());
   result.fit = g;
   if (!WithinLimits(g, options.canvasLimits))
     return MarkFailed(result,
@@ -85,14 +111,29 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
       metadata.unreadable || (info.metadataLeftOut && spec.metadata != MetadataPolicy::RemoveAll);
   result.makerNoteLeftOut = metadata.makerNoteDropped;
   result.exifLeftOut = metadata.exifDropped;
-  JpegWriter writer;
-  Status s = writer.Start(file->stream(), static_cast<std::uint32_t>(g.canvasW),
-                          static_cast<std::uint32_t>(g.canvasH), source->Layout(), jpeg);
-  if (s) s = Compose(*source, g, border, writer, options.decoding);
-  if (s) s = writer.Finish();
-  if (!s) {
-    const Phase phase = s.failure().kind == FailureKind::Write ? Phase::Making : Phase::Reading;
-    return MarkFailed(result, s.failure(), phase);
+  int quality = spec.jpeg.quality;
+  if (spec.maxBytes > 0) {
+    // The quality is searched for in memory; the file is written once, whole.
+    Result<SizedJpeg> sized = ComposeWithinSize(*source, g, border, jpeg, spec.maxBytes,
+                                                  options.decoding);
+    if (!sized) {
+      const Phase phase =
+          sized.failure().kind == FailureKind::Open ? Phase::Reading : Phase::Making;
+      return MarkFailed(result, sized.failure(), phase);
+    }
+    if (Status s = WriteAll(file->stream(), sized->bytes); !s)
+      return MarkFailed(result, s.failure(), Phase::Making);
+    quality = sized->quality;
+  } else {
+    JpegWriter writer;
+    Status s = writer.Start(file->stream(), static_cast<std::uint32_t>(g.canvasW),
+                            static_cast<std::uint32_t>(g.canvasH), source->Layout(), jpeg);
+    if (s) s = Compose(*source, g, border, writer, options.decoding);
+    if (s) s = writer.Finish();
+    if (!s) {
+      const Phase phase = s.failure().kind == FailureKind::Write ? Phase::Making : Phase::Reading;
+      return MarkFailed(result, s.failure(), phase);
+    }
   }
   // A file that took the name while the picture was being made is kept
   // just as one found before would have been.
@@ -107,6 +148,7 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   result.outcome = ItemOutcome::Written;
   result.output = target;
   result.dotsPerInch = jpeg.dotsPerInch;
+  result.quality = quality;
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ struct ItemResult {
   std::optional<double> edgeShare;
   // The density written into the file; 0 when none was.
   int dotsPerInch = 0;
+  // The JPEG quality the file was coded at, when written; below the job's
+  // when a size limit asked for less.
+  int quality = 0;
   // What of the photo's own information could not be carried into the file.
   bool metadataUnreadable = false;  // a damaged block, left out
   bool makerNoteLeftOut = false;    // too large for the file's one EXIF segment

@@ -1,18 +1,27 @@
 #include "engine/output_spec.h"
 
+#include <algorithm>
+
 namespace velmora {
 
-OutputSpec OutputSpecFor(const FitSettings& settings, MetadataPolicy metadata) {
+OutputSpec OutputSpecFor(const FitSettings& settings, MetadataPolicy metadata,
+                         const OutputChoices& choices) {
   OutputSpec spec;
   spec.imageRatio = settings.imageRatio;
   spec.printLongSide = PrintLongSide(settings);
+  spec.printShortSide = std::min(settings.size1, settings.size2);
   spec.border.kind = settings.autoBorderColor ? BorderKind::Automatic : BorderKind::Fixed;
   spec.border.color = settings.borderColor;
   spec.border.thresholdPercent = settings.autoBorderColorThresholdPercent;
-  // Prints are made from the best the format gives: no quantisation to
-  // speak of and colour at full resolution.
-  spec.jpeg = JpegEncoding{100, ChromaSampling::Full};
+  // Prints are made from the best the format gives unless asked otherwise:
+  // no quantisation to speak of by default, and colour at full resolution
+  // whatever the quality.
+  spec.jpeg = JpegEncoding{choices.quality, ChromaSampling::Full};
   spec.metadata = metadata;
+  // The window's stored border width is not applied here: people who
+  // typed one long ago would suddenly get frames on their prints.
+  spec.frameInches = choices.frameInches;
+  spec.maxBytes = choices.maxBytes;
   return spec;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/fit_settings.h"
 #include "engine/jpeg_writer.h"
 #include "engine/photo_metadata.h"
@@ -28,16 +30,32 @@ struct BorderSpec {
 struct OutputSpec {
   double imageRatio = 0;     // long side / short side of the print
   double printLongSide = 0;  // inches, for the density written; 0: none
+  double printShortSide = 0;  // inches; 0: none
   BorderSpec border;
   JpegEncoding jpeg;
   // What of the photo's own information (date, camera, place, captions)
   // the output keeps.
   MetadataPolicy metadata = MetadataPolicy::Keep;
+  // A margin this many inches wide on all four sides of the print, in the
+  // border's colour, inside which the picture is fitted; 0: the picture
+  // reaches two opposite edges.
+  double frameInches = 0;
+  // The largest file a picture may become, in bytes; 0: no limit. With a
+  // limit, jpeg.quality is the highest quality tried.
+  std::uint64_t maxBytes = 0;
+};
+
+// What a job may ask of its files beyond the settings the window keeps.
+struct OutputChoices {
+  double frameInches = 0;
+  int quality = 100;  // 1-100
+  std::uint64_t maxBytes = 0;
 };
 
 // The one place the window's and the command line's settings become an
 // output.
 OutputSpec OutputSpecFor(const FitSettings& settings,
-                         MetadataPolicy metadata = MetadataPolicy::Keep);
+                         MetadataPolicy metadata = MetadataPolicy::Keep,
+                         const OutputChoices& choices = {});
 
 }  // namespace velmora

@@ -444,5 +444,142 @@ TEST_P(FileList, SplitsIntoNames) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, FileList, testing::ValuesIn(kLists), RowName<ListCase>);
 
+
+// --- What is asked of the files: quality, size and frame ------------------------
+
+struct FileSizeCase {
+  const char* name;
+  const char* text;
+  bool accepted;
+  std::uint64_t bytes;
+};
+
+const FileSizeCase kFileSizes[] = {
+    {"Bytes", "500000", true, 500000},
+    {"Kilobytes", "800K", true, 800000},
+    {"MegabytesAsLabsCountThem", "20M", true, 20000000},
+    {"SmallLetterAndB", "20mb", true, 20000000},
+    {"Gigabytes", "1G", true, 1000000000},
+    {"Fraction", "1.5M", true, 1500000},
+    {"BytesWithB", "900B", true, 900},
+    {"Zero", "0", false, 0},
+    {"LessThanAByte", "0.4", false, 0},
+    {"Negative", "-20M", false, 0},
+    {"Plus", "+20M", false, 0},
+    {"UnitAlone", "M", false, 0},
+    {"UnknownUnit", "20T", false, 0},
+    {"Word", "big", false, 0},
+    {"Absurd", "1e9G", false, 0},
+    {"Empty", "", false, 0},
+};
+
+class FileSizeArgument : public testing::TestWithParam<FileSizeCase> {};
+
+TEST_P(FileSizeArgument, CountsInPowersOfAThousand) {
+  const FileSizeCase& c = GetParam();
+  std::uint64_t bytes = 7;
+  EXPECT_EQ(ParseFileSize(c.text, bytes), c.accepted);
+  EXPECT_EQ(bytes, c.accepted ? c.bytes : 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSizes, FileSizeArgument, testing::ValuesIn(kFileSizes),
+                         RowName<FileSizeCase>);
+
+struct LengthCase {
+  const char* name;
+  const char* text;
+  bool accepted;
+  double inches;
+};
+
+const LengthCase kLengths[] = {
+    {"Inches", "0.25in", true, 0.25},
+    {"Millimetres", "3mm", true, 3 / 25.4},
+    {"Centimetres", "0.5cm", true, 0.5 / 2.54},
+    {"CapitalUnit", "1CM", true, 1 / 2.54},
+    {"BareNumberIsInches", "0.5", true, 0.5},
+    {"Zero", "0", true, 0},
+    {"Negative", "-1mm", false, 0},
+    {"UnitAlone", "mm", false, 0},
+    {"UnknownUnit", "2ft", false, 0},
+    {"SpaceBeforeUnit", "3 mm", false, 0},
+    {"NotANumber", "nanmm", false, 0},
+    {"Empty", "", false, 0},
+};
+
+class LengthArgument : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthArgument, TakesInchesCentimetresOrMillimetres) {
+  const LengthCase& c = GetParam();
+  double inches = 7;
+  EXPECT_EQ(ParseLength(c.text, inches), c.accepted);
+  EXPECT_DOUBLE_EQ(inches, c.accepted ? c.inches : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LengthArgument, testing::ValuesIn(kLengths),
+                         RowName<LengthCase>);
+
+struct OutputOptionsCase {
+  const char* name;
+  std::vector<std::string> args;
+  double frameInches = 0;
+  int quality = 100;
+  std::uint64_t maxBytes = 0;
+};
+
+const OutputOptionsCase kOutputOptions[] = {
+    {.name = "DefaultsAreTodaysFiles", .args = {"in.jpg", "-o", "out"}},
+    {.name = "Quality", .args = {"--quality", "85", "in.jpg", "-o", "out"}, .quality = 85},
+    {.name = "QualityWithEquals", .args = {"--quality=1", "in.jpg", "-o", "out"}, .quality = 1},
+    {.name = "MaxSize", .args = {"--max-size", "20M", "in.jpg", "-o", "out"}, .maxBytes = 20000000},
+    {.name = "FrameInInches", .args = {"--frame", "0.25in", "in.jpg", "-o", "out"}, .frameInches = 0.25},
+    {.name = "FrameInMillimetres", .args = {"--frame=3mm", "in.jpg", "-o", "out"}, .frameInches = 3 / 25.4},
+    // The frame is checked against the size however the two are ordered.
+    {.name = "FrameBeforeALargerSize",
+     .args = {"--frame", "3in", "-s", "8x10", "in.jpg", "-o", "out"},
+     .frameInches = 3},
+    {.name = "FrameOfZero", .args = {"--frame", "0", "in.jpg", "-o", "out"}},
+    {.name = "AllThree",
+     .args = {"--frame", "0.5cm", "--quality", "90", "--max-size", "800K", "in.jpg", "-o", "out"},
+     .frameInches = 0.5 / 2.54,
+     .quality = 90,
+     .maxBytes = 800000},
+};
+
+class OutputOptionsCommandLine : public testing::TestWithParam<OutputOptionsCase> {};
+
+TEST_P(OutputOptionsCommandLine, GivesTheseChoices) {
+  const OutputOptionsCase& c = GetParam();
+  auto parsed = ParseArguments(c.args);
+  const auto* error = std::get_if<UsageError>(&parsed);
+  ASSERT_EQ(error, nullptr) << error->message;
+  const Options& o = std::get<Options>(parsed);
+  EXPECT_DOUBLE_EQ(o.frameInches, c.frameInches);
+  EXPECT_EQ(o.quality, c.quality);
+  EXPECT_EQ(o.maxBytes, c.maxBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, OutputOptionsCommandLine, testing::ValuesIn(kOutputOptions),
+                         RowName<OutputOptionsCase>);
+
+const RefusedCase kRefusedOutputOptions[] = {
+    {"QualityZero", {"--quality", "0", "in.jpg", "-o", "out"}, "quality from 1 to 100"},
+    {"QualityAboveHundred", {"--quality=101", "in.jpg", "-o", "out"}, "quality from 1 to 100"},
+    {"QualityFraction", {"--quality", "85.5", "in.jpg", "-o", "out"}, "85.5"},
+    {"MaxSizeZero", {"--max-size", "0", "in.jpg", "-o", "out"}, "not a file size"},
+    {"MaxSizeUnknownUnit", {"--max-size=20T", "in.jpg", "-o", "out"}, "20T"},
+    {"FrameUnknownUnit", {"--frame", "2ft", "in.jpg", "-o", "out"}, "2ft"},
+    {"FrameNegative", {"--frame", "-1mm", "in.jpg", "-o", "out"}, "-1mm"},
+    // Twice the frame reaches the 4 inches of a 4x6 print's short side.
+    {"FrameLeavesNoRoom", {"--frame", "2in", "in.jpg", "-o", "out"}, "a frame of 2in leaves no room"},
+    {"FrameLeavesNoRoomAfterTheSize",
+     {"--frame", "51mm", "-s", "4x6", "in.jpg", "-o", "out"},
+     "on a 4x6 print"},
+    {"FrameWithoutValue", {"in.jpg", "-o", "out", "--frame"}, "--frame"},
+};
+
+INSTANTIATE_TEST_SUITE_P(OutputOptions, RefusedCommandLine, testing::ValuesIn(kRefusedOutputOptions),
+                         RowName<RefusedCase>);
+
 }  // namespace
 }  // namespace velmora::cli

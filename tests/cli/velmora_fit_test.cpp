@@ -1436,3 +1436,86 @@ TEST(VelmoraFitRecursive, UnlistableSubFolderFailsItsRowAndTheRestGoesOn) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// --- What is asked of the files: quality, size and frame ------------------------
+
+const BadUsageCase kBadOutputUsage[] = {
+    {"FrameLeavesNoRoom", {"--frame", "2in"}, "a frame of 2in leaves no room"},
+    {"FrameUnknownUnit", {"--frame", "3furlongs"}, "3furlongs"},
+    {"QualityZero", {"--quality", "0"}, "quality from 1 to 100"},
+    {"MaxSizeWord", {"--max-size", "big"}, "big"},
+};
+
+INSTANTIATE_TEST_SUITE_P(OutputOptions, VelmoraFitUsage, testing::ValuesIn(kBadOutputUsage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VelmoraFitFrame, FrameOfZeroWritesTheSameBytesAsNone) {
+  TempDir in, plain, zero;
+  test::WritePng(test::NoisePicture(300, 220), in / "a.png");
+  ASSERT_EQ(RunFit({in / "a.png", "-o", plain.path()}).status, 0);
+  const FitRun run = RunFit({"--frame", "0mm", in / "a.png", "-o", zero.path()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadBytes(zero / "a.jpg"), test::ReadBytes(plain / "a.jpg"));
+}
+
+TEST(VelmoraFitFrame, TableShowsTheFramedCanvas) {
+  TempDir in, out;
+  constexpr Color kRed = 0xC03020;
+  test::WritePng(test::SolidPicture(600, 400, kRed), in / "wide.png");
+  // d = max(600 / 5.5, 400 / 3.5) = 114.29 dots an inch: 686 x 457.
+  const FitRun run = RunFit({"--frame", "0.25in", in / "wide.png", "-o", out.path()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"wide.png", "600", "400", "1.500", "686", "457",
+                                               "1.500", "114"}));
+  Result<Picture> written = TryToOpenPictureFile(out / "wide.jpg");
+  ASSERT_TRUE(written.ok()) << written.failure().detail;
+  EXPECT_EQ(written->width, 686u);
+  EXPECT_EQ(written->height, 457u);
+  // A quarter of an inch is 28 dots: white there on every side.
+  EXPECT_LE(test::ColorDistance(written->Pixel(27, 228), kWhite), 2);
+  EXPECT_LE(test::ColorDistance(written->Pixel(658, 228), kWhite), 2);
+  EXPECT_LE(test::ColorDistance(written->Pixel(343, 27), kWhite), 2);
+  EXPECT_LE(test::ColorDistance(written->Pixel(343, 429), kWhite), 2);
+  EXPECT_LE(test::ColorDistance(written->Pixel(343, 228), kRed), 2);
+}
+
+TEST(VelmoraFitQuality, WritesWhatTheEngineWritesAtThatQuality) {
+  TempDir in, out, engine;
+  test::WritePng(test::NoisePicture(300, 220), in / "a.png");
+  const FitRun run = RunFit({"--quality", "60", in / "a.png", "-o", out.path()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  FitSettings settings = test::PrintSettings(PrintSize::X6);
+  ASSERT_EQ(ProcessItem(OutputSpecFor(settings, MetadataPolicy::Keep, {0, 60, 0}), in / "a.png",
+                        engine / "a.jpg")
+                .outcome,
+            ItemOutcome::Written);
+  EXPECT_EQ(test::ReadBytes(out / "a.jpg"), test::ReadBytes(engine / "a.jpg"));
+  EXPECT_TRUE(test::ReadJpegHeader(out / "a.jpg").allFullResolution);
+}
+
+TEST(VelmoraFitMaxSize, FitsTheLimitOrFailsNamingIt) {
+  TempDir in, out;
+  test::WritePng(test::NoisePicture(300, 220), in / "noise.png");
+  test::WritePng(test::SolidPicture(300, 220, 0x808080), in / "flat.png");
+  // Noise does not fit 20 kB even at quality 50; a flat grey fits at 100.
+  const FitRun run = RunFit({"--max-size", "20K", in.path(), "-o", out.path()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 2u) << run.out;
+  EXPECT_EQ(rows[0][0], "flat.png");
+  EXPECT_EQ(rows[0][4], "330");
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"noise.png", "300", "220", "1.364", "Failed",
+                                               "too large"}));
+  EXPECT_NE(run.err.find("20000 bytes"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("quality 50"), std::string::npos) << run.err;
+  EXPECT_EQ(Contents(out.path()), (std::set<std::string>{"flat.jpg"}));
+  EXPECT_LE(fs::file_size(out / "flat.jpg"), 20000u);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -47,4 +47,9 @@ expect "" velmora-fit -t ""
 expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit "$folder/hol"
 expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit -s 4x6 -o "$folder/hol"
 expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit --files-from "$folder/h"
+expect "--quality" velmora-fit --qu
+expect "--max-size --memory" velmora-fit --m
+expect "--frame --files-from" velmora-fit --f
+expect "" velmora-fit --frame ""
+expect "" velmora-fit --max-size = ""
 exit $status
