@@ -1,6 +1,8 @@
 #include "engine/output_folders.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,17 @@ std::optional<bool> FoldsLetterCase(const std::filesystem::path& folder) {
   Fd at;
   at.fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (at.fd < 0) return std::nullopt;
+  // The probe lives for a few system calls; the signals that end a job wait
+  // until it is gone, so that none leaves it behind. (A signal another
+  // thread takes meanwhile is not held back.)
+  sigset_t held, previous;
+  sigemptyset(&held);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, signal);
+  pthread_sigmask(SIG_BLOCK, &held, &previous);
+  struct Unblock {
+    sigset_t* previous;
+    ~Unblock() { pthread_sigmask(SIG_SETMASK, previous, nullptr); }
+  } unblock{&previous};
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = ".velmora-case-probe-" + std::to_string(getpid()) + "-" +
                              std::to_string(counter++);

@@ -963,7 +963,9 @@ TEST_P(VelmoraFitSignal, LeavesNoTemporaryFile) {
     const ssize_t n = read(watch, buffer, sizeof buffer);
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if (event->len > 0 && std::string_view(event->name).starts_with(".velmora-")) writing = true;
+      // The picture's temporary file, not the probe that looks at the folder's letter case.
+      const std::string_view name = event->len > 0 ? event->name : "";
+      if (name.starts_with(".velmora-") && name.ends_with(".tmp")) writing = true;
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
