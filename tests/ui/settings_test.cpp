@@ -444,6 +444,7 @@ class SettingsTest : public WindowFixture {
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale french(QLocale::French, QLocale::France);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // clang-format off
     QTest::newRow("German, typed with a comma")
         << german << "8,5" << "Custom 8,5 x 5..." << "8,5" << "1,700" << 8.5;
     QTest::newRow("German, typed with a point")
@@ -455,6 +456,7 @@ class SettingsTest : public WindowFixture {
     QTest::newRow("English: a comma ends the number")
         << english << "8,5" << "Custom 8 x 5..." << "8" << "1.600" << 8.0;
     QTest::newRow("C") << QLocale::c() << "8.5" << "Custom 8.5 x 5..." << "8.5" << "1.700" << 8.5;
+    // clang-format on
   }
 
   void numbersInTheUsersLocale() {
