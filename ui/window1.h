@@ -11,7 +11,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 
 namespace velmora {
@@ -85,7 +84,6 @@ class Window1 final : public QMainWindow, private SessionView {
   void OpenCustomSizeWindow();
   void ShowHelp();
   void ShowAbout();
-  void UpdateReDoButton();
   void ChooseBorderColor();
   void ShowSelectedRowOutput();
 
@@ -94,7 +92,7 @@ class Window1 final : public QMainWindow, private SessionView {
   void RowsCleared() override;
   void RowAdded(const ResultsRow& row, const RowNote& note) override;
   void PreviewChanged() override;
-  void LastJobChanged() override {}
+  void LastJobChanged() override;
 
   platform::Desktop desktop_;
   MainMenuBar& menuBar_;
@@ -113,7 +111,6 @@ class Window1 final : public QMainWindow, private SessionView {
   QLineEdit* automaticBorderColorthresholdTextField_ = nullptr;
   QPushButton* reDoPushButton_ = nullptr;
   QTreeWidget* listbox1_ = nullptr;
-  QTimer* timer1_ = nullptr;
 };
 
 }  // namespace velmora

@@ -869,6 +869,13 @@ class WindowTest : public WindowFixture {
       ~Restore() { QApplication::setFont(font); }
     } restore{original};
     QCoreApplication::sendPostedEvents();
+    // Re-Do appears once there is a job to repeat, and finds its room then.
+    ExpectReDo(false);
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 90, 60);
+    ResizeImage(input, Make("out/a.jpg"));
+    ExpectReDo(true);
+    QCoreApplication::sendPostedEvents();
 
     const char* line[] = {"SetBorderColorPushButton",
                           "BorderColorCanvas",
