@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::cout << "velmora-fit " << kVersionText << '\n';
+    std::cout << "velmora-fit " << kVersionText << '\n' << kVersionNotice;
     return 0;
   }
   std::string listError;
