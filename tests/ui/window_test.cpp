@@ -543,8 +543,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(jobs_.totals, std::vector<std::size_t>{6});
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
     QVERIFY(Canvas()->picture().isNull());
-    QCOMPARE(window_->session().lastJob(),
-             std::optional<LastJob>(FolderJob{source, destination}));
+    QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(FolderJob{source, destination}));
 
     // Re-Do lists the folder again.
     WriteJpegFile(source / "c.jpg", 200, 300);
