@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
     return cli::kAllDone;
   }
   if (options.version) {
-    std::cout << "velmora-fit " << kVersionText << '\n';
+    std::cout << "velmora-fit " << kVersionText << '
+' << kVersionNotice;
     return cli::kAllDone;
   }
   std::string listError;

@@ -3,16 +3,17 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure.sh
 scripts/install-deps.sh
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
-cmake -S . -B build -G Ninja -DVELMORA_TESTS=ON -DVELMORA_WERROR=$werror >/dev/null
+configure_build build -DVELMORA_TESTS=ON -DVELMORA_WERROR=$werror >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON \
+configure_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON \
   -DVELMORA_WERROR=$werror >/dev/null
 cmake --build build-asan
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/atomic_file.h"
 #include "platform/qt_desktop.h"
@@ -39,7 +41,11 @@ void AnswerInformationOptions(int argc, char** argv) {
   DescribeTheCommandLine(parser);
   if (!parser.parse(QCoreApplication::arguments())) return;
   if (parser.isSet("help")) parser.showHelp();
-  if (parser.isSet("version")) parser.showVersion();
+  if (parser.isSet("version")) {
+    std::printf("%s %s\n%s", qPrintable(QCoreApplication::applicationName()), velmora::kVersionText,
+                velmora::kVersionNotice);
+    std::exit(0);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -32,6 +31,7 @@
 #include "ui/main_menu_bar.h"
 #include "ui/preview_canvas.h"
 #include "ui/print_service.h"
+#include "version.h"
 
 namespace velmora {
 
@@ -77,11 +77,8 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& a
   AddMenuHandlers();
   setAcceptDrops(true);
 
-  timer1_ = Named(new QTimer(this), "Timer1");
-  timer1_->setTimerType(Qt::CoarseTimer);
-  timer1_->setInterval(1000);
-  connect(timer1_, &QTimer::timeout, this, &Window1::UpdateReDoButton);
-  timer1_->start();
+  // Re-Do shows while the session has a job to repeat.
+  LastJobChanged();
 
   // The content area has the designed size; the menu bar comes on top.
   resize(kContentSize + QSize(0, QMainWindow::menuBar()->sizeHint().height()));
@@ -381,7 +378,7 @@ void Window1::ShowHelp() {
 
 void Window1::ShowAbout() {
   desktop_.dialogs.ShowNotice("Velmora " + Application::ShortVersion().toStdString() + " " +
-                              kCopyrightNotice);
+                              kCopyrightNotice + " " + kLicenceLine);
 }
 
 void Window1::EnableMenuItems() {
@@ -421,7 +418,7 @@ void Window1::dropEvent(QDropEvent* event) {
       this, [this, paths] { OpenPaths(paths); }, Qt::QueuedConnection);
 }
 
-void Window1::UpdateReDoButton() { reDoPushButton_->setVisible(session_.ReDoAvailable()); }
+void Window1::LastJobChanged() { reDoPushButton_->setVisible(session_.ReDoAvailable()); }
 
 void Window1::ChooseBorderColor() {
   const std::optional<Color> chosen =

@@ -11,7 +11,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 
 namespace velmora {
@@ -89,7 +88,6 @@ class Window1 final : public QMainWindow, private SessionView {
   void OpenCustomSizeWindow();
   void ShowHelp();
   void ShowAbout();
-  void UpdateReDoButton();
   void ChooseBorderColor();
   void ShowSelectedRowOutput();
 
@@ -98,7 +96,7 @@ class Window1 final : public QMainWindow, private SessionView {
   void RowsCleared() override;
   void RowAdded(const ResultsRow& row, const RowNote& note) override;
   void PreviewChanged() override;
-  void LastJobChanged() override {}
+  void LastJobChanged() override;
 
   platform::Desktop desktop_;
   MainMenuBar& menuBar_;
@@ -117,7 +115,6 @@ class Window1 final : public QMainWindow, private SessionView {
   QLineEdit* automaticBorderColorthresholdTextField_ = nullptr;
   QPushButton* reDoPushButton_ = nullptr;
   QTreeWidget* listbox1_ = nullptr;
-  QTimer* timer1_ = nullptr;
 };
 
 }  // namespace velmora

@@ -760,10 +760,13 @@ TEST_P(VelmoraFitMetadata, CarriesWhatTheOptionsKeep) {
 INSTANTIATE_TEST_SUITE_P(Options, VelmoraFitMetadata, testing::ValuesIn(kMetadataRuns),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(VelmoraFitVersion, PrintsNameAndVersion) {
+TEST(VelmoraFitVersion, PrintsNameVersionAndLicence) {
   const FitRun run = RunFit({"--version"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, std::string("velmora-fit ") + kVersionText + "\n");
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1),
+            std::string("velmora-fit ") + kVersionText + "\n");
+  EXPECT_NE(run.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos)
+      << run.out;
   EXPECT_TRUE(run.err.empty()) << run.err;
 }
 

@@ -10,7 +10,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 
 out=$("${nodisplay[@]}" "$velmora" --version 2>&1) || fail "--version exited with $?"
-[[ $out =~ ^Velmora\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $out"
+[[ $out =~ ^Velmora\ [0-9]+\.[0-9]+\.[0-9]+$'\n' ]] || fail "--version printed: $out"
+[[ $out == *$'\n'"License GPLv3+: GNU GPL version 3 or later"* ]] || fail "--version names no licence: $out"
 
 out=$("${nodisplay[@]}" "$velmora" --help 2>&1) || fail "--help exited with $?"
 [[ $out == *"[PICTURE... | FOLDER]"* ]] || fail "--help lacks the paths: $out"

@@ -171,7 +171,8 @@ class HelpTest : public WindowFixture {
     QVERIFY(dialogs_.messages.empty() && dialogs_.questions.empty());
     const QString notice = QString::fromStdString(dialogs_.notices[0]);
     QCOMPARE(notice,
-             QString::fromUtf8("Velmora 1.2.3 Copyright \u00A9 2026 the Velmora developers."));
+             QString::fromUtf8("Velmora 1.2.3 Copyright \u00A9 2026 the Velmora developers. "
+                               "Licensed under the GNU GPL, version 3 or later."));
     QVERIFY(!notice.contains('\n'));
   }
 };

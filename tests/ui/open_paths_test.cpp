@@ -130,8 +130,7 @@ class OpenPathsTest : public WindowFixture {
     QCOMPARE(window_->session().files(),
              (std::vector<fs::path>{destination / "a.jpg", destination / "b.jpg"}));
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
-    QCOMPARE(window_->session().lastJob(),
-             std::optional<LastJob>(FolderJob{source, destination}));
+    QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(FolderJob{source, destination}));
   }
 
   void severalPictures_data() {

@@ -131,7 +131,6 @@ class PhotoInfoTest : public WindowFixture {
         ResizeImage(a, out / "a.jpg");
         if (Carried(out / "a.jpg") != kEverything) return {};
         Choose(choice);
-        Tick();
         QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
         break;
     }

@@ -546,8 +546,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(jobs_.totals, std::vector<std::size_t>{6});
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
     QVERIFY(Canvas()->picture().isNull());
-    QCOMPARE(window_->session().lastJob(),
-             std::optional<LastJob>(FolderJob{source, destination}));
+    QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(FolderJob{source, destination}));
 
     // Re-Do lists the folder again.
     WriteJpegFile(source / "c.jpg", 200, 300);
@@ -871,6 +870,13 @@ class WindowTest : public WindowFixture {
       QFont font;
       ~Restore() { QApplication::setFont(font); }
     } restore{original};
+    QCoreApplication::sendPostedEvents();
+    // Re-Do appears once there is a job to repeat, and finds its room then.
+    ExpectReDo(false);
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 90, 60);
+    ResizeImage(input, Make("out/a.jpg"));
+    ExpectReDo(true);
     QCoreApplication::sendPostedEvents();
 
     const char* line[] = {"SetBorderColorPushButton",
