@@ -193,8 +193,7 @@ int main(int argc, char** argv) {
     return cli::kAllDone;
   }
   if (options.version) {
-    std::cout << "velmora-fit " << kVersionText << '
-' << kVersionNotice;
+    std::cout << "velmora-fit " << kVersionText << '\n' << kVersionNotice;
     return cli::kAllDone;
   }
   std::string listError;
