@@ -190,7 +190,7 @@ class SettingsTest : public WindowFixture {
     QVERIFY(Item("SizeCustom")->isChecked());
     Restart();
     QCOMPARE(CheckedSizes(), QString("SizeCustom"));
-    QCOMPARE(Item("SizeCustom")->text(), caption);
+    QCOMPARE(Item("SizeCustom")->text(), Shown(caption));
     QCOMPARE(window_->settings().imageRatio, ratio);
     QCOMPARE(window_->settings().size1, side1.toDouble());
     QCOMPARE(window_->settings().size2, side2.toDouble());
