@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes one benchmark picture from a wallpaper photograph.
 #
 #   make-photo.sh jpeg|png SOURCE OUTPUT WIDTH HEIGHT SEED

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pads one picture to the 4x6 shape with libvips or ImageMagick, the way a
 # shell batch over a folder would do it: read the picture's size, work out
 # the padded size, then run the tool on that one file.

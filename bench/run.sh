@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times velmora-fit against libvips and ImageMagick doing the same job: pad a
 # photograph with white on two opposite sides to the 4x6 shape and write a
 # JPEG at quality 100 with 4:4:4 chroma.

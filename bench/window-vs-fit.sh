@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times a folder job in the window against velmora-fit on the same folder:
 # the window runs offscreen, its dialogs answered with the two folders, its
 # progress window and rows the real ones (build/window_folder_job, built by

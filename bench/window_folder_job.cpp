@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one folder job in the real main window, offscreen, and quits: the
 // dialogs answer with the folders given, the progress window and the rows
 // are the real ones. bench/window-vs-fit.sh times it against velmora-fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 
 #include <getopt.h>
@@ -411,8 +412,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
       case kQuality: {
         int quality = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), quality);
-        if (ec != std::errc() || end != value.data() + value.size() || quality < 1 ||
-            quality > 100)
+        if (ec != std::errc() || end != value.data() + value.size() || quality < 1 || quality > 100)
           return UsageError{"'" + value + "' is not a JPEG quality from 1 to 100"};
         options.quality = quality;
         break;

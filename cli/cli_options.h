@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,8 @@ struct Options {
   int jobs = 0;          // 0: one per core
   std::vector<std::filesystem::path> inputs;
   std::filesystem::path output;
-  bool recursive = false;    // folders stand for their whole tree
-  bool noClobber = false;    // existing outputs are left as they are
+  bool recursive = false;  // folders stand for their whole tree
+  bool noClobber = false;  // existing outputs are left as they are
   MetadataPolicy metadata = MetadataPolicy::Keep;
   std::uint64_t memory = 0;  // bytes the pictures in work may take; 0: the default
   // A file naming further inputs ("-": standard input), and what ends each name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-fit: pads pictures to the shape of a photo-print size from the
 // command line.
 #include <fcntl.h>
@@ -124,8 +125,8 @@ class PrivateFolder {
  public:
   PrivateFolder() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                          "/velmora-fit-XXXXXX";
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/velmora-fit-XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~PrivateFolder() {
@@ -167,8 +168,10 @@ void PrintPlan(const JobPlan& plan) {
   std::cout << "input\toutput\tnote\n";
   for (const PlannedItem& item : plan.items) {
     std::string note;
-    if (item.failure) note = std::string(FailureWord(item.failure->kind)) + ": " + item.failure->detail;
-    else if (item.renamed) note = "renamed: another picture of the job has the plain name";
+    if (item.failure)
+      note = std::string(FailureWord(item.failure->kind)) + ": " + item.failure->detail;
+    else if (item.renamed)
+      note = "renamed: another picture of the job has the plain name";
     std::cout << TsvField(item.input.string()) << '\t' << TsvField(item.output.string()) << '\t'
               << TsvField(note) << '\n';
   }
@@ -217,9 +220,9 @@ int main(int argc, char** argv) {
     const int error = errno;
     if (fd >= 0) close(fd);
     if (!copied)
-      return Fail(std::string("cannot read the picture from standard input: ") +
-                      std::strerror(error),
-                  cli::kCannotStart);
+      return Fail(
+          std::string("cannot read the picture from standard input: ") + std::strerror(error),
+          cli::kCannotStart);
     options.inputs.front() = spooled;
   }
   if (pictureToStdout) options.output = spool->path() / "picture.jpg";
@@ -336,9 +339,9 @@ int main(int argc, char** argv) {
     const int error = errno;
     if (fd >= 0) close(fd);
     if (!copied)
-      return Fail(std::string("cannot write the picture to standard output: ") +
-                      std::strerror(error),
-                  cli::kSomeFailed);
+      return Fail(
+          std::string("cannot write the picture to standard output: ") + std::strerror(error),
+          cli::kSomeFailed);
   }
   if (stopRequest.stop) {
     std::cerr << "velmora-fit: stopped by a signal; pictures not started are left for a next "

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the project's C++ files as .clang-format says, or, with
 # CHECK=ON, lists the files that differ from that layout and fails.
 #   cmake [-DCHECK=ON] [-DCLANG_FORMAT=clang-format] [-DSOURCE_DIR=...] -P cmake/clang_format.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch.h"
 
 #include <algorithm>
@@ -58,7 +59,8 @@ std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
 std::vector<ItemResult> RunBatch(const OutputSpec& spec, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress,
                                  const std::atomic<bool>* cancel, ExistingFiles existing,
-                                 std::uint64_t memoryBudget, const std::filesystem::path& outputRoot) {
+                                 std::uint64_t memoryBudget,
+                                 const std::filesystem::path& outputRoot) {
   std::vector<ItemResult> results(items.size());
   // What a writer killed outright left in these folders goes first.
   std::set<std::filesystem::path> folders;

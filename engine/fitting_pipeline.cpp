@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/fitting_pipeline.h"
 
 #include <cerrno>
@@ -114,8 +115,8 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   int quality = spec.jpeg.quality;
   if (spec.maxBytes > 0) {
     // The quality is searched for in memory; the file is written once, whole.
-    Result<SizedJpeg> sized = ComposeWithinSize(*source, g, border, jpeg, spec.maxBytes,
-                                                  options.decoding);
+    Result<SizedJpeg> sized =
+        ComposeWithinSize(*source, g, border, jpeg, spec.maxBytes, options.decoding);
     if (!sized) {
       const Phase phase =
           sized.failure().kind == FailureKind::Open ? Phase::Reading : Phase::Making;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -60,7 +61,7 @@ struct ItemResult {
   bool metadataUnreadable = false;  // a damaged block, left out
   bool makerNoteLeftOut = false;    // too large for the file's one EXIF segment
   bool exifLeftOut = false;         // even without the maker note
-  std::filesystem::path output;  // the file written, when Written
+  std::filesystem::path output;     // the file written, when Written
   std::optional<Failure> failure;
   Phase failedWhile = Phase::Reading;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GIF pictures: the first frame, drawn on its logical screen.
 #include <gif_lib.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HEIF pictures (HEIC from phones, and AVIF): the primary image, grids
 // included, with its rotation, mirroring and crop applied by libheif; the
 // colour channels only, reduced to 8 bits with rounding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG pictures, streamed row by row and turned upright by their EXIF
 // orientation.
 #include <cstdlib>

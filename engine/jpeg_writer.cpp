@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/jpeg_writer.h"
 
 #include <algorithm>
@@ -119,19 +120,19 @@ Status JpegWriter::Start(std::FILE* out, std::uint32_t width, std::uint32_t heig
   const auto& icc = options.iccProfile;
   for (const auto* payload : {&options.exifApp1, &options.xmpApp1, &options.iptcApp13})
     if (payload->size() > 65533) return WriteFailure("JPEG: a metadata segment is too long");
-  const StartValues values{out,
-                           width,
-                           height,
-                           layout == PixelLayout::YCbCr ? JCS_YCbCr : JCS_RGB,
-                           std::clamp(options.encoding.quality, 1, 100),
-                           options.encoding.chroma == ChromaSampling::Half ? 2 : 1,
-                           std::clamp(options.dotsPerInch, 0, 65535),
-                           icc.data(),
-                           static_cast<unsigned>(icc.size()),
-                           options.maxEncoderMemory,
-                           {Segment(JPEG_APP0 + 1, options.exifApp1),
-                            Segment(JPEG_APP0 + 1, options.xmpApp1)},
-                           {Segment(JPEG_APP0 + 13, options.iptcApp13)}};
+  const StartValues values{
+      out,
+      width,
+      height,
+      layout == PixelLayout::YCbCr ? JCS_YCbCr : JCS_RGB,
+      std::clamp(options.encoding.quality, 1, 100),
+      options.encoding.chroma == ChromaSampling::Half ? 2 : 1,
+      std::clamp(options.dotsPerInch, 0, 65535),
+      icc.data(),
+      static_cast<unsigned>(icc.size()),
+      options.maxEncoderMemory,
+      {Segment(JPEG_APP0 + 1, options.exifApp1), Segment(JPEG_APP0 + 1, options.xmpApp1)},
+      {Segment(JPEG_APP0 + 13, options.iptcApp13)}};
   if (!GuardedStart(&state_->encoder, &values)) return state_->Failed();
   return {};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/output_folders.h"
 
 #include <fcntl.h>
@@ -25,8 +26,8 @@ struct Fd {
 }  // namespace
 
 Status MakeFoldersBelow(const std::filesystem::path& root, const std::filesystem::path& folder) {
-  const std::filesystem::path below = folder.lexically_normal().lexically_relative(
-      root.lexically_normal());
+  const std::filesystem::path below =
+      folder.lexically_normal().lexically_relative(root.lexically_normal());
   if (below.empty() || *below.begin() == "..")
     return WriteFailure(folder.string() + ": not inside " + root.string());
   Fd at;
@@ -69,8 +70,8 @@ std::optional<bool> FoldsLetterCase(const std::filesystem::path& folder) {
     ~Unblock() { pthread_sigmask(SIG_SETMASK, previous, nullptr); }
   } unblock{&previous};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = ".velmora-case-probe-" + std::to_string(getpid()) + "-" +
-                             std::to_string(counter++);
+    const std::string name =
+        ".velmora-case-probe-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
     Fd probe;
     probe.fd = openat(at.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (probe.fd < 0) {
@@ -79,7 +80,8 @@ std::optional<bool> FoldsLetterCase(const std::filesystem::path& folder) {
     }
     std::string capitals = name;
     for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    struct stat made {}, found {};
+    struct stat made {
+    }, found{};
     const bool folds = fstat(probe.fd, &made) == 0 &&
                        fstatat(at.fd, capitals.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
                        made.st_dev == found.st_dev && made.st_ino == found.st_ino;

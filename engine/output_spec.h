@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,8 @@ struct BorderSpec {
 // pipeline reads nothing else, so a new output option is added here, where
 // this is built, and where it is applied.
 struct OutputSpec {
-  double imageRatio = 0;     // long side / short side of the print
-  double printLongSide = 0;  // inches, for the density written; 0: none
+  double imageRatio = 0;      // long side / short side of the print
+  double printLongSide = 0;   // inches, for the density written; 0: none
   double printShortSide = 0;  // inches; 0: none
   BorderSpec border;
   JpegEncoding jpeg;

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/photo_metadata.h"
-
-#include <exiv2/exiv2.hpp>
 
 #include <algorithm>
 #include <cstring>
+#include <exiv2/exiv2.hpp>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -74,8 +74,8 @@ std::vector<std::uint8_t> Segment(std::string_view header, const std::uint8_t* d
 void PrepareExif(const PhotoMetadata& in, MetadataPolicy policy, const PaddedPicture& picture,
                  JpegMetadata& out) {
   Exiv2::ExifData exif;
-  const Exiv2::ByteOrder order = Exiv2::ExifParser::decode(
-      exif, in.exif.data(), static_cast<std::uint32_t>(in.exif.size()));
+  const Exiv2::ByteOrder order =
+      Exiv2::ExifParser::decode(exif, in.exif.data(), static_cast<std::uint32_t>(in.exif.size()));
   if (order == Exiv2::invalidByteOrder) {
     out.unreadable = true;
     return;
@@ -252,8 +252,7 @@ JpegMetadata PrepareJpegMetadata(const PhotoMetadata& metadata, MetadataPolicy p
     guarded([&] { PrepareExif(metadata, policy, picture, out); }, out.exifApp1);
   if (!metadata.xmp.empty())
     guarded([&] { PrepareXmp(metadata, policy, picture, out); }, out.xmpApp1);
-  if (!metadata.iptc.empty())
-    guarded([&] { PrepareIptc(metadata, policy, out); }, out.iptcApp13);
+  if (!metadata.iptc.empty()) guarded([&] { PrepareIptc(metadata, policy, out); }, out.iptcApp13);
   return out;
 }
 

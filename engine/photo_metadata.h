@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -37,7 +38,7 @@ struct JpegMetadata {
   std::vector<std::uint8_t> xmpApp1;    // the XMP namespace, a zero byte, the packet
   std::vector<std::uint8_t> iptcApp13;  // "Photoshop 3.0\0" and the resource block
   // What had to be left out, for the row's note.
-  bool unreadable = false;       // a block could not be read and was left out
+  bool unreadable = false;        // a block could not be read and was left out
   bool makerNoteDropped = false;  // the EXIF would not fit one segment with it
   bool exifDropped = false;       // nor without it
 };

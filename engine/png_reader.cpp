@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures: the colour channels of their rows (alpha and gamma are not
 // applied; 16-bit samples are reduced to 8 bits).
 #include <spng.h>

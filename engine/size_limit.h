@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -32,8 +33,7 @@ using EncodeAt = std::function<Status(int quality, std::FILE* out)>;
 // as soon as it passes the limit. The quality found fits and the one above
 // it was tried and did not, unless it is `highest`. When none fits, the
 // failure is TooLarge and names the limit.
-Result<SizedJpeg> HighestQualityWithin(std::uint64_t maxBytes, int highest,
-                                       const EncodeAt& encode);
+Result<SizedJpeg> HighestQualityWithin(std::uint64_t maxBytes, int highest, const EncodeAt& encode);
 
 // Composes the source with the border for each quality tried (see
 // HighestQualityWithin); `jpeg.encoding.quality` is the highest tried. The

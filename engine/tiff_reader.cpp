@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TIFF pictures: the first page, streamed a strip or a row of tiles at a
 // time, and turned upright by its Orientation tag. Grey, RGB and CMYK of 8
 // or 16 bits are read as their own samples (so that CMYK can go through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WebP pictures: a still picture, or the first frame of an animation drawn
 // on its canvas; the colour channels only.
 #include <webp/decode.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The photo information path: the same bytes as an EXIF block, an XMP
 // packet and an IPTC block, under each policy that keeps something, with
 // the sizes of a 12 MP print; and the unwrapping the readers do before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's LLVMFuzzerTestOneInput once on every file of the
 // folders (and on every file) named on the command line, in name order, so
 // that a normal or sanitizer build replays the corpus without libFuzzer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_http.h"
 
 #include <QNetworkProxy>
@@ -70,13 +71,14 @@ void QtHttp::Get(const HttpRequest& request,
   });
   // The server hanging up ends a body that runs to the end of the
   // connection; any other failure ends the exchange with nothing.
-  QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [=](QAbstractSocket::SocketError error) {
-    if (error == QAbstractSocket::RemoteHostClosedError) {
-      readAll();
-      exchange->reader.End();
-    }
-    finish();
-  });
+  QObject::connect(socket, &QTcpSocket::errorOccurred, socket,
+                   [=](QAbstractSocket::SocketError error) {
+                     if (error == QAbstractSocket::RemoteHostClosedError) {
+                       readAll();
+                       exchange->reader.End();
+                     }
+                     finish();
+                   });
   QObject::connect(socket, &QTcpSocket::disconnected, socket, [=] {
     readAll();
     exchange->reader.End();

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velmora with the Unix Makefiles generator, as scripts/test.sh does
 # with Ninja: the whole build in parallel, and the window program alone in a
 # fresh folder, which needs its icons rendered before it. Then checks that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian, installs it with apt-get,
 # runs the installed command on a picture, validates the installed desktop
 # file and metainfo, and removes the package again.

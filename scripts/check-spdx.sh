@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the project's source files that do not say under which licence they
 # are, and fails when there is any. With --fix it adds the line instead.
 #   scripts/check-spdx.sh [--fix] [SOURCE_DIR]

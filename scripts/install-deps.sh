@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build and the tests need, skipping the
 # ones already present, so a fresh machine needs nothing done by hand.
 set -euo pipefail

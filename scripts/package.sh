@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Velmora and prints its path on the last line.
 #   scripts/package.sh [BUILD_DIR]
 # BUILD_DIR defaults to build-package, a release build without the tests; an

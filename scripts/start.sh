@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velmora and starts it.
 #   scripts/start.sh [PICTURE... | FOLDER]
 # The build folder is build, or VELMORA_BUILD_DIR when set; one made before

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test: once in a normal build, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
 set -euo pipefail

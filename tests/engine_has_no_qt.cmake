@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a part meant to be plain C++ includes a Qt header or links a
 # Qt library, directly or through what it passes on to its users. The part
 # is the folder ENGINE_DIR, or the files listed in FILES (separated by

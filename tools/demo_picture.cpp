@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a small landscape picture (a sky, a sun, hills) and writes it as a
 // JPEG, so the demo has something to pad without shipping a photograph.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -73,8 +74,8 @@ int main(int argc, char** argv) {
   velmora::platform::QtBrowser browser;
   velmora::platform::QtFolders folders;
   velmora::platform::QtJobRunner jobs;
-  velmora::Application application(std::make_unique<velmora::platform::QtHttp>(), dialogs,
-                                   browser, {VELMORA_UPDATE_SERVER, VELMORA_DOWNLOAD_PAGE});
+  velmora::Application application(std::make_unique<velmora::platform::QtHttp>(), dialogs, browser,
+                                   {VELMORA_UPDATE_SERVER, VELMORA_DOWNLOAD_PAGE});
   velmora::MainMenuBar menuBar;
   velmora::Window1 window({dialogs, clipboard, browser, folders, jobs}, menuBar, application);
   dialogs.SetParent(&window);

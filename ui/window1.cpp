@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window1.h"
 
 #include <QCheckBox>
@@ -341,10 +342,9 @@ void Window1::CheckCustomItem() {
   QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
   const QLocale here = locale();
   const FitSettings& settings = session_.settings();
-  custom.setText(QString::fromStdString(
-      CustomSizeCaption(settings.customX, settings.customY, [&here](double side) {
-        return LocalNumber(FormatGeneral(side), here).toStdString();
-      })));
+  custom.setText(QString::fromStdString(CustomSizeCaption(
+      settings.customX, settings.customY,
+      [&here](double side) { return LocalNumber(FormatGeneral(side), here).toStdString(); })));
   custom.setChecked(true);
 }
 

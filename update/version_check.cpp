@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/version_check.h"
 
 namespace velmora {
@@ -9,8 +10,8 @@ std::shared_ptr<VersionCheck> VersionCheck::Create(Context context) {
 void VersionCheck::CheckForLatestVersion(std::int32_t programNumber, std::string downloadUrl) {
   if (context_.server.address.empty()) return;
   downloadUrl_ = std::move(downloadUrl);
-  request_ = BuildVersionRequest(programNumber, context_.running,
-                                 context_.lastUpdateCheckVersion, context_.os);
+  request_ = BuildVersionRequest(programNumber, context_.running, context_.lastUpdateCheckVersion,
+                                 context_.os);
   platform::HttpRequest get;
   get.url = "http://" + context_.server.address + request_.PathAndQuery();
   get.maxBodyBytes = kMaxPageBytes;
@@ -26,14 +27,9 @@ void VersionCheck::PageReceived(int httpStatus, std::string_view content) {
   const platform::ThreeWayAnswer answer = context_.dialogs.AskThreeWay(
       {UpdateOfferMessage(*word), "Yes", "Not Now", "Skip This Version"});
   switch (answer) {
-    case platform::ThreeWayAnswer::action:
-      context_.browser.Open(downloadUrl_);
-      break;
-    case platform::ThreeWayAnswer::cancel:
-      break;
-    case platform::ThreeWayAnswer::alternate:
-      context_.skipVersion(SkipValue(*word));
-      break;
+    case platform::ThreeWayAnswer::action: context_.browser.Open(downloadUrl_); break;
+    case platform::ThreeWayAnswer::cancel: break;
+    case platform::ThreeWayAnswer::alternate: context_.skipVersion(SkipValue(*word)); break;
   }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/version_request.h"
 
 #include <algorithm>
@@ -118,8 +119,8 @@ VersionRequest BuildVersionRequest(std::int32_t programNumber, VersionNumbers ru
   request.OS = "M";
   std::snprintf(buffer, sizeof buffer, "%02d%02d", os.major, os.minor);
   request.osVersion = Cut(buffer, 4);
-  request.version =
-      std::to_string(running.major) + std::to_string(running.minor) + std::to_string(running.bugFix);
+  request.version = std::to_string(running.major) + std::to_string(running.minor) +
+                    std::to_string(running.bugFix);
   if (TextToNumber(request.version) < lastUpdateCheckVersion)
     request.version = std::to_string(lastUpdateCheckVersion);
   request.version = Cut(request.version, 3);

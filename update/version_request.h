@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,8 @@ OsVersion ParseOsRelease(std::string_view text);
 
 // This machine's distribution version, read from the first of `files` that
 // can be read.
-OsVersion ThisOsVersion(const std::vector<std::filesystem::path>& files = {
-                            "/etc/os-release", "/usr/lib/os-release"});
+OsVersion ThisOsVersion(const std::vector<std::filesystem::path>& files = {"/etc/os-release",
+                                                                           "/usr/lib/os-release"});
 
 // The fields of the request's one query value, each already cut to length.
 struct VersionRequest {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflows/job_plan.h"
 
 #include <sys/stat.h>
@@ -41,8 +42,8 @@ std::optional<fs::path> FirstPictureIn(const fs::path& folder) {
 
 struct Found {
   fs::path path;
-  std::string name;       // the row's name; empty for a picture given by itself
-  fs::path belowFolder;   // its folder below the input folder, mirrored below the destination
+  std::string name;      // the row's name; empty for a picture given by itself
+  fs::path belowFolder;  // its folder below the input folder, mirrored below the destination
   std::optional<Failure> failure = {};
 };
 
@@ -54,11 +55,13 @@ std::optional<fs::path> Below(const fs::path& base, const fs::path& picture) {
   auto inside = [](const fs::path& relative) {
     return !relative.empty() && relative != "." && *relative.begin() != "..";
   };
-  const fs::path written = fs::absolute(picture, ec).lexically_normal().lexically_relative(
-      fs::absolute(base, ec).lexically_normal());
+  const fs::path written = fs::absolute(picture, ec)
+                               .lexically_normal()
+                               .lexically_relative(fs::absolute(base, ec).lexically_normal());
   if (inside(written)) return written;
   const fs::path folder = fs::weakly_canonical(FolderOf(picture), ec);
-  const fs::path real = (folder / picture.filename()).lexically_relative(fs::weakly_canonical(base, ec));
+  const fs::path real =
+      (folder / picture.filename()).lexically_relative(fs::weakly_canonical(base, ec));
   if (!ec && inside(real)) return real;
   return std::nullopt;
 }
@@ -117,8 +120,8 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
           if (request.subFolderErrors == SubFolderErrors::Refuse)
             return PlanRefusal{PlanRefusalKind::UnreadableFolder, e.path, {}, e.error.message()};
           found.push_back({e.path, e.relative.string(), e.relative.parent_path(),
-                           OpenFailure(e.path.string() + ": the folder cannot be listed: " +
-                                       e.error.message())});
+                           OpenFailure(e.path.string() +
+                                       ": the folder cannot be listed: " + e.error.message())});
           continue;
         }
         found.push_back({e.path, e.relative.string(), e.relative.parent_path()});
@@ -151,22 +154,20 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
     if (request.recursive) {
       for (const fs::path& input : request.inputs) {
         if (!fs::is_directory(input, ec)) continue;
-        const fs::path inside = fs::weakly_canonical(destination, ec).lexically_relative(
-            fs::weakly_canonical(input, ec));
+        const fs::path inside = fs::weakly_canonical(destination, ec)
+                                    .lexically_relative(fs::weakly_canonical(input, ec));
         if (inside.empty() || inside == "." || *inside.begin() == "..") continue;
         if (const auto picture = FirstPictureIn(destination))
-          return PlanRefusal{PlanRefusalKind::OutputFolderHoldsPictures, destination, *picture,
-                             {}};
+          return PlanRefusal{PlanRefusalKind::OutputFolderHoldsPictures, destination, *picture, {}};
       }
     }
     std::vector<OutputRequest> requests;
     requests.reserve(found.size());
     for (const Found& f : found)
       requests.push_back({f.path, (destination / f.belowFolder).lexically_normal()});
-    plan.foldedCase =
-        request.letterCase == LetterCase::Folded ||
-        (request.letterCase == LetterCase::AsTheDestination &&
-         FoldsLetterCase(destination).value_or(false));
+    plan.foldedCase = request.letterCase == LetterCase::Folded ||
+                      (request.letterCase == LetterCase::AsTheDestination &&
+                       FoldsLetterCase(destination).value_or(false));
     const std::vector<fs::path> outputs = PlanOutputNames(
         requests, request.existing, plan.foldedCase ? NameCase::Folded : NameCase::Exact);
     for (std::size_t i = 0; i < found.size(); ++i) {
@@ -175,9 +176,9 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
         plan.items.push_back({found[i].path, {}, found[i].name, false, found[i].failure});
         continue;
       }
-      plan.items.push_back({found[i].path, outputs[i], found[i].name,
-                            outputs[i] != OutputFileFor(requests[i].input, requests[i].folder)
-                                              .lexically_normal()});
+      plan.items.push_back(
+          {found[i].path, outputs[i], found[i].name,
+           outputs[i] != OutputFileFor(requests[i].input, requests[i].folder).lexically_normal()});
     }
     // No result goes where the job reads.
     std::set<fs::path> outputFolders = {destination};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -86,14 +87,14 @@ struct JobPlan {
 // Why a job is not started. `path` is what the surface names first, `other`
 // the second file or folder of a clash.
 enum class PlanRefusalKind {
-  UnreadableFolder,      // an input folder that cannot be listed; `detail` says why
-  NeedsFolder,           // several pictures, or a folder, for a destination that is no folder
-  MissingFolder,         // the folder the output file would go into does not exist
-  CannotWrite,           // the destination folder cannot be written
-  AmongInputs,           // an output folder (`path`) is where the job reads (`other`)
+  UnreadableFolder,           // an input folder that cannot be listed; `detail` says why
+  NeedsFolder,                // several pictures, or a folder, for a destination that is no folder
+  MissingFolder,              // the folder the output file would go into does not exist
+  CannotWrite,                // the destination folder cannot be written
+  AmongInputs,                // an output folder (`path`) is where the job reads (`other`)
   OutputFolderHoldsPictures,  // the destination lies in a folder being read and holds `other`
-  OutputIsInput,         // the output (`path`) is the same file as the input `other`
-  OutsideBase,           // a picture (`path`) does not lie below the base folder (`other`)
+  OutputIsInput,              // the output (`path`) is the same file as the input `other`
+  OutsideBase,                // a picture (`path`) does not lie below the base folder (`other`)
 };
 
 struct PlanRefusal {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflows/resize_session.h"
 
 #include <algorithm>
@@ -251,8 +252,8 @@ std::optional<JobPlan> ResizeSession::PlanOrSay(const JobRequest& request, JobKi
       break;
     case PlanRefusalKind::OutputIsInput:
       desktop_.dialogs.ShowMessage(
-            kReplacesOriginal, "\"" + r.path.string() + "\" is the same file as the original \"" +
-                                   r.other.string() + "\". " + kReplacesOriginalExplanation);
+          kReplacesOriginal, "\"" + r.path.string() + "\" is the same file as the original \"" +
+                                 r.other.string() + "\". " + kReplacesOriginalExplanation);
       break;
     case PlanRefusalKind::UnreadableFolder:
     case PlanRefusalKind::OutsideBase:  // the window asks for no base folder
@@ -284,8 +285,7 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
 }
 
 ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::path>& inputs,
-                                                        const fs::path& destination,
-                                                        JobKind kind) {
+                                                        const fs::path& destination, JobKind kind) {
   // Every output name is decided before the first picture is made, so
   // that pictures whose names differ only in their ending never share one,
   // and no result can take the place of a picture of the job.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflows/results_row.h"
 
 #include <cerrno>
@@ -70,7 +71,8 @@ RowNote NoteFor(const ItemResult& result) {
       if (result.metadataUnreadable)
         note.detail += "\nSome of the photo information could not be read and was left out.";
       if (result.exifLeftOut)
-        note.detail += "\nThe camera's photo information was too large for a JPEG and was left out.";
+        note.detail +=
+            "\nThe camera's photo information was too large for a JPEG and was left out.";
       else if (result.makerNoteLeftOut)
         note.detail +=
             "\nThe camera maker's own notes were too large for a JPEG and were left out.";

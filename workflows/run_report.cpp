@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflows/run_report.h"
 
 #include <array>
@@ -10,8 +11,8 @@ namespace velmora {
 namespace {
 
 constexpr std::array<const char*, 12> kFields = {
-    "input",      "output",    "outcome",    "reason",     "old_width", "old_height",
-    "old_ratio",  "new_width", "new_height", "new_ratio",  "dpi",       "detail"};
+    "input",     "output",    "outcome",    "reason",    "old_width", "old_height",
+    "old_ratio", "new_width", "new_height", "new_ratio", "dpi",       "detail"};
 
 // A field's value, or nothing for a number the picture never got.
 using Value = std::optional<std::string>;
@@ -23,10 +24,14 @@ std::size_t ValidSequence(std::string_view text) {
   if (lead < 0x80) return 1;
   std::size_t length = 0;
   unsigned min = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2, min = 0x80;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, min = 0x800;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, min = 0x10000;
-  else return 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2, min = 0x80;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3, min = 0x800;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4, min = 0x10000;
+  else
+    return 0;
   if (text.size() < length) return 0;
   unsigned code = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {

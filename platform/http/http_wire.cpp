@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/http/http_wire.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@ bool IsHostCharacter(char c) {
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -116,9 +117,7 @@ ResponseReader::State ResponseReader::Feed(std::string_view bytes) {
   while (state_ == State::reading && !bytes.empty()) {
     std::size_t took = 0;
     switch (part_) {
-      case Part::head:
-        took = FeedHead(bytes);
-        break;
+      case Part::head: took = FeedHead(bytes); break;
       case Part::sizedBody:
         took = FeedBody(bytes, bodyLeft_);
         if (bodyLeft_ == 0) Finish(State::complete);
@@ -128,16 +127,12 @@ ResponseReader::State ResponseReader::Feed(std::string_view bytes) {
         took = FeedBody(bytes, unlimited);
         break;
       }
-      case Part::chunkLine:
-        took = FeedChunkLine(bytes);
-        break;
+      case Part::chunkLine: took = FeedChunkLine(bytes); break;
       case Part::chunkData:
         took = FeedBody(bytes, chunkLeft_);
         if (chunkLeft_ == 0) part_ = Part::chunkEnd;
         break;
-      case Part::chunkEnd:
-        took = FeedChunkEnd(bytes);
-        break;
+      case Part::chunkEnd: took = FeedChunkEnd(bytes); break;
     }
     taken_ += took;
     bytes.remove_prefix(took);
@@ -236,7 +231,8 @@ std::size_t ResponseReader::FeedChunkLine(std::string_view bytes) {
     std::string_view line = chunkLine_;
     if (line.ends_with('\r')) line.remove_suffix(1);
     // The size in hexadecimal, then perhaps extensions after a ';'.
-    const std::size_t digits = std::min(line.find_first_not_of("0123456789abcdefABCDEF"), line.size());
+    const std::size_t digits =
+        std::min(line.find_first_not_of("0123456789abcdefABCDEF"), line.size());
     std::uint64_t size = 0;
     const auto [end, ec] = std::from_chars(line.data(), line.data() + digits, size, 16);
     const std::string_view after = Trimmed(line.substr(digits));

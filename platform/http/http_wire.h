@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -13,10 +14,10 @@ namespace velmora::platform {
 
 // Where a plain http address leads.
 struct HttpTarget {
-  std::string host;           // a name or an address; an IPv6 address without brackets
+  std::string host;  // a name or an address; an IPv6 address without brackets
   std::uint16_t port = 80;
-  std::string authority;      // "host" or "host:port", as written in the address
-  std::string pathAndQuery;   // "/" when the address names no path
+  std::string authority;     // "host" or "host:port", as written in the address
+  std::string pathAndQuery;  // "/" when the address names no path
 };
 
 // The parts of "http://authority/path?query"; nothing for another scheme,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 
 #include <gtest/gtest.h>
@@ -176,8 +177,7 @@ TEST_P(MemoryArgument, TakesWholeBytesOrBinaryUnits) {
   EXPECT_EQ(bytes, c.accepted ? c.bytes : 7u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Memory, MemoryArgument, testing::ValuesIn(kMemories),
-                         RowName<MemoryCase>);
+INSTANTIATE_TEST_SUITE_P(Memory, MemoryArgument, testing::ValuesIn(kMemories), RowName<MemoryCase>);
 
 // --- Whole command lines -------------------------------------------------------
 
@@ -246,7 +246,10 @@ const AcceptedCase kAccepted[] = {
      .output = "",
      .version = true},
     // Values joined to short options, and short options grouped.
-    {.name = "ShortSizeJoined", .args = {"-s5x7", "in.jpg", "-o", "out"}, .ratio = 1.4, .longSide = 7},
+    {.name = "ShortSizeJoined",
+     .args = {"-s5x7", "in.jpg", "-o", "out"},
+     .ratio = 1.4,
+     .longSide = 7},
     {.name = "GroupedFlagAndThreshold",
      .args = {"-at60", "in.jpg", "-oout"},
      .autoBorder = true,
@@ -376,7 +379,9 @@ struct ScriptOptionsCase {
 
 const ScriptOptionsCase kScriptOptions[] = {
     {.name = "NoneByDefault", .args = {"in.jpg", "-o", "out"}},
-    {.name = "ReportToAFile", .args = {"--report", "r.tsv", "in.jpg", "-o", "out"}, .report = "r.tsv"},
+    {.name = "ReportToAFile",
+     .args = {"--report", "r.tsv", "in.jpg", "-o", "out"},
+     .report = "r.tsv"},
     {.name = "JsonReportToStandardOutput",
      .args = {"--report=-", "--report-format=jsonl", "in.jpg", "-o", "out"},
      .report = "-",
@@ -384,7 +389,9 @@ const ScriptOptionsCase kScriptOptions[] = {
     {.name = "Base", .args = {"--base", "/photos", "in.jpg", "-o", "out"}, .base = "/photos"},
     {.name = "FirstShard", .args = {"--shard", "0/3", "in.jpg", "-o", "out"}, .shard = {{0, 3}}},
     {.name = "LastShard", .args = {"--shard=2/3", "in.jpg", "-o", "out"}, .shard = {{2, 3}}},
-    {.name = "OneShardIsTheWholeJob", .args = {"--shard=0/1", "in.jpg", "-o", "out"}, .shard = {{0, 1}}},
+    {.name = "OneShardIsTheWholeJob",
+     .args = {"--shard=0/1", "in.jpg", "-o", "out"},
+     .shard = {{0, 1}}},
     {.name = "DryRun", .args = {"--dry-run", "in.jpg", "-o", "out"}, .dryRun = true},
     {.name = "PipeToPipe", .args = {"-", "-o", "-"}},
 };
@@ -443,7 +450,6 @@ TEST_P(FileList, SplitsIntoNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, FileList, testing::ValuesIn(kLists), RowName<ListCase>);
-
 
 // --- What is asked of the files: quality, size and frame ------------------------
 
@@ -516,8 +522,7 @@ TEST_P(LengthArgument, TakesInchesCentimetresOrMillimetres) {
   EXPECT_DOUBLE_EQ(inches, c.accepted ? c.inches : 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LengthArgument, testing::ValuesIn(kLengths),
-                         RowName<LengthCase>);
+INSTANTIATE_TEST_SUITE_P(Lengths, LengthArgument, testing::ValuesIn(kLengths), RowName<LengthCase>);
 
 struct OutputOptionsCase {
   const char* name;
@@ -532,8 +537,12 @@ const OutputOptionsCase kOutputOptions[] = {
     {.name = "Quality", .args = {"--quality", "85", "in.jpg", "-o", "out"}, .quality = 85},
     {.name = "QualityWithEquals", .args = {"--quality=1", "in.jpg", "-o", "out"}, .quality = 1},
     {.name = "MaxSize", .args = {"--max-size", "20M", "in.jpg", "-o", "out"}, .maxBytes = 20000000},
-    {.name = "FrameInInches", .args = {"--frame", "0.25in", "in.jpg", "-o", "out"}, .frameInches = 0.25},
-    {.name = "FrameInMillimetres", .args = {"--frame=3mm", "in.jpg", "-o", "out"}, .frameInches = 3 / 25.4},
+    {.name = "FrameInInches",
+     .args = {"--frame", "0.25in", "in.jpg", "-o", "out"},
+     .frameInches = 0.25},
+    {.name = "FrameInMillimetres",
+     .args = {"--frame=3mm", "in.jpg", "-o", "out"},
+     .frameInches = 3 / 25.4},
     // The frame is checked against the size however the two are ordered.
     {.name = "FrameBeforeALargerSize",
      .args = {"--frame", "3in", "-s", "8x10", "in.jpg", "-o", "out"},
@@ -571,15 +580,17 @@ const RefusedCase kRefusedOutputOptions[] = {
     {"FrameUnknownUnit", {"--frame", "2ft", "in.jpg", "-o", "out"}, "2ft"},
     {"FrameNegative", {"--frame", "-1mm", "in.jpg", "-o", "out"}, "-1mm"},
     // Twice the frame reaches the 4 inches of a 4x6 print's short side.
-    {"FrameLeavesNoRoom", {"--frame", "2in", "in.jpg", "-o", "out"}, "a frame of 2in leaves no room"},
+    {"FrameLeavesNoRoom",
+     {"--frame", "2in", "in.jpg", "-o", "out"},
+     "a frame of 2in leaves no room"},
     {"FrameLeavesNoRoomAfterTheSize",
      {"--frame", "51mm", "-s", "4x6", "in.jpg", "-o", "out"},
      "on a 4x6 print"},
     {"FrameWithoutValue", {"in.jpg", "-o", "out", "--frame"}, "--frame"},
 };
 
-INSTANTIATE_TEST_SUITE_P(OutputOptions, RefusedCommandLine, testing::ValuesIn(kRefusedOutputOptions),
-                         RowName<RefusedCase>);
+INSTANTIATE_TEST_SUITE_P(OutputOptions, RefusedCommandLine,
+                         testing::ValuesIn(kRefusedOutputOptions), RowName<RefusedCase>);
 
 }  // namespace
 }  // namespace velmora::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built velmora-fit the way a user does and reads what it prints,
 // its exit status and the files it leaves behind.
 #include <fcntl.h>
@@ -301,12 +302,9 @@ struct BadUsageCase {
 };
 
 const BadUsageCase kBadUsage[] = {
-    {"UnknownOption", {"--frobnicate"}, "--frobnicate"},
-    {"BadSize", {"-s", "abcx5"}, "abcx5"},
-    {"BadColor", {"-b", "#GGGGGG"}, "#GGGGGG"},
-    {"BadJobs", {"-j", "0"}, "jobs"},
-    {"ThresholdAboveHundred", {"-t", "150"}, "0 to 100"},
-    {"UnknownLetterInGroup", {"-aZ"}, "-Z"},
+    {"UnknownOption", {"--frobnicate"}, "--frobnicate"},  {"BadSize", {"-s", "abcx5"}, "abcx5"},
+    {"BadColor", {"-b", "#GGGGGG"}, "#GGGGGG"},           {"BadJobs", {"-j", "0"}, "jobs"},
+    {"ThresholdAboveHundred", {"-t", "150"}, "0 to 100"}, {"UnknownLetterInGroup", {"-aZ"}, "-Z"},
 };
 
 class VelmoraFitUsage : public testing::TestWithParam<BadUsageCase> {};
@@ -555,7 +553,7 @@ struct OriginalCase {
   // program's name), or nothing when this machine cannot make it.
   std::function<std::optional<std::vector<std::string>>(const fs::path&)> scene;
   std::vector<std::string> originals;  // files below the folder that must keep their bytes
-  std::string says;                     // in the error output
+  std::string says;                    // in the error output
   // The row printed for the picture, when the job starts at all.
   std::vector<std::string> row = {};
 };
@@ -604,25 +602,28 @@ const OriginalCase kOriginals[] = {
      "is in the way",
      {"a.png", "30", "20", "1.500", "Failed", "to write"}},
     {"OutputIsAFifo",
-     [](const fs::path& d) -> std::optional<std::vector<std::string>> {
-       test::WritePng(Tiny(), d / "a.png");
-       EXPECT_EQ(mkfifo((d / "fifo").c_str(), 0644), 0) << std::strerror(errno);
-       return std::vector<std::string>{d / "a.png", "-o", d / "fifo"};
-     },
+     [](const fs::path& d) -> std::
+                               optional<std::vector<std::string>> {
+                                 test::WritePng(Tiny(), d / "a.png");
+                                 EXPECT_EQ(mkfifo((d / "fifo").c_str(), 0644), 0)
+                                     << std::strerror(errno);
+                                 return std::vector<std::string>{d / "a.png", "-o", d / "fifo"};
+                               },
      {"a.png"},
      "is in the way",
      {"a.png", "30", "20", "1.500", "Failed", "to write"}},
     // A sub-folder of the output tree is a link to a folder elsewhere.
     {"OutputSubFolderIsALink",
-     [](const fs::path& d) -> std::optional<std::vector<std::string>> {
-       fs::create_directories(d / "in/sub");
-       fs::create_directories(d / "out");
-       fs::create_directories(d / "elsewhere");
-       test::WritePng(Tiny(), d / "in/sub/a.png");
-       EXPECT_TRUE(WriteJpeg(Tiny(), d / "elsewhere/a.jpg").ok());
-       fs::create_directory_symlink(d / "elsewhere", d / "out/sub");
-       return std::vector<std::string>{"-r", d / "in", "-o", d / "out"};
-     },
+     [](const fs::path& d) -> std::
+                               optional<std::vector<std::string>> {
+                                 fs::create_directories(d / "in/sub");
+                                 fs::create_directories(d / "out");
+                                 fs::create_directories(d / "elsewhere");
+                                 test::WritePng(Tiny(), d / "in/sub/a.png");
+                                 EXPECT_TRUE(WriteJpeg(Tiny(), d / "elsewhere/a.jpg").ok());
+                                 fs::create_directory_symlink(d / "elsewhere", d / "out/sub");
+                                 return std::vector<std::string>{"-r", d / "in", "-o", d / "out"};
+                               },
      {"elsewhere/a.jpg"},
      "link",
      {"sub/a.png", "30", "20", "1.500", "Failed", "to write"}},
@@ -711,15 +712,15 @@ TEST(VelmoraFitRecursive, MirrorsTheTreeDepthFirstInNameOrder) {
   EXPECT_EQ(rows[2], (std::vector<std::string>{"sub", "Failed", "to open"}));
 }
 
-
 // --- Photo information -----------------------------------------------------
 
 // What exiftool, a reader of its own, finds of some tags in a file.
 std::string ExiftoolTags(const fs::path& file) {
   TempDir capture;
-  const std::string command = "exiftool -s -s -s -f -DateTimeOriginal -Model -GPSLatitudeRef "
-                              "-XMP-dc:Title -IPTC:Keywords -Orientation# '" +
-                              file.string() + "' > '" + (capture / "tags").string() + "' 2>&1";
+  const std::string command =
+      "exiftool -s -s -s -f -DateTimeOriginal -Model -GPSLatitudeRef "
+      "-XMP-dc:Title -IPTC:Keywords -Orientation# '" +
+      file.string() + "' > '" + (capture / "tags").string() + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0);
   return ReadText(capture / "tags");
 }
@@ -748,7 +749,8 @@ TEST_P(VelmoraFitMetadata, CarriesWhatTheOptionsKeep) {
   const std::string tag =
       "exiftool -q -overwrite_original -DateTimeOriginal='2024:05:17 09:30:00' -Model='Model 7' "
       "-GPSLatitude=48.85 -GPSLatitudeRef=N -XMP-dc:Title=Harbour -IPTC:Keywords=harbour "
-      "-Orientation#=6 '" + (in / "photo.jpg").string() + "'";
+      "-Orientation#=6 '" +
+      (in / "photo.jpg").string() + "'";
   ASSERT_EQ(std::system(tag.c_str()), 0);
   std::vector<std::string> args = c.flags;
   args.insert(args.end(), {in / "photo.jpg", "-o", out.path()});
@@ -783,7 +785,11 @@ struct ListRunCase {
 // Names come in the order given, command-line inputs first; with -0 a name
 // may hold a newline.
 const ListRunCase kListRuns[] = {
-    {"LinesFromFile", "{in}/b.png\n{in}/a.png\n", {"--files-from", "{list}"}, false, {"b.png", "a.png"}},
+    {"LinesFromFile",
+     "{in}/b.png\n{in}/a.png\n",
+     {"--files-from", "{list}"},
+     false,
+     {"b.png", "a.png"}},
     {"LinesFromStandardInput",
      "{in}/b.png\n\n{in}/a.png",
      {"--files-from=-"},
@@ -835,10 +841,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, VelmoraFitFilesFrom, testing::ValuesIn(kListRuns
 TEST(VelmoraFitFilesFrom, UnreadableOrEmptyListWritesNothing) {
   TempDir in, out;
   WriteText(in / "empty", "\n\n");
-  for (const auto& [list, mentions] :
-       std::vector<std::pair<std::string, std::string>>{{in / "missing", "missing"},
-                                                        {in / "empty", "no input"},
-                                                        {in.path(), "directory"}}) {
+  for (const auto& [list, mentions] : std::vector<std::pair<std::string, std::string>>{
+           {in / "missing", "missing"}, {in / "empty", "no input"}, {in.path(), "directory"}}) {
     SCOPED_TRACE(list);
     const FitRun run = RunFit({"--files-from", list, "-o", out.path()});
     EXPECT_EQ(run.status, 3);
@@ -1018,7 +1022,6 @@ TEST(VelmoraFitStaleFiles, RemovedFromEachOutputFolderAtTheStart) {
   EXPECT_EQ(test::ReadBytes(out / "sub" / alive), (std::vector<std::uint8_t>{'y'}));
 }
 
-
 // --- Exit statuses a supervisor acts on --------------------------------------
 
 struct ExitCase {
@@ -1130,8 +1133,8 @@ std::vector<std::vector<std::string>> TsvRecords(const std::string& text) {
 }
 
 const std::vector<std::string> kReportHeading = {
-    "input",     "output",     "outcome",   "reason", "old_width", "old_height", "old_ratio",
-    "new_width", "new_height", "new_ratio", "dpi",    "detail"};
+    "input",     "output",    "outcome",    "reason",    "old_width", "old_height",
+    "old_ratio", "new_width", "new_height", "new_ratio", "dpi",       "detail"};
 
 // Pictures of the same name in two sub-folders are told apart in the
 // report and in the table; a failure has its kind as a word.
@@ -1149,9 +1152,9 @@ TEST(VelmoraFitReport, TsvRecordsEachPictureByItsPathBelowTheInput) {
   const auto records = TsvRecords(ReadText(reports / "r.tsv"));
   ASSERT_EQ(records.size(), 4u) << ReadText(reports / "r.tsv");
   EXPECT_EQ(records[0], kReportHeading);
-  EXPECT_EQ(records[1], (std::vector<std::string>{"x/p.png", out / "x" / "p.jpg", "written", "",
-                                                  "1200", "800", "1.500", "1200", "800", "1.500",
-                                                  "200", ""}));
+  EXPECT_EQ(records[1],
+            (std::vector<std::string>{"x/p.png", out / "x" / "p.jpg", "written", "", "1200", "800",
+                                      "1.500", "1200", "800", "1.500", "200", ""}));
   EXPECT_EQ(records[2][0], "y/p.png");
   EXPECT_EQ(records[3][0], "y/tab\\tname.png");
   EXPECT_EQ(records[3][2], "failed");
@@ -1171,8 +1174,8 @@ TEST(VelmoraFitReport, TableTellsLoosePicturesOfOneNameApart) {
   test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "y" / "p.png");
   test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "y" / "q.png");
 
-  const FitRun run = RunFit({in / "x" / "p.png", in / "y" / "p.png", in / "y" / "q.png", "-o",
-                             out.path()});
+  const FitRun run =
+      RunFit({in / "x" / "p.png", in / "y" / "p.png", in / "y" / "q.png", "-o", out.path()});
   EXPECT_EQ(run.status, 0) << run.err;
   // p-2.jpg brings the "Written as" column.
   Table table = ParseTable(run.out);
@@ -1206,8 +1209,8 @@ class VelmoraFitJsonReport : public testing::TestWithParam<JsonCase> {};
 TEST_P(VelmoraFitJsonReport, EscapesNames) {
   TempDir in, out;
   test::WritePng(test::SolidPicture(30, 20, 0x102030), in / GetParam().fileName);
-  const FitRun run = RunFit({in.path(), "-o", out.path(), "--report", "-", "--report-format",
-                             "jsonl"});
+  const FitRun run =
+      RunFit({in.path(), "-o", out.path(), "--report", "-", "--report-format", "jsonl"});
   EXPECT_EQ(run.status, 0) << run.err;
   // The table goes to standard error when the report has standard output.
   EXPECT_NE(run.err.find("Original Name"), std::string::npos) << run.err;
@@ -1265,8 +1268,7 @@ TEST_P(VelmoraFitStopped, ReportsWhatWasDoneAndExitsWith128PlusTheSignal) {
   // Waits for two records after the heading, or for the end.
   int status = 0;
   pid_t ended = 0;
-  while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
-         TsvRecords(ReadText(report)).size() < 3)
+  while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && TsvRecords(ReadText(report)).size() < 3)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (ended == 0) {
     kill(pid, signal);
@@ -1346,7 +1348,8 @@ TEST(VelmoraFitShards, ThreeShardsUnderGnuParallelMakeOneRun) {
       const std::string path = std::string(folder) + name;
       ++n;
       if (path.ends_with(".gif"))
-        test::WriteGif({test::SolidPicture(40, 30, 0x101010u * static_cast<unsigned>(n))}, in / path);
+        test::WriteGif({test::SolidPicture(40, 30, 0x101010u * static_cast<unsigned>(n))},
+                       in / path);
       else
         test::WritePng(test::NoisePicture(40, 30, static_cast<std::uint32_t>(n)), in / path);
       pictures.push_back(path);
@@ -1354,10 +1357,10 @@ TEST(VelmoraFitShards, ThreeShardsUnderGnuParallelMakeOneRun) {
 
   const FitRun one = RunFit({"-r", in.path(), "-o", whole.path()});
   ASSERT_EQ(one.status, 0) << one.err;
-  const std::string command =
-      "parallel --halt now,fail=1 " + std::string(VELMORA_FIT) + " -r '" + in.path().string() +
-      "' -o '" + parts.path().string() + "' --shard {}/3 --report '" +
-      reports.path().string() + "/{}.tsv' ::: 0 1 2 >/dev/null 2>&1";
+  const std::string command = "parallel --halt now,fail=1 " + std::string(VELMORA_FIT) + " -r '" +
+                              in.path().string() + "' -o '" + parts.path().string() +
+                              "' --shard {}/3 --report '" + reports.path().string() +
+                              "/{}.tsv' ::: 0 1 2 >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   std::map<std::string, std::vector<std::uint8_t>> a, b;
@@ -1514,8 +1517,8 @@ TEST(VelmoraFitMaxSize, FitsTheLimitOrFailsNamingIt) {
   ASSERT_EQ(rows.size(), 2u) << run.out;
   EXPECT_EQ(rows[0][0], "flat.png");
   EXPECT_EQ(rows[0][4], "330");
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"noise.png", "300", "220", "1.364", "Failed",
-                                               "too large"}));
+  EXPECT_EQ(rows[1],
+            (std::vector<std::string>{"noise.png", "300", "220", "1.364", "Failed", "too large"}));
   EXPECT_NE(run.err.find("20000 bytes"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("quality 50"), std::string::npos) << run.err;
   EXPECT_EQ(Contents(out.path()), (std::set<std::string>{"flat.jpg"}));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours kept as shot: each case reads a picture, then converts a patch
 // of its output through the output's profile with lcms2 and compares that
 // with the source colour converted through the source's own profile.

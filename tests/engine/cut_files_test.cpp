@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture file that ends early, or whose data do not decode, is refused
 // as damaged: never padded and written as if it were whole, part grey or
 // blurred.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/fit_geometry.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DpiCase{"CappedAtTheFieldsLargestValue", 65000, 100, 1.5, 0.5, 65535}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 struct FrameCase {
   const char* name;
   double w, h;
@@ -154,21 +154,20 @@ TEST_P(FrameOfZero, IsThePlainFit) {
   EXPECT_NEAR(framed.oldRatio, plain.oldRatio, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, FrameOfZero,
-    testing::Values(UnframedCase{"SameRatio", 1500, 1000, 6, 4},
-                    UnframedCase{"WideGrowsTaller", 1000, 600, 6, 4},
-                    UnframedCase{"TallGrowsWider", 600, 1000, 6, 4},
-                    UnframedCase{"PortraitGrowsTaller", 800, 1000, 6, 4},
-                    UnframedCase{"Square", 1000, 1000, 6, 4},
-                    UnframedCase{"OddBorderRowGoesBelow", 800, 1001, 6, 4},
-                    UnframedCase{"EightByTenNarrow", 1200, 1000, 10, 8},
-                    UnframedCase{"EightByTenWide", 640, 480, 10, 8},
-                    UnframedCase{"ThreeByFive", 300, 200, 5, 3},
-                    UnframedCase{"TwelveMegapixels", 4000, 3000, 6, 4},
-                    UnframedCase{"FiveBySevenPortrait", 3000, 4000, 7, 5},
-                    UnframedCase{"OnePixel", 1, 1, 6, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, FrameOfZero,
+                         testing::Values(UnframedCase{"SameRatio", 1500, 1000, 6, 4},
+                                         UnframedCase{"WideGrowsTaller", 1000, 600, 6, 4},
+                                         UnframedCase{"TallGrowsWider", 600, 1000, 6, 4},
+                                         UnframedCase{"PortraitGrowsTaller", 800, 1000, 6, 4},
+                                         UnframedCase{"Square", 1000, 1000, 6, 4},
+                                         UnframedCase{"OddBorderRowGoesBelow", 800, 1001, 6, 4},
+                                         UnframedCase{"EightByTenNarrow", 1200, 1000, 10, 8},
+                                         UnframedCase{"EightByTenWide", 640, 480, 10, 8},
+                                         UnframedCase{"ThreeByFive", 300, 200, 5, 3},
+                                         UnframedCase{"TwelveMegapixels", 4000, 3000, 6, 4},
+                                         UnframedCase{"FiveBySevenPortrait", 3000, 4000, 7, 5},
+                                         UnframedCase{"OnePixel", 1, 1, 6, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RoomCase {
   const char* name;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HEIF/AVIF, WebP and TIFF readers: pictures made here with the
 // formats' own encoders, real files from their libraries, and damaged or
 // hostile files.

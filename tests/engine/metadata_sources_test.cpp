@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A photo's own information read from every input format and carried into
 // the padded JPEG: read back with exiv2, and with exiftool as a reader of
 // its own. The tagged sources are made here: exiftool writes the tags into
 // pictures the fixtures encode, the way photo software tags them.
 #include <gtest/gtest.h>
 
-#include <exiv2/exiv2.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exiv2/exiv2.hpp>
 #include <memory>
 #include <optional>
 #include <string>

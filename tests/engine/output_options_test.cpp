@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a job may ask of its files beyond the window's settings: a frame on
 // all four sides of the print, and a quality and a file size not to pass.
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ enum class Limit { None, Roomy, BestFileExactly, AtQuality, JustBelowQuality };
 
 struct LimitCase {
   const char* name;
-  int ceiling;        // --quality: the highest quality tried
+  int ceiling;  // --quality: the highest quality tried
   Limit limit;
   int at;             // the quality whose unlimited size the limit is made from
   bool fits;          // false: the picture fails, naming the limit
@@ -259,7 +260,6 @@ TEST(SizeLimit, FailedPictureLeavesAnExistingOutputWhole) {
   EXPECT_EQ(test::ReadBytes(dir / "out.jpg"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 }
 
-
 // The search alone, over a coder that writes 1000 + 100 q bytes at quality
 // q: the exact quality each limit allows is known.
 struct SearchCase {
@@ -298,16 +298,15 @@ TEST_P(QualitySearch, FindsTheHighestQualityThatFits) {
   EXPECT_EQ(found->bytes.size(), 1000 + 100 * static_cast<std::size_t>(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, QualitySearch,
-    testing::Values(SearchCase{"FitsAtOnce", 11000, 100, 100, 1},
-                    SearchCase{"OneByteShortOfOneHundred", 10999, 100, 99, 8},
-                    SearchCase{"BetweenSteps", 8650, 100, 76, 8},
-                    SearchCase{"ExactlyTheLowest", 6000, 100, 50, 8},
-                    SearchCase{"BelowTheLowest", 5999, 100, 0, 2},
-                    SearchCase{"LowCeilingFits", 5000, 40, 40, 1},
-                    SearchCase{"LowCeilingDoesNotFit", 4999, 40, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, QualitySearch,
+                         testing::Values(SearchCase{"FitsAtOnce", 11000, 100, 100, 1},
+                                         SearchCase{"OneByteShortOfOneHundred", 10999, 100, 99, 8},
+                                         SearchCase{"BetweenSteps", 8650, 100, 76, 8},
+                                         SearchCase{"ExactlyTheLowest", 6000, 100, 50, 8},
+                                         SearchCase{"BelowTheLowest", 5999, 100, 0, 2},
+                                         SearchCase{"LowCeilingFits", 5000, 40, 40, 1},
+                                         SearchCase{"LowCeilingDoesNotFit", 4999, 40, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SizeLimit, DamagedPictureFailsAsDamagedNotAsTooLarge) {
   TempDir dir;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the output must be is built in one place from the settings the
 // window and the command line share, and the writer applies its coding.
 #include "engine/output_spec.h"

@@ -1,12 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The photo information carried into a padded JPEG: read back with exiv2,
 // and once with exiftool as a reader of its own.
 #include "engine/photo_metadata.h"
 
 #include <gtest/gtest.h>
 
-#include <exiv2/exiv2.hpp>
-
 #include <cstdio>
+#include <exiv2/exiv2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,16 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PhotoMetadataFile, ReadsTheSameInExiftool) {
   TempDir dir;
   const Written w = WriteAndRead(dir, TaggedPhoto(), MetadataPolicy::Keep);
-  const std::string command = "exiftool -s -s -s -n -Orientation -DateTimeOriginal -Model "
-                              "-Title -Keywords -ExifImageWidth -XResolution -ThumbnailLength '" +
-                              w.file.string() + "' 2>&1";
+  const std::string command =
+      "exiftool -s -s -s -n -Orientation -DateTimeOriginal -Model "
+      "-Title -Keywords -ExifImageWidth -XResolution -ThumbnailLength '" +
+      w.file.string() + "' 2>&1";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   ASSERT_NE(pipe, nullptr);
   std::string text;
   char buffer[256];
   while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) text += buffer;
-  EXPECT_EQ(text,
-            "1\n2024:05:17 09:30:00\nModel 7\nHarbour at dawn\nharbour\n60\n300\n");
+  EXPECT_EQ(text, "1\n2024:05:17 09:30:00\nModel 7\nHarbour at dawn\nharbour\n60\n300\n");
 }
 
 // A camera's JPEG, turned by its orientation 6, comes out of the pipeline
@@ -219,31 +219,31 @@ PhotoMetadata Hostile(std::vector<std::uint8_t> exif, std::string xmp = {}) {
 
 // A TIFF header whose first directory points at itself, with an absurd count.
 std::vector<std::uint8_t> LoopingExif() {
-  return {'I', 'I', 42, 0, 8, 0, 0, 0,  // header, first directory at 8
-          0xFF, 0xFF,                   // 65,535 entries
-          0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0,  // Orientation 6
-          8, 0, 0, 0};                               // next directory: itself
+  return {'I',  'I',  42, 0, 8, 0, 0, 0,              // header, first directory at 8
+          0xFF, 0xFF,                                 // 65,535 entries
+          0x12, 0x01, 3,  0, 1, 0, 0, 0, 6, 0, 0, 0,  // Orientation 6
+          8,    0,    0,  0};                         // next directory: itself
 }
 
 std::vector<std::uint8_t> OffsetsPastTheEnd() {
-  return {'M', 'M', 0, 42, 0, 0, 0, 8,  // header
-          0, 1,                         // one entry
-          0x01, 0x0F, 0, 2, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xF0,  // Make, far away
-          0, 0, 0, 0};
+  return {'M',  'M',  0, 42, 0,    0,    0,    8,                             // header
+          0,    1,                                                            // one entry
+          0x01, 0x0F, 0, 2,  0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xF0,  // Make, far away
+          0,    0,    0, 0};
 }
 
 // A camera's block whose maker note alone is larger than a segment.
 std::vector<std::uint8_t> HugeMakerNote() {
   std::vector<std::uint8_t> b = {
-      'I', 'I', 42, 0, 8, 0, 0, 0,                // header, first directory at 8
-      2, 0,                                       // two entries
-      0x10, 0x01, 2, 0, 8, 0, 0, 0, 38, 0, 0, 0,  // Model, 8 characters at 38
-      0x69, 0x87, 4, 0, 1, 0, 0, 0, 46, 0, 0, 0,  // the Exif directory at 46
-      0, 0, 0, 0,                                 // no next directory
-      'M', 'o', 'd', 'e', 'l', ' ', '7', 0,       // at 38
-      1, 0,                                       // at 46: one entry
-      0x7C, 0x92, 7, 0, 0x70, 0x11, 1, 0, 64, 0, 0, 0,  // MakerNote, 70,000 bytes at 64
-      0, 0, 0, 0};
+      'I',  'I',  42,  0,   8,    0,    0,   0,               // header, first directory at 8
+      2,    0,                                                // two entries
+      0x10, 0x01, 2,   0,   8,    0,    0,   0, 38, 0, 0, 0,  // Model, 8 characters at 38
+      0x69, 0x87, 4,   0,   1,    0,    0,   0, 46, 0, 0, 0,  // the Exif directory at 46
+      0,    0,    0,   0,                                     // no next directory
+      'M',  'o',  'd', 'e', 'l',  ' ',  '7', 0,               // at 38
+      1,    0,                                                // at 46: one entry
+      0x7C, 0x92, 7,   0,   0x70, 0x11, 1,   0, 64, 0, 0, 0,  // MakerNote, 70,000 bytes at 64
+      0,    0,    0,   0};
   b.resize(64 + 70'000, 'A');
   return b;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a picture carries beside its pixels (PictureInfo) is filled by each
 // reader and must reach the writer whole, through every source that takes
 // another's place: the upright turning, the whole picture held for the

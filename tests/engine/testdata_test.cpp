@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test pictures in tests/data: the PNG conformance suite, corrupt JPEG
 // and GIF files from other decoders' crash folders, and the EXIF
 // orientation series.

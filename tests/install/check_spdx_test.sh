@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs scripts/check-spdx.sh on a small made-up tree: it must name exactly
 # the source files without the licence line, and --fix must add the line in
 # the right place and leave everything else as it was.

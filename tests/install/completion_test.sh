@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Completes velmora-fit command lines as bash would and checks the offers.
 #   completion_test.sh COMPLETION_FILE
 set -uo pipefail

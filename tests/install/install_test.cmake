@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks what lands there: the
 # exact list of files, the icon sizes, the desktop file and the AppStream
 # metainfo by their validators, and the installed command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/http/http_wire.h"
 
 #include <gtest/gtest.h>

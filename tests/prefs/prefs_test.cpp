@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -183,11 +184,11 @@ StoredPrefs RecordExample() {
 }
 std::vector<std::byte> RecordExampleBytes() {
   std::vector<std::byte> bytes = Cat(Bytes({
-                                         'V',  'L',  'M',  'R',                           // tag
-                                         1,    0,                                         // version
-                                         18,   0,                                         // length
-                                         1,                                               // location
-                                         1,                                               // all
+                                         'V',  'L',  'M',  'R',  // tag
+                                         1,    0,                // version
+                                         18,   0,                // length
+                                         1,                      // location
+                                         1,                      // all
                                          0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x24, 0x40,  // 10.25
                                          0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F, 0x40,  // 7.75
                                      }),

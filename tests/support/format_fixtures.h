@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Fixture pictures in the formats beyond JPEG, PNG and GIF, and in the

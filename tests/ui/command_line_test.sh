@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window program's own options: --help and --version answer without a
 # display, and an unknown option is refused with a non-zero status.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The photo-information items of the Size menu: what the window's jobs
 // keep of a photo's own information, and that the choice is kept between
 // runs. The pictures are tagged and read back with exiv2, a reader of its

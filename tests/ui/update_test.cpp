@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QTcpServer>
@@ -40,8 +41,9 @@ class VersionServer : public QObject {
   QByteArray RequestLine(int i = 0) const { return requests.value(i).split('\r').front(); }
 
   static QByteArray Response(const QByteArray& status, const QByteArray& body) {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
   }
 
  private:
@@ -75,7 +77,8 @@ class VersionServer : public QObject {
     connect(timer, &QTimer::timeout, socket, [=, this] {
       if (clock->hasExpired(30000)) timer->stop();
       // Keep a little ahead of the reader, and no more.
-      else if (socket->bytesToWrite() < 65536) socket->write(streamPiece);
+      else if (socket->bytesToWrite() < 65536)
+        socket->write(streamPiece);
     });
     connect(socket, &QObject::destroyed, [clock] { delete clock; });
     timer->start(streamInterval);
@@ -110,8 +113,7 @@ class UpdateTest : public WindowFixture {
     return QString::asprintf("%02d%02d", os.major, os.minor).left(4).toLatin1();
   }
   static QByteArray RequestLine(const QByteArray& versionField) {
-    return "GET /version/versionb.html?p=1360" + versionField + "M" + OsField() +
-           "00000 HTTP/1.1";
+    return "GET /version/versionb.html?p=1360" + versionField + "M" + OsField() + "00000 HTTP/1.1";
   }
 
  private slots:
@@ -168,9 +170,9 @@ class UpdateTest : public WindowFixture {
     QCOMPARE(offer.actionCaption, "Yes");
     QCOMPARE(offer.cancelCaption, "Not Now");
     QCOMPARE(offer.alternateCaption, "Skip This Version");
-    QCOMPARE(browser_.opened,
-             opensDownloadPage ? std::vector<std::string>{"https://downloads.example/velmora"}
-                               : std::vector<std::string>{});
+    QCOMPARE(browser_.opened, opensDownloadPage
+                                  ? std::vector<std::string>{"https://downloads.example/velmora"}
+                                  : std::vector<std::string>{});
     QCOMPARE(application_->lastUpdateCheckVersion(), skipped);
 
     // The next start remembers a skipped version and asks with it; after
@@ -203,11 +205,13 @@ class UpdateTest : public WindowFixture {
     QTest::newRow("line break first") << page("200 OK", "\n1.2.4") << "";
     QTest::newRow("not found") << page("404 Not Found", "<h1>Not Found</h1>") << "";
     QTest::newRow("server error") << page("500 Internal Server Error", "9.9 broken") << "";
-    QTest::newRow("redirect") << QByteArray("HTTP/1.1 302 Found\r\nLocation: /version/v.html\r\n"
-                                            "Content-Length: 5\r\n\r\n1.2.4")
+    QTest::newRow("redirect") << QByteArray(
+                                     "HTTP/1.1 302 Found\r\nLocation: /version/v.html\r\n"
+                                     "Content-Length: 5\r\n\r\n1.2.4")
                               << "";
-    QTest::newRow("chunked") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                                           "3\r\n1.2\r\n4;ext=1\r\n.4 i\r\n0\r\n\r\n")
+    QTest::newRow("chunked") << QByteArray(
+                                    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                    "3\r\n1.2\r\n4;ext=1\r\n.4 i\r\n0\r\n\r\n")
                              << "1.2.4";
     QTest::newRow("ends with the connection")
         << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n1.2.4\n") << "1.2.4";
@@ -236,24 +240,24 @@ class UpdateTest : public WindowFixture {
     // The server promises 10 MB, sends 64 KB with no space in it and stalls.
     // The first 4 KB are enough: the offer comes at once, with the word cut
     // short, and the connection is let go.
-    server_->response = "HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\n\r\n" + QByteArray(65536, '7');
+    server_->response =
+        "HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\n\r\n" + QByteArray(65536, '7');
     server_->hangUp = false;
     dialogs_.threeWayAnswers = {platform::ThreeWayAnswer::cancel};
     StartAsking(std::chrono::seconds(60));
     QTRY_COMPARE_WITH_TIMEOUT(dialogs_.threeWayQuestions.size(), std::size_t(1), 10000);
-    QVERIFY(dialogs_.threeWayQuestions[0].message.starts_with(
-        "A new version of this program, " + std::string(32, '7') + ", is now"));
+    QVERIFY(dialogs_.threeWayQuestions[0].message.starts_with("A new version of this program, " +
+                                                              std::string(32, '7') + ", is now"));
     QTRY_COMPARE(server_->hungUpByClient, 1);
   }
 
   void endlessOrSlowAnswerIsGivenUp_data() {
     QTest::addColumn<QByteArray>("response");
     QTest::addColumn<QByteArray>("streamPiece");  // then sent again and again
-    QTest::addColumn<int>("streamInterval");     // ms
+    QTest::addColumn<int>("streamInterval");      // ms
     const QByteArray status = "HTTP/1.1 200 OK\r\n";
     QTest::newRow("silent") << QByteArray() << QByteArray() << 0;
-    QTest::newRow("endless header")
-        << status << "X-Filler: " + QByteArray(1000, 'a') + "\r\n" << 0;
+    QTest::newRow("endless header") << status << "X-Filler: " + QByteArray(1000, 'a') + "\r\n" << 0;
     QTest::newRow("header trickling") << status << QByteArray("X: 1\r\n") << 20;
     QTest::newRow("body trickling") << status + "Content-Length: 1000\r\n\r\n"
                                     << QByteArray("7") << 20;

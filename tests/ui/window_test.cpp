@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <algorithm>
 #include <QScreen>
+#include <algorithm>
 #include <fstream>
 
 #include "engine/picture_reader.h"
@@ -615,9 +616,10 @@ class WindowTest : public WindowFixture {
     QTest::addColumn<QString>("scene");
     QTest::addColumn<QString>("message");  // empty: a row says it instead
     // dst/a.jpg is another name of src/b.jpg, which the folder job reads.
-    QTest::newRow("hard link in the destination")
-        << "hardlink" << "A resized picture would replace an original.";
-    QTest::newRow("FIFO as the output") << "fifo" << "";
+    QTest::newRow("hard link in the destination") << "hardlink"
+                                                  << "A resized picture would replace an original.";
+    QTest::newRow("FIFO as the output") << "fifo"
+                                        << "";
   }
 
   void originalsStayWhole() {

@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflows/job_plan.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -300,7 +300,6 @@ TEST(UnlistableSubFolder, RefusesOrFailsItsRow) {
   EXPECT_EQ(items[0].failure->kind, FailureKind::Open);
   EXPECT_FALSE(items[1].failure.has_value());
 }
-
 
 // --- Whether a destination folds letter case ---------------------------------------
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflows/results_row.h"
 
 #include <gtest/gtest.h>
@@ -55,34 +56,34 @@ ItemResult Unread(Failure failure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ResultsRowText,
-    test::InEachLocaleCases({
-        RowCase{"Written",
-                Written(1000, 600, 1.5),
-                {"Photo 1.JPG", "1000", "600", "1.667", "1000", "667", "1.500", ""}},
-        RowCase{"ShareRoundsToWholePercent",
-                WithShare(Written(1000, 600, 1.5), 42.857),
-                {"Photo 1.JPG", "1000", "600", "1.667", "1000", "667", "1.500", "43 %"}},
-        RowCase{"ShareBelowHalfAPercent",
-                WithShare(Written(300, 200, 1.5), 0.4),
-                {"Photo 1.JPG", "300", "200", "1.500", "300", "200", "1.500", "0 %"}},
-        RowCase{"Unreadable",
-                Unread(OpenFailure("not a picture in a format this program reads")),
-                {"notes.txt", "Failed", "to open", "", "", "", "", ""}},
-        RowCase{"TooLargeToRead",
-                Unread(TooLarge("JPEG of 60000 x 60000 pixels")),
-                {"notes.txt", "Failed", "too large", "", "", "", "", ""}},
-        // Damaged data found while decoding hides the size read from the header.
-        RowCase{
-            "DamagedAfterTheHeader",
-            FailedWhile(Measured(100, 60, 1.5), OpenFailure("JPEG: premature end"), Phase::Reading),
-            {"Photo 1.JPG", "Failed", "to open", "", "", "", "", ""}},
-        RowCase{"PaddedSizeTooLarge",
-                FailedWhile(Measured(65000, 10, 1.5), TooLarge("a padded size"), Phase::Making),
-                {"Photo 1.JPG", "65000", "10", "6500.000", "Failed", "too large", "", ""}},
-        RowCase{"NotWritten",
-                FailedWhile(WithShare(Measured(100, 60, 5.0 / 3), 100), WriteFailure("full"),
-                            Phase::Making),
-                {"Photo 1.JPG", "100", "60", "1.667", "Failed", "to write", "", ""}}}),
+    test::InEachLocaleCases(
+        {RowCase{"Written",
+                 Written(1000, 600, 1.5),
+                 {"Photo 1.JPG", "1000", "600", "1.667", "1000", "667", "1.500", ""}},
+         RowCase{"ShareRoundsToWholePercent",
+                 WithShare(Written(1000, 600, 1.5), 42.857),
+                 {"Photo 1.JPG", "1000", "600", "1.667", "1000", "667", "1.500", "43 %"}},
+         RowCase{"ShareBelowHalfAPercent",
+                 WithShare(Written(300, 200, 1.5), 0.4),
+                 {"Photo 1.JPG", "300", "200", "1.500", "300", "200", "1.500", "0 %"}},
+         RowCase{"Unreadable",
+                 Unread(OpenFailure("not a picture in a format this program reads")),
+                 {"notes.txt", "Failed", "to open", "", "", "", "", ""}},
+         RowCase{"TooLargeToRead",
+                 Unread(TooLarge("JPEG of 60000 x 60000 pixels")),
+                 {"notes.txt", "Failed", "too large", "", "", "", "", ""}},
+         // Damaged data found while decoding hides the size read from the header.
+         RowCase{"DamagedAfterTheHeader",
+                 FailedWhile(Measured(100, 60, 1.5), OpenFailure("JPEG: premature end"),
+                             Phase::Reading),
+                 {"Photo 1.JPG", "Failed", "to open", "", "", "", "", ""}},
+         RowCase{"PaddedSizeTooLarge",
+                 FailedWhile(Measured(65000, 10, 1.5), TooLarge("a padded size"), Phase::Making),
+                 {"Photo 1.JPG", "65000", "10", "6500.000", "Failed", "too large", "", ""}},
+         RowCase{"NotWritten",
+                 FailedWhile(WithShare(Measured(100, 60, 5.0 / 3), 100), WriteFailure("full"),
+                             Phase::Making),
+                 {"Photo 1.JPG", "100", "60", "1.667", "Failed", "to write", "", ""}}}),
     [](const auto& info) { return test::InEachLocaleName(info); });
 
 ItemResult WrittenAt(std::uint32_t w, std::uint32_t h, int dpi) {

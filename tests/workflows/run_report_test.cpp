@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflows/run_report.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ const EscapeCase kEscapes[] = {
     {"Quote", "a\"b", "a\"b", "a\\\"b"},
     {"ControlCharacters", std::string("a\x01\x1F\x7F", 4), std::string("a\x01\x1F\x7F", 4),
      "a\\u0001\\u001f\\u007f"},
-    {"TwoThreeAndFourByteUtf8", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x93\xB7", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x93\xB7",
-     "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x93\xB7"},
+    {"TwoThreeAndFourByteUtf8", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x93\xB7",
+     "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x93\xB7", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x93\xB7"},
     // Each byte that is no part of valid UTF-8 becomes U+FFFD.
     {"LoneContinuationByte", "a\x80z", "a\x80z", "a\xEF\xBF\xBDz", true},
     {"CutSequence", "a\xE2\x82", "a\xE2\x82", "a\xEF\xBF\xBD\xEF\xBF\xBD", true},
@@ -53,9 +54,9 @@ struct WordCase {
 
 // Scripts match these words: they must not change.
 TEST(ReportWords, FailureKindsAndOutcomesAreStableWords) {
-  for (const auto& [kind, word] : {WordCase{FailureKind::Open, "open"},
-                                   WordCase{FailureKind::TooLarge, "too-large"},
-                                   WordCase{FailureKind::Write, "write"}})
+  for (const auto& [kind, word] :
+       {WordCase{FailureKind::Open, "open"}, WordCase{FailureKind::TooLarge, "too-large"},
+        WordCase{FailureKind::Write, "write"}})
     EXPECT_EQ(FailureWord(kind), word);
   EXPECT_EQ(OutcomeWord(ItemOutcome::Written), "written");
   EXPECT_EQ(OutcomeWord(ItemOutcome::Kept), "kept");
