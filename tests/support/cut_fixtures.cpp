@@ -145,42 +145,26 @@ std::size_t InHalf(const Bytes& b) { return b.size() / 2; }
 }  // namespace
 
 void WriteJpegScans(const Picture& picture, Path path, JpegScans scans) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw std::runtime_error("cannot write " + path.string());
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = picture.width;
-  info.image_height = picture.height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  const jpeg_scan_info perComponent[] = {{1, {0, 0, 0, 0}, 0, 63, 0, 0},
-                                         {1, {1, 0, 0, 0}, 0, 63, 0, 0},
-                                         {1, {2, 0, 0, 0}, 0, 63, 0, 0}};
-  switch (scans) {
-    case JpegScans::Baseline: break;
-    case JpegScans::Progressive: jpeg_simple_progression(&info); break;
-    case JpegScans::OnePerComponent:
-      info.scan_info = perComponent;
-      info.num_scans = 3;
-      break;
-    case JpegScans::ArithmeticRestart:
-      info.arith_code = TRUE;
-      info.restart_in_rows = 1;
-      break;
-  }
-  jpeg_start_compress(&info, TRUE);
-  for (std::uint32_t y = 0; y < picture.height; ++y) {
-    JSAMPROW row = const_cast<std::uint8_t*>(picture.Row(y));
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
+  static const jpeg_scan_info kPerComponent[] = {{1, {0, 0, 0, 0}, 0, 63, 0, 0},
+                                                 {1, {1, 0, 0, 0}, 0, 63, 0, 0},
+                                                 {1, {2, 0, 0, 0}, 0, 63, 0, 0}};
+  test::WriteJpegWith(
+      path, picture.width, picture.height, 3, [&](std::uint32_t y) { return picture.Row(y); },
+      [scans](jpeg_compress_struct& info) {
+        jpeg_set_quality(&info, 95, TRUE);
+        switch (scans) {
+          case JpegScans::Baseline: break;
+          case JpegScans::Progressive: jpeg_simple_progression(&info); break;
+          case JpegScans::OnePerComponent:
+            info.scan_info = kPerComponent;
+            info.num_scans = 3;
+            break;
+          case JpegScans::ArithmeticRestart:
+            info.arith_code = TRUE;
+            info.restart_in_rows = 1;
+            break;
+        }
+      });
 }
 
 std::size_t JpegScanEnd(const Bytes& b, int n) {

@@ -166,38 +166,51 @@ void WriteGif(const std::vector<Picture>& frames, const std::filesystem::path& p
   ASSERT_NE(EGifCloseFile(gif, &error), GIF_ERROR);
 }
 
+void WriteJpegWith(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
+                   int components, const std::function<const std::uint8_t*(std::uint32_t)>& row,
+                   const std::function<void(jpeg_compress_struct&)>& setUp,
+                   const std::function<void(jpeg_compress_struct&)>& afterStart) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw std::runtime_error("cannot write " + path.string());
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
+  jpeg_set_defaults(&info);
+  setUp(info);
+  jpeg_start_compress(&info, TRUE);
+  if (afterStart) afterStart(info);
+  while (info.next_scanline < height) {
+    auto* samples = const_cast<JSAMPLE*>(row(info.next_scanline));
+    jpeg_write_scanlines(&info, &samples, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(file);
+}
+
 namespace {
 
 // Encodes an RGB picture with libjpeg's own progressive modes: its simple
 // progression, or the scan script given.
 void WriteProgressive(const Picture& picture, const std::filesystem::path& path, int quality,
                       const std::vector<jpeg_scan_info>* script) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  jpeg_stdio_dest(&info, file);
-  info.image_width = picture.width;
-  info.image_height = picture.height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE);
-  if (script != nullptr) {
-    info.scan_info = script->data();
-    info.num_scans = static_cast<int>(script->size());
-  } else {
-    jpeg_simple_progression(&info);
-  }
-  jpeg_start_compress(&info, TRUE);
-  for (std::uint32_t y = 0; y < picture.height; ++y) {
-    JSAMPROW row = const_cast<std::uint8_t*>(picture.Row(y));
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
+  WriteJpegWith(
+      path, picture.width, picture.height, 3, [&](std::uint32_t y) { return picture.Row(y); },
+      [&](jpeg_compress_struct& info) {
+        jpeg_set_quality(&info, quality, TRUE);
+        if (script != nullptr) {
+          info.scan_info = script->data();
+          info.num_scans = static_cast<int>(script->size());
+        } else {
+          jpeg_simple_progression(&info);
+        }
+      });
 }
 
 }  // namespace

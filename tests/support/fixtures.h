@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,18 @@
 #include "engine/picture_reader.h"
 #include "workflows/results_row.h"
 
+struct jpeg_compress_struct;
+
 namespace velmora::test {
+
+// Codes `height` rows of `components` samples each with libjpeg into `path`.
+// `setUp` picks the coding (quality, scans, sampling) once libjpeg's
+// defaults are set; `afterStart`, when given, writes markers before the
+// rows.
+void WriteJpegWith(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
+                   int components, const std::function<const std::uint8_t*(std::uint32_t)>& row,
+                   const std::function<void(jpeg_compress_struct&)>& setUp,
+                   const std::function<void(jpeg_compress_struct&)>& afterStart = {});
 
 // A fresh folder under the system's temporary folder, removed with its contents.
 class TempDir {

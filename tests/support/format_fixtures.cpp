@@ -187,33 +187,20 @@ void WriteTiff(const std::filesystem::path& path, const TiffSpec& s,
 void WriteRawJpeg(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
                   int components, std::span<const std::uint8_t> data,
                   std::span<const std::uint8_t> icc) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw std::runtime_error("cannot write " + path.string());
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = width;
-  info.image_height = height;
-  info.input_components = components;
-  info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
-  for (int c = 0; c < info.num_components; ++c) {
-    info.comp_info[c].h_samp_factor = 1;
-    info.comp_info[c].v_samp_factor = 1;
-  }
-  jpeg_start_compress(&info, TRUE);
-  if (!icc.empty()) jpeg_write_icc_profile(&info, icc.data(), static_cast<unsigned>(icc.size()));
   const std::size_t rowBytes = std::size_t{width} * components;
-  while (info.next_scanline < height) {
-    auto* row = const_cast<JSAMPLE*>(data.data() + info.next_scanline * rowBytes);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
+  WriteJpegWith(
+      path, width, height, components, [&](std::uint32_t y) { return data.data() + y * rowBytes; },
+      [](jpeg_compress_struct& info) {
+        jpeg_set_quality(&info, 100, TRUE);
+        for (int c = 0; c < info.num_components; ++c) {
+          info.comp_info[c].h_samp_factor = 1;
+          info.comp_info[c].v_samp_factor = 1;
+        }
+      },
+      [&](jpeg_compress_struct& info) {
+        if (!icc.empty())
+          jpeg_write_icc_profile(&info, icc.data(), static_cast<unsigned>(icc.size()));
+      });
 }
 
 void WritePngWith(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
