@@ -32,21 +32,42 @@ void DescribeTheCommandLine(QCommandLineParser& parser) {
       "[PICTURE... | FOLDER]");
 }
 
-// --help and --version answer before the window system is reached, so that
-// they work without a display. Anything else, Qt's own options included,
-// waits for the application proper.
-void AnswerInformationOptions(int argc, char** argv) {
-  QCoreApplication early(argc, argv);
+// Qt prints the help with its own options only while it processes
+// --help-all, and it lists the window system's options only for an
+// application that has one; the offscreen platform needs no display.
+[[noreturn]] void ShowHelpWithQtOptions(char* program) {
+  char platformOption[] = "-platform";
+  char offscreen[] = "offscreen";
+  char* arguments[] = {program, platformOption, offscreen, nullptr};
+  int count = 3;
+  QApplication app(count, arguments);
   NameTheApplication();
   QCommandLineParser parser;
   DescribeTheCommandLine(parser);
-  if (!parser.parse(QCoreApplication::arguments())) return;
-  if (parser.isSet("help")) parser.showHelp();
-  if (parser.isSet("version")) {
-    std::printf("%s %s\n%s", qPrintable(QCoreApplication::applicationName()), velmora::kVersionText,
-                velmora::kVersionNotice);
-    std::exit(0);
+  parser.process(QStringList{QCoreApplication::arguments().value(0), "--help-all"});
+  std::exit(0);  // not reached: processing the option exits
+}
+
+// --help, --help-all and --version answer before the window system is
+// reached, so that they work without a display. Anything else, Qt's own
+// options included, waits for the application proper.
+void AnswerInformationOptions(int argc, char** argv) {
+  bool helpAll = false;
+  {
+    QCoreApplication early(argc, argv);
+    NameTheApplication();
+    QCommandLineParser parser;
+    DescribeTheCommandLine(parser);
+    if (!parser.parse(QCoreApplication::arguments())) return;
+    if (parser.isSet("help")) parser.showHelp();
+    if (parser.isSet("version")) {
+      std::printf("%s %s\n%s", qPrintable(QCoreApplication::applicationName()),
+                  velmora::kVersionText, velmora::kVersionNotice);
+      std::exit(0);
+    }
+    helpAll = parser.isSet("help-all");
   }
+  if (helpAll) ShowHelpWithQtOptions(argv[0]);
 }
 
 }  // namespace

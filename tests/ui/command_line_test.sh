@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The window program's own options: --help and --version answer without a
-# display, and an unknown option is refused with a non-zero status.
+# The window program's own options: --help, --help-all and --version answer
+# without a display, and an unknown option is refused with a non-zero status.
 set -u
 velmora=$1
 failed=0
@@ -17,6 +17,13 @@ out=$("${nodisplay[@]}" "$velmora" --version 2>&1) || fail "--version exited wit
 out=$("${nodisplay[@]}" "$velmora" --help 2>&1) || fail "--help exited with $?"
 [[ $out == *"[PICTURE... | FOLDER]"* ]] || fail "--help lacks the paths: $out"
 [[ $out == *"--version"* ]] || fail "--help lacks --version: $out"
+[[ $out == *"--help-all"* ]] || fail "--help lacks --help-all: $out"
+
+# --help lists --help-all, so it must answer the same way.
+out=$("${nodisplay[@]}" "$velmora" --help-all 2>&1) || fail "--help-all exited with $?"
+[[ $out == *"[PICTURE... | FOLDER]"* ]] || fail "--help-all lacks the paths: $out"
+[[ $out == *"--help-all"* ]] || fail "--help-all lacks itself: $out"
+[[ $out == *"--platform"* ]] || fail "--help-all lacks the window system's options: $out"
 
 out=$(QT_QPA_PLATFORM=offscreen "$velmora" --no-such-option 2>&1)
 status=$?
