@@ -67,6 +67,13 @@ struct ThreeWayQuestion {
 
 enum class ThreeWayAnswer { action, cancel, alternate };
 
+// The answer to a question that offers a box to tick against being asked
+// again.
+struct OptOutAnswer {
+  bool yes = false;
+  bool optOut = false;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -78,6 +85,8 @@ class Dialogs {
   // True when the action button was pressed.
   virtual bool Ask(const Question& question) = 0;
   virtual ThreeWayAnswer AskThreeWay(const ThreeWayQuestion& question) = 0;
+  // Ask, with a check box captioned `optOutCaption` under the question.
+  virtual OptOutAnswer AskOrOptOut(const Question& question, const std::string& optOutCaption) = 0;
   // A modal warning with an OK button.
   virtual void ShowMessage(const std::string& message, const std::string& explanation = {}) = 0;
   // A modal piece of information with an OK button.

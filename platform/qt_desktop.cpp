@@ -2,6 +2,7 @@
 #include "platform/qt_desktop.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -129,6 +130,19 @@ bool QtDialogs::Ask(const Question& question) {
   box.setDefaultButton(yes);
   box.exec();
   return box.clickedButton() == yes;
+}
+
+OptOutAnswer QtDialogs::AskOrOptOut(const Question& question, const std::string& optOutCaption) {
+  QMessageBox box(parent_);
+  SetUpBox(box, QMessageBox::Information, question.message, question.explanation);
+  QPushButton* yes = box.addButton(Q(question.actionCaption), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(yes);
+  // The box owns the check box once it is set.
+  auto* optOut = new QCheckBox(Q(optOutCaption));
+  box.setCheckBox(optOut);
+  box.exec();
+  return {box.clickedButton() == yes, optOut->isChecked()};
 }
 
 ThreeWayAnswer QtDialogs::AskThreeWay(const ThreeWayQuestion& question) {

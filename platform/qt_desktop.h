@@ -21,6 +21,7 @@ class QtDialogs final : public Dialogs {
   std::optional<Color> ChooseColor(const ColorRequest& request) override;
   bool Ask(const Question& question) override;
   ThreeWayAnswer AskThreeWay(const ThreeWayQuestion& question) override;
+  OptOutAnswer AskOrOptOut(const Question& question, const std::string& optOutCaption) override;
   void ShowMessage(const std::string& message, const std::string& explanation) override;
   void ShowNotice(const std::string& message) override;
 

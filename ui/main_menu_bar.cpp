@@ -83,7 +83,12 @@ const std::vector<MenuSpec>& Menus() {
            Command(EditNewImageFromClipboard, "New Image From Clipboard"),
        }},
       {"SizeMenu", "&Size", SizeItems()},
-      {"HelpMenu", "&Help", {Command(HelpShowHelp, "Show Help")}},
+      {"HelpMenu",
+       "&Help",
+       {
+           Command(HelpShowHelp, "Show Help"),
+           Command(HelpAskAboutPrints, "Ask About Prints After Each Job", "", Kind::Checkable),
+       }},
   };
   return menus;
 }

@@ -43,8 +43,9 @@ enum class MenuCommand {
   SizeRemoveLocation,
   SizeRemoveAllPhotoInfo,
   HelpShowHelp,
+  HelpAskAboutPrints,
 };
-inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::HelpShowHelp) + 1;
+inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::HelpAskAboutPrints) + 1;
 
 inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNames = {
     "FileProcessFile",
@@ -70,7 +71,8 @@ inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNam
     "SizeCustom",
     "SizeRemoveLocation",
     "SizeRemoveAllPhotoInfo",
-    "HelpShowHelp"};
+    "HelpShowHelp",
+    "HelpAskAboutPrints"};
 
 constexpr std::string_view CommandName(MenuCommand command) {
   return kMenuCommandNames[std::size_t(command)];

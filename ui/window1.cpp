@@ -249,6 +249,12 @@ void Window1::AddMenuHandlers() {
        }},
       {AppleAboutVelmora, [this] { ShowAbout(); }},
       {HelpShowHelp, [this] { ShowHelp(); }},
+      {HelpAskAboutPrints,
+       [this] {
+         bool& skip = session_.choices().skipPrintServiceQuestion;
+         skip = !skip;
+         menuBar_.Item(MenuCommand::HelpAskAboutPrints).setChecked(!skip);
+       }},
   };
   for (const auto& [command, handler] : handlers) menuBar_.Bind(this, command, handler);
   for (const PrintSizeInfo& info : kPrintSizes)
@@ -269,6 +275,9 @@ void Window1::Open() {
   listbox1_->setHeaderLabels(headings);
   FitColumns();
   menuBar_.UpdateAvailability();
+  // The keyboard starts on a harmless control: on the link, a stray Space
+  // would open the shop.
+  setBorderColorPushButton_->setFocus();
   application_.CheckForTheLatestVersion();
 }
 
@@ -285,6 +294,8 @@ void Window1::ReadPrefs() {
   else
     CheckCustomItem();
   ShowPhotoInfoChoices();
+  menuBar_.Item(MenuCommand::HelpAskAboutPrints)
+      .setChecked(!session_.choices().skipPrintServiceQuestion);
 }
 
 void Window1::ShowPrefs() {
@@ -388,8 +399,12 @@ void Window1::EnableMenuItems() {
     menuBar_.Item(MenuCommand::SizeRemoveLocation).setEnabled(false);
 }
 
-void Window1::DisplayAmazonDialog() {
-  if (desktop_.dialogs.Ask(PrintServiceQuestion())) desktop_.browser.Open(PrintServiceLink());
+bool Window1::DisplayAmazonDialog() {
+  const platform::OptOutAnswer answer =
+      desktop_.dialogs.AskOrOptOut(PrintServiceQuestion(), "Don't ask again");
+  if (answer.yes) desktop_.browser.Open(PrintServiceLink());
+  menuBar_.Item(MenuCommand::HelpAskAboutPrints).setChecked(!answer.optOut);
+  return answer.optOut;
 }
 
 void Window1::OpenPaths(const QStringList& paths) {

@@ -60,7 +60,7 @@ class Window1 final : public QMainWindow, private SessionView {
   // up to date.
   void EnableMenuItems();
 
-  void DisplayAmazonDialog() override;
+  bool DisplayAmazonDialog() override;
 
   // Starts the job for files and folders named by the command line or a
   // drop: see ResizeSession::OpenPaths.

@@ -126,8 +126,9 @@ void ResizeSession::AddRow(const ItemResult& result) {
 void ResizeSession::OfferPrintService() {
   // After a job that wrote nothing the rows say why; there is nothing to
   // upload.
+  if (choices_.skipPrintServiceQuestion) return;
   if (std::any_of(files_.begin(), files_.end(), [](const fs::path& f) { return !f.empty(); }))
-    view_.DisplayAmazonDialog();
+    choices_.skipPrintServiceQuestion = view_.DisplayAmazonDialog();
 }
 
 void ResizeSession::SetPreview(std::shared_ptr<const Picture> picture) {

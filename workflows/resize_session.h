@@ -37,7 +37,9 @@ class SessionView {
   virtual void PreviewChanged() = 0;
   // The print-service prompt that follows a job the user started, once it
   // has written at least one picture.
-  virtual void DisplayAmazonDialog() = 0;
+  // Asks whether to go to the print service; true when the user asks not to
+  // be asked again.
+  virtual bool DisplayAmazonDialog() = 0;
   // The job Re-Do would repeat has changed, or there is none any more.
   virtual void LastJobChanged() = 0;
 };

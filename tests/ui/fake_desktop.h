@@ -21,6 +21,8 @@ class FakeDialogs final : public platform::Dialogs {
   std::deque<std::optional<std::filesystem::path>> openAnswers, saveAnswers, folderAnswers;
   std::deque<std::optional<Color>> colorAnswers;
   std::deque<bool> askAnswers;
+  std::deque<bool> optOutAnswers;
+  std::vector<std::string> optOutCaptions;
   std::deque<platform::ThreeWayAnswer> threeWayAnswers;
 
   std::vector<platform::OpenFileRequest> openRequests;
@@ -60,6 +62,15 @@ class FakeDialogs final : public platform::Dialogs {
     const bool yes = askAnswers.front();
     askAnswers.pop_front();
     return yes;
+  }
+  // The same scripted answers as Ask; the box is left unticked unless
+  // optOutAnswers says otherwise.
+  platform::OptOutAnswer AskOrOptOut(const platform::Question& q,
+                                     const std::string& optOutCaption) override {
+    optOutCaptions.push_back(optOutCaption);
+    const bool optOut = !optOutAnswers.empty() && optOutAnswers.front();
+    if (!optOutAnswers.empty()) optOutAnswers.pop_front();
+    return {Ask(q), optOut};
   }
   platform::ThreeWayAnswer AskThreeWay(const platform::ThreeWayQuestion& q) override {
     threeWayQuestions.push_back(q);

@@ -2,6 +2,7 @@
 #include "platform/qt_desktop.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
@@ -80,6 +81,40 @@ class QtDesktopTest : public QObject {
     QCOMPARE(captions, QStringList({"Not Now", "Skip This Version", "Yes"}));
     QCOMPARE(shown, QString::fromStdString(message));
     QVERIFY(shownPlain);
+  }
+
+  void optOutQuestion_data() {
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << false << "Yes" << true;
+    QTest::newRow("ticked, then yes") << true << "Yes" << true;
+    QTest::newRow("ticked, then cancel") << true << "Cancel" << false;
+    QTest::newRow("Escape") << false << "Escape" << false;
+  }
+  void optOutQuestion() {
+    QFETCH(bool, tick);
+    QFETCH(QString, press);
+    QFETCH(bool, yes);
+    QtDialogs dialogs;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box->checkBox() == nullptr) return;
+      caption = box->checkBox()->text();
+      if (tick) box->checkBox()->click();
+      if (press == "Escape") {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      for (QAbstractButton* b : box->buttons())
+        if (b->text().remove('&') == press) b->click();
+    });
+    const platform::OptOutAnswer answer =
+        dialogs.AskOrOptOut({"Go to the shop?", "", "Yes"}, "Don't ask again");
+    QCOMPARE(caption, QString("Don't ask again"));
+    QCOMPARE(answer.yes, yes);
+    QCOMPARE(answer.optOut, tick);
   }
 
   void noticeShowsTheApplicationIcon_data() {

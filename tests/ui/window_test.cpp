@@ -332,6 +332,56 @@ class WindowTest : public WindowFixture {
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
   }
 
+  // The question after each job can be turned off from the question itself,
+  // stays off across starts, and the Help menu brings it back.
+  void printServiceQuestionCanBeSilenced() {
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 300, 200);
+    QVERIFY(Item("HelpAskAboutPrints")->isChecked());
+    dialogs_.optOutAnswers.push_back(true);
+    ResizeImage(input, Make("out/1.jpg"));
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+    QCOMPARE(dialogs_.optOutCaptions, std::vector<std::string>{"Don't ask again"});
+    QVERIFY(browser_.opened.empty());
+    QVERIFY(!Item("HelpAskAboutPrints")->isChecked());
+
+    dialogs_.askAnswers.clear();
+    dialogs_.openAnswers.push_back(input);
+    dialogs_.saveAnswers.push_back(Make("out/2.jpg"));
+    Item("FileProcessFile")->trigger();
+    QVERIFY(fs::exists(root_ / "out/2.jpg"));
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+
+    Restart();
+    QVERIFY(!Item("HelpAskAboutPrints")->isChecked());
+    dialogs_.openAnswers.push_back(input);
+    dialogs_.saveAnswers.push_back(Make("out/3.jpg"));
+    Item("FileProcessFile")->trigger();
+    QVERIFY(fs::exists(root_ / "out/3.jpg"));
+    QCOMPARE(dialogs_.questions.size(), std::size_t{1});
+
+    // Asked again: a "Yes" without the box ticked opens the service.
+    Item("HelpAskAboutPrints")->trigger();
+    QVERIFY(Item("HelpAskAboutPrints")->isChecked());
+    ResizeImage(input, Make("out/4.jpg"), true);
+    QCOMPARE(dialogs_.questions.size(), std::size_t{2});
+    QCOMPARE(browser_.opened, std::vector<std::string>{PrintServiceLink()});
+    Restart();
+    QVERIFY(Item("HelpAskAboutPrints")->isChecked());
+  }
+
+  // At start the keyboard rests on a control that does something harmless,
+  // never on the link, which a stray Space would follow.
+  void startsAwayFromTheLink() {
+    QApplication::setActiveWindow(window_.get());
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("SetBorderColorPushButton"));
+    dialogs_.colorAnswers.push_back(std::nullopt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(dialogs_.colorRequests.size(), std::size_t{1});
+    QVERIFY(browser_.opened.empty());
+  }
+
   // A picture that is gone gets a failure row that says so, on a first run
   // as on Re-Do, and no prompt.
   void missingPicture() {

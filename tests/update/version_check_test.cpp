@@ -35,6 +35,9 @@ class NoDialogs final : public platform::Dialogs {
   }
   std::optional<Color> ChooseColor(const platform::ColorRequest&) override { return {}; }
   bool Ask(const platform::Question&) override { return false; }
+  platform::OptOutAnswer AskOrOptOut(const platform::Question&, const std::string&) override {
+    return {};
+  }
   platform::ThreeWayAnswer AskThreeWay(const platform::ThreeWayQuestion& q) override {
     offers.push_back(q.message);
     return platform::ThreeWayAnswer::cancel;
