@@ -3,6 +3,7 @@
 
 #include <QMenuBar>
 #include <QPalette>
+#include <QShortcut>
 #include <QTextEdit>
 
 #include "ui/help_document.h"
@@ -42,6 +43,9 @@ HelpWindow::HelpWindow(MainMenuBar& bar)
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   resize(QSize(600, 400) + QSize(0, menuBar()->sizeHint().height()));
+  // Escape closes the help, as it does a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::Show() {

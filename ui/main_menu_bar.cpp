@@ -63,8 +63,9 @@ const std::vector<MenuSpec>& Menus() {
       {"FileMenu",
        "&File",
        {
-           Command(FileProcessFile, "Resize Image...", "Cmd+O"),
-           Command(FileProcessDirectory, "Resize Directory..."),
+           Command(FileProcessFile, "&Resize Image...", "Cmd+O"),
+           Command(FileProcessDirectory, "Resize &Directory...", "Cmd+Shift+O"),
+           Command(FileReDo, "Re-D&o", "Cmd+R"),
            Command(FileQuit, "&Quit", "Cmd+Q", Kind::Quit),
        }},
       {"EditMenu",
@@ -74,20 +75,21 @@ const std::vector<MenuSpec>& Menus() {
            Separator("EditSeparator1"),
            Command(EditCut, "Cu&t", "Cmd+X"),
            Command(EditCopy, "&Copy", "Cmd+C"),
-           Command(EditPaste, "&Paste", "Cmd+V"),
+           Command(EditPaste, "&Paste"),
            Command(EditClear, "&Delete"),
            Separator("EditSeparator2"),
            Command(EditSelectAll, "Select &All", "Cmd+A"),
-           Command(AppleAboutVelmora, "About Velmora...", "", Kind::About),
-           Command(EditCopyResizedImage, "Copy Resized Image"),
-           Command(EditNewImageFromClipboard, "New Image From Clipboard"),
+           Command(AppleAboutVelmora, "&About Velmora...", "", Kind::About),
+           Command(EditCopyResizedImage, "Copy &Resized Image"),
+           // Ctrl+V: see UpdateStandardEditing.
+           Command(EditNewImageFromClipboard, "&New Image From Clipboard"),
        }},
       {"SizeMenu", "&Size", SizeItems()},
       {"HelpMenu",
        "&Help",
        {
-           Command(HelpShowHelp, "Show Help"),
-           Command(HelpAskAboutPrints, "Ask About Prints After Each Job", "", Kind::Checkable),
+           Command(HelpShowHelp, "Show &Help", "F1"),
+           Command(HelpAskAboutPrints, "&Ask About Prints After Each Job", "", Kind::Checkable),
        }},
   };
   return menus;
@@ -188,6 +190,8 @@ MainMenuBar::MainMenuBar() {
   connect(&Item(MenuCommand::FileQuit), &QAction::triggered, qApp, &QApplication::closeAllWindows,
           Qt::QueuedConnection);
   AddStandardEditing();
+  // What the items offer follows the keyboard from control to control.
+  connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::UpdateAvailability);
 }
 
 MainMenuBar::~MainMenuBar() {
@@ -256,6 +260,12 @@ void MainMenuBar::AddStandardEditing() {
 
 void MainMenuBar::UpdateStandardEditing() {
   const bool text = FocusedTextControl() != nullptr;
+  // Ctrl+V pastes into the text field that has the keyboard; anywhere else
+  // in a window it makes a new image of the clipboard's picture. Only one
+  // item holds the key at a time, so the menu shows what it will do.
+  const QKeySequence paste = Shortcut("Cmd+V");
+  Item(MenuCommand::EditPaste).setShortcut(text ? paste : QKeySequence());
+  Item(MenuCommand::EditNewImageFromClipboard).setShortcut(text ? QKeySequence() : paste);
   for (MenuCommand command : kStandardEditing) Item(command).setEnabled(text);
 }
 

@@ -21,6 +21,7 @@ namespace velmora {
 enum class MenuCommand {
   FileProcessFile,
   FileProcessDirectory,
+  FileReDo,
   FileQuit,
   EditUndo,
   EditCut,
@@ -50,6 +51,7 @@ inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::HelpAs
 inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNames = {
     "FileProcessFile",
     "FileProcessDirectory",
+    "FileReDo",
     "FileQuit",
     "EditUndo",
     "EditCut",

@@ -234,6 +234,7 @@ void Window1::AddMenuHandlers() {
   const std::pair<MenuCommand, MainMenuBar::Handler> handlers[] = {
       {FileProcessFile, [this] { session_.ProcessFile(); }},
       {FileProcessDirectory, [this] { session_.ProcessDirectory(); }},
+      {FileReDo, [this] { session_.ReDo(); }},
       {EditCopyResizedImage, [this] { session_.CopyResizedImage(); }},
       {EditNewImageFromClipboard, [this] { session_.NewImageFromClipboard(); }},
       {SizeCustom, [this] { OpenCustomSizeWindow(); }},
@@ -397,6 +398,7 @@ void Window1::EnableMenuItems() {
   menuBar_.Item(MenuCommand::EditNewImageFromClipboard).setEnabled(desktop_.clipboard.HasPicture());
   if (session_.choices().removeAllPhotoInfo)
     menuBar_.Item(MenuCommand::SizeRemoveLocation).setEnabled(false);
+  if (!session_.ReDoAvailable()) menuBar_.Item(MenuCommand::FileReDo).setEnabled(false);
 }
 
 bool Window1::DisplayAmazonDialog() {
@@ -433,7 +435,10 @@ void Window1::dropEvent(QDropEvent* event) {
       this, [this, paths] { OpenPaths(paths); }, Qt::QueuedConnection);
 }
 
-void Window1::LastJobChanged() { reDoPushButton_->setVisible(session_.ReDoAvailable()); }
+void Window1::LastJobChanged() {
+  reDoPushButton_->setVisible(session_.ReDoAvailable());
+  menuBar_.UpdateAvailability();
+}
 
 void Window1::ChooseBorderColor() {
   const std::optional<Color> chosen =

@@ -3,14 +3,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <fstream>
 
 #include "engine/picture_reader.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/help_window.h"
 #include "ui/print_service.h"
 
 using namespace velmora;
@@ -152,23 +155,27 @@ class WindowTest : public WindowFixture {
     for (QMenu* menu : menuBar_->menus()) titles << menu->objectName() + "=" + menu->title();
     QCOMPARE(titles,
              QStringList({"FileMenu=&File", "EditMenu=&Edit", "SizeMenu=&Size", "HelpMenu=&Help"}));
+    // Ctrl+V belongs to Paste while a text field has the keyboard, and to
+    // New Image From Clipboard otherwise.
+    QVERIFY(QApplication::focusWidget() == nullptr ||
+            qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
     QStringList edit;
     for (QAction* a : Menu("EditMenu")->actions())
       edit << a->objectName() + "=" + (a->isSeparator() ? "-" : a->text()) + "=" +
                   a->shortcut().toString(QKeySequence::PortableText);
-    QCOMPARE(edit,
-             QStringList(
-                 {"EditUndo=&Undo=Ctrl+Z", "EditSeparator1=-=", "EditCut=Cu&t=Ctrl+X",
-                  "EditCopy=&Copy=Ctrl+C", "EditPaste=&Paste=Ctrl+V",
-                  "EditClear=&Delete=", "EditSeparator2=-=", "EditSelectAll=Select &All=Ctrl+A",
-                  "AppleAboutVelmora=About Velmora...=", "EditCopyResizedImage=Copy Resized Image=",
-                  "EditNewImageFromClipboard=New Image From Clipboard="}));
+    QCOMPARE(edit, QStringList({"EditUndo=&Undo=Ctrl+Z", "EditSeparator1=-=", "EditCut=Cu&t=Ctrl+X",
+                                "EditCopy=&Copy=Ctrl+C", "EditPaste=&Paste=", "EditClear=&Delete=",
+                                "EditSeparator2=-=", "EditSelectAll=Select &All=Ctrl+A",
+                                "AppleAboutVelmora=&About Velmora...=",
+                                "EditCopyResizedImage=Copy &Resized Image=",
+                                "EditNewImageFromClipboard=&New Image From Clipboard=Ctrl+V"}));
     QStringList file, size;
     for (QAction* a : Menu("FileMenu")->actions()) file << a->objectName() + "=" + a->text();
     for (QAction* a : Menu("SizeMenu")->actions())
       size << a->objectName() + "=" + a->text() + (a->isCheckable() ? "" : "=not checkable");
-    QCOMPARE(file, QStringList({"FileProcessFile=Resize Image...",
-                                "FileProcessDirectory=Resize Directory...", "FileQuit=&Quit"}));
+    QCOMPARE(file, QStringList({"FileProcessFile=&Resize Image...",
+                                "FileProcessDirectory=Resize &Directory...", "FileReDo=Re-D&o",
+                                "FileQuit=&Quit"}));
     QCOMPARE(size,
              QStringList({"Sizex5=3x5", "Sizex6=4x6", "Sizex7=5x7", "Sizex10=8x10", "Sizex14=11x14",
                           "Sizex18=12x18", "Sizex20=16x20", "Sizex30=20x30", "SizeCustom=Custom...",
@@ -179,8 +186,18 @@ class WindowTest : public WindowFixture {
       const std::string_view name = CommandName(MenuCommand(c));
       QCOMPARE(&menuBar_->Item(MenuCommand(c)), Item(std::string(name).c_str()));
     }
-    QCOMPARE(Item("FileProcessFile")->shortcut(), QKeySequence("Ctrl+O"));
-    QCOMPARE(Item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+    const std::pair<const char*, const char*> keys[] = {{"FileProcessFile", "Ctrl+O"},
+                                                        {"FileProcessDirectory", "Ctrl+Shift+O"},
+                                                        {"FileReDo", "Ctrl+R"},
+                                                        {"FileQuit", "Ctrl+Q"},
+                                                        {"HelpShowHelp", "F1"}};
+    for (const auto& [item, key] : keys) QCOMPARE(Item(item)->shortcut(), QKeySequence(key));
+    // Every item can be reached by a letter of its own caption.
+    for (QMenu* menu : menuBar_->menus())
+      for (QAction* a : menu->actions())
+        QVERIFY2(a->isSeparator() || a->text().contains('&') || a->text().startsWith("Custom") ||
+                     menu->objectName() == "SizeMenu",
+                 qPrintable(a->objectName()));
     QCOMPARE(Item("FileQuit")->text(), QString("&Quit"));
     QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
     // Typing the shortcut starts the same job as the menu.
@@ -189,6 +206,53 @@ class WindowTest : public WindowFixture {
     dialogs_.openAnswers.push_back(std::nullopt);
     QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(dialogs_.openRequests.size(), std::size_t{1});
+  }
+
+  // The keys a user reaches for: each starts what its item does.
+  void shortcuts() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // Ctrl+Shift+O asks for a folder.
+    dialogs_.folderAnswers.push_back(std::nullopt);
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(dialogs_.folderRequests.size(), std::size_t{1});
+
+    // Ctrl+R repeats the last job, and is unavailable while there is none.
+    QVERIFY(!Item("FileReDo")->isEnabled());
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 300, 200);
+    const fs::path output = Make("out/a.jpg");
+    ResizeImage(input, output);
+    QVERIFY(Item("FileReDo")->isEnabled());
+    fs::remove(output);
+    QTest::keyClick(window_.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(fs::exists(output));
+
+    // Ctrl+V makes a new image of the clipboard's picture, unless a text
+    // field has the keyboard: then it pastes there.
+    Picture copied(30, 20);
+    for (std::uint32_t y = 0; y < copied.height; ++y)
+      std::fill_n(copied.Row(y), copied.RowBytes(), std::uint8_t{0x80});
+    clipboard_.picture = copied;
+    auto* threshold = Control<QLineEdit>("automaticBorderColorthresholdTextField");
+    threshold->setFocus();
+    threshold->clear();
+    QApplication::clipboard()->setText("42");
+    QTest::keyClick(threshold, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(threshold->text(), QString("42"));
+    QCOMPARE(dialogs_.saveRequests.size(), std::size_t{1});
+    Control<QPushButton>("SetBorderColorPushButton")->setFocus();
+    dialogs_.saveAnswers.push_back(std::nullopt);
+    QTest::keyClick(window_.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dialogs_.saveRequests.size(), std::size_t{2});
+
+    // F1 shows help; Escape closes it.
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    QTRY_VERIFY(window_->helpWindow() != nullptr && window_->helpWindow()->isVisible());
+    QPointer<HelpWindow> help = window_->helpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help.data()));
+    QTest::keyClick(help->findChild<QWidget*>("TextArea1"), Qt::Key_Escape);
+    QTRY_VERIFY(help.isNull());
   }
 
   void singleImage_data() {
