@@ -22,6 +22,7 @@
 #include "engine/picture_reader.h"
 #include "ui/help_document.h"
 #include "workflows/fact_lists.h"
+#include "workflows/resize_session.h"
 #include "workflows/results_row.h"
 
 namespace velmora {
@@ -412,15 +413,37 @@ TEST(WindowOptions, ManualDescribesTheHelpsOptions) {
     EXPECT_TRUE(offered.contains(option)) << option << " is in velmora(1) only";
 }
 
-// The metainfo offers the same picture types as the desktop file opens.
-TEST(PictureTypes, MetainfoMatchesTheDesktopFile) {
-  std::set<std::string> desktop, metainfo;
+std::set<std::string> DesktopFileTypes() {
+  std::set<std::string> desktop;
   const std::string entry = ReadSource("data/org.velmora.Velmora.desktop");
   const std::size_t at = entry.find("\nMimeType=");
-  ASSERT_NE(at, std::string::npos);
+  if (at == std::string::npos) return desktop;
   std::istringstream types(entry.substr(at + 10, entry.find('\n', at + 1) - at - 10));
   for (std::string type; std::getline(types, type, ';');)
     if (!type.empty()) desktop.insert(type);
+  return desktop;
+}
+
+// The open dialog offers every name ending a reader knows, and nothing
+// else; the desktop file opens each of the dialog's picture types.
+TEST(PictureTypes, OpenDialogOffersEveryReadersEndings) {
+  std::set<std::string> readers, dialog;
+  for (const PictureReader* reader : PictureReaders())
+    for (std::string_view ending : reader->extensions)
+      readers.insert(std::string(ending.substr(1)));
+  const std::set<std::string> desktop = DesktopFileTypes();
+  for (const platform::FileType& type : job_text::ReadableTypes()) {
+    dialog.insert(type.extensions.begin(), type.extensions.end());
+    EXPECT_TRUE(desktop.contains(type.name)) << type.name << " is not in the desktop file";
+  }
+  EXPECT_EQ(dialog, readers);
+}
+
+// The metainfo offers the same picture types as the desktop file opens.
+TEST(PictureTypes, MetainfoMatchesTheDesktopFile) {
+  const std::set<std::string> desktop = DesktopFileTypes();
+  ASSERT_FALSE(desktop.empty());
+  std::set<std::string> metainfo;
   const std::string xml = ReadSource("data/org.velmora.Velmora.metainfo.xml.in");
   const std::regex mediatype("<mediatype>([^<]*)</mediatype>");
   for (auto it = std::sregex_iterator(xml.begin(), xml.end(), mediatype);
