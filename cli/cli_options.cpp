@@ -15,6 +15,7 @@
 
 #include "engine/fit_geometry.h"
 #include "engine/number_text.h"
+#include "engine/size_limit.h"
 #include "workflows/fact_lists.h"
 #include "workflows/results_row.h"
 
@@ -88,12 +89,14 @@ std::string UsageText() {
       "                            same inputs\n"
       "      --dry-run             print each picture and its output; write nothing\n"
       "      --quality N           JPEG quality, 1-100; default 100; with --max-size,\n"
-      "                            the highest quality tried\n"
-      "      --max-size SIZE       the largest file, such as 800K or 20M (powers of\n"
-      "                            1000: 20M is 20,000,000 bytes); each picture takes\n"
-      "                            the highest quality whose file fits, and fails if\n"
-      "                            even quality 50 (or --quality, when lower) does\n"
-      "                            not fit\n"
+      "                            the highest quality tried\n";
+  text += Wrapped("      --max-size SIZE       ",
+                  "the largest file, such as 800K or 20M (powers of 1000: 20M is 20,000,000 "
+                  "bytes); each picture takes the highest quality whose file fits, and fails if "
+                  "even quality " +
+                      std::to_string(kLowestLimitedQuality) +
+                      " (or --quality, when lower) does not fit");
+  text +=
       "      --frame WIDTH         a margin of WIDTH on all four sides of the print,\n"
       "                            in the border colour, such as 0.25in, 3mm or 0.5cm\n"
       "                            (inches without an ending); default 0\n"
