@@ -15,60 +15,113 @@
 
 #include "engine/fit_geometry.h"
 #include "engine/number_text.h"
+#include "engine/size_limit.h"
+#include "workflows/fact_lists.h"
+#include "workflows/results_row.h"
 
 namespace velmora::cli {
 
-const char* const kUsage =
-    "usage: velmora-fit [options] INPUT... -o OUTPUT\n"
-    "       velmora-fit [options] --files-from LIST [INPUT...] -o OUTPUT\n"
-    "       velmora-fit [options] - -o -   (one picture from standard input to\n"
-    "                                       standard output; the table goes to\n"
-    "                                       standard error)\n"
-    "  -s, --size SIZE           3x5 4x6 5x7 8x10 11x14 12x18 16x20 20x30, any WxH in\n"
-    "                            inches (8.5x11), in cm or mm (13x18cm, 130x180mm),\n"
-    "                            or A4 or A5; default 4x6\n"
-    "  -b, --border-color COLOR  #RRGGBB; default #FFFFFF\n"
-    "  -a, --auto-border         take the border colour from the picture's edge\n"
-    "  -t, --threshold PERCENT   share the edge colour must reach, 0-100; default 100\n"
-    "  -j, --jobs N              pictures processed at once; default: one per core\n"
-    "  -o, --output PATH         output file (one input picture) or folder\n"
-    "  -r, --recursive           take the pictures of sub-folders too, into matching\n"
-    "                            sub-folders of the output folder\n"
-    "  -n, --no-clobber          leave existing output files as they are\n"
-    "      --no-location         leave out where the photos were taken (GPS, place)\n"
-    "      --strip               leave out all photo information (date, camera,\n"
-    "                            captions...); the colour profile stays\n"
-    "      --memory SIZE         memory the pictures in work may take together, such\n"
-    "                            as 512M or 2G; default: a quarter of the machine's\n"
-    "                            memory, at most 2G\n"
-    "      --files-from LIST     also take the inputs named in LIST, one a line\n"
-    "                            (- reads them from standard input)\n"
-    "  -0, --null                names in LIST end with a NUL byte (find -print0)\n"
-    "      --base DIR            each picture given by itself goes to its path below\n"
-    "                            DIR, mirrored below the output folder (folders made\n"
-    "                            as needed); a picture outside DIR stops the job\n"
-    "      --report FILE         write a record of each picture to FILE as soon as\n"
-    "                            it ends (- for standard output)\n"
-    "      --report-format FMT   tsv (default) or jsonl\n"
-    "      --shard K/N           take only part K of N (K from 0 to N-1), chosen by\n"
-    "                            a hash of each picture's path; give every part the\n"
-    "                            same inputs\n"
-    "      --dry-run             print each picture and its output file; write nothing\n"
-    "      --quality N           JPEG quality, 1-100; default 100; with --max-size,\n"
-    "                            the highest quality tried\n"
-    "      --max-size SIZE       the largest file, such as 800K or 20M (powers of\n"
-    "                            1000: 20M is 20,000,000 bytes); each picture takes\n"
-    "                            the highest quality whose file fits, and fails if\n"
-    "                            even quality 50 does not fit\n"
-    "      --frame WIDTH         a margin of WIDTH on all four sides of the print,\n"
-    "                            in the border colour, such as 0.25in, 3mm or 0.5cm\n"
-    "                            (inches without an ending); default 0\n"
-    "  -h, --help                show this help\n"
-    "      --version             show the version\n"
-    "exit status: 0 every picture written (or left as it was with -n); 1 some\n"
-    "pictures failed; 2 the command line is wrong; 3 an input, the list or the\n"
-    "output could not be used at all (nothing was written); 130 or 143 stopped by\n"
-    "SIGINT or SIGTERM after the pictures in work were finished.\n";
+namespace {
+
+// `head` and then `words`, wrapped at spaces into lines of at most 80
+// characters; the lines after the first are indented as far as `head` goes.
+std::string Wrapped(const std::string& head, std::string_view words) {
+  constexpr std::size_t kWidth = 80;
+  std::string text = head, line;
+  auto flush = [&] {
+    text += line + '\n';
+    line.clear();
+  };
+  while (!words.empty()) {
+    const std::size_t space = std::min(words.find(' '), words.size());
+    const std::string_view word = words.substr(0, space);
+    words.remove_prefix(std::min(space + 1, words.size()));
+    const std::size_t used = head.size() + line.size() + (line.empty() ? 0 : 1) + word.size();
+    if (!line.empty() && used > kWidth) {
+      flush();
+      text += std::string(head.size(), ' ');
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  flush();
+  return text;
+}
+
+std::string UsageText() {
+  std::string text =
+      "usage: velmora-fit [options] INPUT... -o OUTPUT\n"
+      "       velmora-fit [options] --files-from LIST [INPUT...] -o OUTPUT\n"
+      "       velmora-fit [options] - -o -   (one picture from standard input to\n"
+      "                                       standard output; the table goes to\n"
+      "                                       standard error)\n";
+  text += Wrapped("  -s, --size SIZE           ",
+                  StandardSizeNames(" ") +
+                      ", any WxH in inches (8.5x11), in cm or mm (13x18cm, 130x180mm), or A4 or "
+                      "A5; default 4x6");
+  text +=
+      "  -b, --border-color COLOR  #RRGGBB; default #FFFFFF\n"
+      "  -a, --auto-border         take the border colour from the picture's edge\n"
+      "  -t, --threshold PERCENT   share the edge colour must reach, 0-100; default 100\n"
+      "  -j, --jobs N              pictures processed at once, 1-256; default: one per\n"
+      "                            core\n"
+      "  -o, --output PATH         output file (one input picture) or folder\n"
+      "  -r, --recursive           take the pictures of sub-folders too, into matching\n"
+      "                            sub-folders of the output folder\n"
+      "  -n, --no-clobber          leave existing output files as they are\n"
+      "      --no-location         leave out where the photos were taken (GPS, place)\n"
+      "      --strip               leave out all photo information (date, camera,\n"
+      "                            captions...); the colour profile stays\n"
+      "      --memory SIZE         memory the pictures in work may take together, such\n"
+      "                            as 512M or 2G; default: a quarter of the machine's\n"
+      "                            memory, at most 2G\n"
+      "      --files-from LIST     also take the inputs named in LIST, one a line\n"
+      "                            (- reads them from standard input)\n"
+      "  -0, --null                names in LIST end with a NUL byte (find -print0)\n"
+      "      --base DIR            each picture given by itself goes to its path below\n"
+      "                            DIR, mirrored below the output folder (folders made\n"
+      "                            as needed); a picture outside DIR stops the job\n"
+      "      --report FILE         write a record of each picture to FILE as soon as\n"
+      "                            it ends (- for standard output)\n"
+      "      --report-format FMT   tsv (default) or jsonl\n"
+      "      --shard K/N           take only part K of N (K from 0 to N-1), chosen by\n"
+      "                            a hash of each picture's path; give every part the\n"
+      "                            same inputs\n"
+      "      --dry-run             print each picture and its output; write nothing\n"
+      "      --quality N           JPEG quality, 1-100; default 100; with --max-size,\n"
+      "                            the highest quality tried\n";
+  text += Wrapped("      --max-size SIZE       ",
+                  "the largest file, such as 800K or 20M (powers of 1000: 20M is 20,000,000 "
+                  "bytes); each picture takes the highest quality whose file fits, and fails if "
+                  "even quality " +
+                      std::to_string(kLowestLimitedQuality) +
+                      " (or --quality, when lower) does not fit");
+  text +=
+      "      --frame WIDTH         a margin of WIDTH on all four sides of the print,\n"
+      "                            in the border colour, such as 0.25in, 3mm or 0.5cm\n"
+      "                            (inches without an ending); default 0\n"
+      "      --srgb                convert the pixels from the picture's own colour\n"
+      "                            profile (ICC or HEIF nclx) to sRGB and tag the\n"
+      "                            output with a compact sRGB profile; an untagged\n"
+      "                            picture is left as it is; off by default (the\n"
+      "                            profile is kept)\n";
+  text += Wrapped("      --min-dpi N           ",
+                  "the print density below which a picture's row warns of low resolution; "
+                  "default " +
+                      std::to_string(kLowDotsPerInch));
+  text +=
+      "  -h, --help                show this help\n"
+      "      --version             show the version\n"
+      "exit status: 0 every picture written (or left as it was with -n); 1 some\n"
+      "pictures failed; 2 the command line is wrong; 3 an input, the list or the\n"
+      "output could not be used at all (nothing was written); 130 or 143 stopped by\n"
+      "SIGINT or SIGTERM after the pictures in work were finished.\n";
+  return text;
+}
+
+}  // namespace
+
+const std::string kUsage = UsageText();
 
 namespace {
 
@@ -283,9 +336,8 @@ bool ParseSize(const std::string& text, FitSettings& settings, std::string& erro
   double side1 = 0, side2 = 0;
   if (cross == std::string_view::npos || !ParseNumber(sides.substr(0, cross), side1) ||
       !ParseNumber(sides.substr(cross + 1), side2)) {
-    error = "'" + text +
-            "' is not a print size: give one of 3x5 4x6 5x7 8x10 11x14 12x18 16x20 "
-            "20x30, WxH in inches such as 8.5x11, in cm or mm such as 13x18cm, or A4 or A5";
+    error = "'" + text + "' is not a print size: give one of " + StandardSizeNames(" ") +
+            ", WxH in inches such as 8.5x11, in cm or mm such as 13x18cm, or A4 or A5";
     return false;
   }
   if (unit != nullptr) return accept(side1 / unit->perInch, side2 / unit->perInch);
@@ -471,6 +523,16 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
                       options.sizeName + " print: twice the frame must be less than its short " +
                       "side, " + FormatGeneral(shortSide) + " in"};
   return options;
+}
+
+std::vector<std::string> OptionNames() {
+  std::vector<std::string> names;
+  for (const option& o : kLongOptions)
+    if (o.name != nullptr) names.push_back(std::string("--") + o.name);
+  // The short letters, past the leading '-' and ':' and each value's ':'.
+  for (const char* c = kShortOptions; *c != '\0'; ++c)
+    if (*c != '-' && *c != ':') names.push_back(std::string("-") + *c);
+  return names;
 }
 
 std::vector<std::filesystem::path> SplitFileList(std::string_view text, char separator) {

@@ -58,7 +58,13 @@ struct UsageError {
   std::string message;
 };
 
-extern const char* const kUsage;
+// What --help shows; its standard sizes come from kPrintSizes, so that the
+// text names every size the table holds.
+extern const std::string kUsage;
+
+// Every option the parser takes, as it is written: "--size", "-s", ...
+// (the documents are checked against this list).
+std::vector<std::string> OptionNames();
 
 // Parses the command line (without the program name).
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>& args);

@@ -20,6 +20,7 @@ packages=(
   librsvg2-bin                    # renders the icon's PNGs from its SVG
   desktop-file-utils appstream    # validate the desktop file and the metainfo
   dpkg-dev file lintian           # build the Debian package and check it
+  man-db                          # formats the manual pages, warnings shown, in a test
   clang-format                    # the layout check (the format-check target)
 )
 

@@ -5,11 +5,18 @@
 
 #include "ui/print_service.h"
 #include "version.h"
+#include "workflows/fact_lists.h"
+#include "workflows/results_row.h"
 
 namespace velmora {
 
 QString HelpDocument() {
   const QString link = QString::fromStdString(PrintServiceLink());
+  // The lists come from the code's own tables, so that they name every size
+  // and every format the program knows.
+  const QString sizes = QString::fromStdString(StandardSizeNames());
+  const QString formats = QString::fromStdString(ReadableFormatNames());
+  const QString lowDpi = QString::number(kLowDotsPerInch);
   QStringList text;
   auto line = [&text](const QString& paragraph) { text << paragraph; };
 
@@ -23,12 +30,24 @@ QString HelpDocument() {
   line("");
   line("WHAT VELMORA DOES");
   line(
-      "A photo-print service prints on paper of fixed shapes: 4x6, 5x7, 8x10 inches and so on. A "
+      "A photo-print service prints on paper of fixed shapes, such as 4x6 or 5x7 inches. A "
       "picture of another shape is cropped to fit, and part of it is lost. Velmora adds a border "
       "to two opposite sides of the picture (above and below, or left and right) so that it has "
       "exactly the shape of the print size you choose. Nothing is cut off and nothing is scaled: "
-      "every pixel of the picture is kept as it is. Velmora reads JPEG, PNG and GIF pictures and "
-      "always writes a JPEG at the highest quality, ready to upload to the online print service.");
+      "every pixel of the picture is kept as it is. Velmora always writes a JPEG at the highest "
+      "quality, with the picture's colour profile and a resolution that prints it at the chosen "
+      "size, ready to upload to the online print service.");
+  line("The Size menu offers " + sizes +
+       " inches, and Size > Custom... any other two sides in inches. A landscape picture stays "
+       "landscape and a portrait stays portrait.");
+  line("");
+  line("PICTURES VELMORA READS");
+  line("Velmora reads " + formats +
+       " pictures (HEIF includes the HEIC pictures that phones take). A file is read in the "
+       "format its first bytes show, whatever its name says; only when they show none does "
+       "the ending of its name decide. HEIF and AVIF give their primary image, TIFF its first "
+       "page, an animated GIF or WebP its first frame. Pictures are turned upright first, as "
+       "the camera recorded.");
   line("");
   line("RESIZING ONE IMAGE");
   line(
@@ -41,10 +60,18 @@ QString HelpDocument() {
       "the Threshold percentage of them, and the fixed colour otherwise.");
   line("3. Choose File > Resize Image... (Ctrl+O) and select the picture.");
   line(
-      "4. Choose the name and folder of the new file. Velmora writes it, shows it in the preview "
-      "and adds a row to the list below: the picture's name, its old width, height and shape, "
-      "its new width, height and shape and, with the automatic colour, the share of the edge "
-      "that the most common colour covers.");
+      "4. Choose the name and folder of the new file; a name typed without .jpg or .jpeg gets "
+      ".jpg added. Velmora writes it, shows it in the preview and adds a row to the list "
+      "below: the picture's name, its old width, height and shape, its new width, height and "
+      "shape and, with the automatic colour, the share of the edge that the most common colour "
+      "covers.");
+  line(
+      "A row's tooltip names the written file and its print resolution in dots per inch (dpi), "
+      "or says why the picture failed. A warning sign at the start of a row marks a picture "
+      "below " +
+      lowDpi +
+      " dpi at the chosen print size: it has too few pixels for a sharp print of that size "
+      "and may look soft. Choose a smaller print size for it, or a picture with more pixels.");
   line(
       "5. Not happy with the colour or the size? Change them and click Re-Do: the same picture is "
       "done again into the same file. With the automatic colour, the Threshold column helps you "
@@ -53,7 +80,11 @@ QString HelpDocument() {
       "Edit > Copy Resized Image puts the picture in the preview on the clipboard. Edit > New "
       "Image From Clipboard resizes the picture on the clipboard in the same way; its row is "
       "named temp.jpg.");
-  line("When you are done, upload the new file to the print service: " + link);
+  line(
+      "After a job that wrote at least one picture, Velmora asks whether you want to go to the "
+      "print service; Yes opens its page in your web browser. When you are done, upload the "
+      "new file to the print service: " +
+      link);
   line("");
   line("RESIZING A WHOLE DIRECTORY");
   line("1. Choose the print size and the border colour as above.");
@@ -63,7 +94,13 @@ QString HelpDocument() {
       "is written there under its own name ending in .jpg. A file of that name that is already "
       "there is replaced without warning.");
   line(
-      "4. A row is listed for every entry of the directory, in name order. A file that is not a "
+      "When two pictures would get the same name (holiday.jpg and holiday.png both become "
+      "holiday.jpg), the first in name order keeps it and each later one gets the first free "
+      "name of holiday-2.jpg, holiday-3.jpg and so on. All names are decided before the first "
+      "picture is written, so a result never replaces another result of the same job.");
+  line(
+      "4. A row is listed for every entry of the directory, in name order; hidden entries (whose "
+      "names start with a point) are left out. A file that is not a "
       "picture gets a row saying it failed to open. A large directory shows its progress and can "
       "be cancelled; the pictures finished so far are kept. Double-click a row to see its result "
       "in the preview. Re-Do does the whole directory again with the current settings.");
@@ -89,6 +126,32 @@ QString HelpDocument() {
       "Either way the colour profile stays, so the colours print as they look, and so does "
       "the resolution that prints the picture at the chosen size. Both choices are kept for "
       "the next time you start Velmora.");
+  line("");
+  line("SEVERAL PICTURES AND DRAG AND DROP");
+  line(
+      "Drop pictures or a folder on the main window to resize them; the originals stay where "
+      "they are. One picture is done as with Resize Image...: Velmora asks for the name of the "
+      "new file. One folder is done as with Resize Directory...: Velmora asks for the "
+      "destination directory. Several pictures make one job, in the order they came, into a "
+      "destination directory you choose, which must not hold any of them; results that would "
+      "share a name are numbered as above, and Re-Do does the same pictures again. A name that "
+      "is not a picture, or a folder dropped together with anything else, is refused with a "
+      "message.");
+  line("");
+  line("THE COMMAND LINE");
+  line(
+      "Pictures and folders named when Velmora starts are opened as if they were dropped on "
+      "the window: velmora holiday.jpg, velmora ~/Scans, or velmora beach.jpg dunes.png "
+      "sea.gif. velmora --help and velmora --version answer without opening the window.");
+  line(
+      "The command velmora-fit does the same work without a window, for scripts and for many "
+      "pictures at once, for example: velmora-fit -s 5x7 holiday.jpg -o holiday-5x7.jpg. It "
+      "also asks for what some laboratories want, which the window has no setting for: "
+      "--quality N codes the JPEG at quality N (1 to 100, 100 by default), --max-size SIZE "
+      "keeps every file below a size such as 20M by taking the highest quality whose file "
+      "fits, --frame WIDTH adds a margin such as 3mm on all four sides, --srgb converts the "
+      "colours to sRGB, and --min-dpi N moves the low-resolution warning to N dpi. "
+      "velmora-fit --help lists all of its options, and man velmora-fit describes them.");
   line("");
   line("THIS HELP");
   line(

@@ -49,8 +49,10 @@ expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit "$folder/hol"
 expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit -s 4x6 -o "$folder/hol"
 expect "$folder/holiday.jpg $folder/holiday.png" velmora-fit --files-from "$folder/h"
 expect "--quality" velmora-fit --qu
-expect "--max-size --memory" velmora-fit --m
+expect "--max-size --memory --min-dpi" velmora-fit --m
 expect "--frame --files-from" velmora-fit --f
 expect "" velmora-fit --frame ""
 expect "" velmora-fit --max-size = ""
+expect "--srgb --strip --shard --size" velmora-fit --s
+expect "" velmora-fit --min-dpi ""
 exit $status
