@@ -73,22 +73,26 @@ QString HelpDocument() {
       " dpi at the chosen print size: it has too few pixels for a sharp print of that size "
       "and may look soft. Choose a smaller print size for it, or a picture with more pixels.");
   line(
-      "5. Not happy with the colour or the size? Change them and click Re-Do: the same picture is "
-      "done again into the same file. With the automatic colour, the Threshold column helps you "
+      "5. Not happy with the colour or the size? Change them and click Re-Do (or File > Re-Do, "
+      "Ctrl+R): the same picture is done again into the same file. With the automatic colour, the "
+      "Threshold column helps you "
       "choose a threshold for the next try.");
   line(
       "Edit > Copy Resized Image puts the picture in the preview on the clipboard. Edit > New "
-      "Image From Clipboard resizes the picture on the clipboard in the same way; its row is "
-      "named temp.jpg.");
+      "Image From Clipboard (Ctrl+V, while no text field has the keyboard) resizes the picture "
+      "on the clipboard in the same way; its row is named temp.jpg.");
   line(
       "After a job that wrote at least one picture, Velmora asks whether you want to go to the "
-      "print service; Yes opens its page in your web browser. When you are done, upload the "
-      "new file to the print service: " +
+      "print service; Yes opens its page in your web browser. Tick \"Don't ask again\" to "
+      "stop the question; Help > Ask About Prints After Each Job brings it back. When you are "
+      "done, upload the new file to the print service: " +
       link);
   line("");
   line("RESIZING A WHOLE DIRECTORY");
   line("1. Choose the print size and the border colour as above.");
-  line("2. Choose File > Resize Directory... and select the directory that holds the pictures.");
+  line(
+      "2. Choose File > Resize Directory... (Ctrl+Shift+O) and select the directory that holds "
+      "the pictures.");
   line(
       "3. Select the destination directory. It must not be the source directory. Every picture "
       "is written there under its own name ending in .jpg. A file of that name that is already "
@@ -142,7 +146,8 @@ QString HelpDocument() {
   line(
       "Pictures and folders named when Velmora starts are opened as if they were dropped on "
       "the window: velmora holiday.jpg, velmora ~/Scans, or velmora beach.jpg dunes.png "
-      "sea.gif. velmora --help and velmora --version answer without opening the window.");
+      "sea.gif. velmora --help, velmora --help-all and velmora --version answer without opening "
+      "the window.");
   line(
       "The command velmora-fit does the same work without a window, for scripts and for many "
       "pictures at once, for example: velmora-fit -s 5x7 holiday.jpg -o holiday-5x7.jpg. It "
@@ -155,7 +160,8 @@ QString HelpDocument() {
   line("");
   line("THIS HELP");
   line(
-      "Help > Show Help opens this window, or brings it to the front. You may select and copy the "
+      "Help > Show Help (F1) opens this window, or brings it to the front; Escape closes it. You "
+      "may select and copy the "
       "text; changes you make to it are not kept. While this window is in front, the commands "
       "of the main window are not available: click the main window to use them again.");
   line("");
