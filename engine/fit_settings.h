@@ -24,7 +24,12 @@ struct FitSettings {
   double borderWidth = 0;  // kept and stored, never applied to a picture
 };
 
+// New sizes are added at the end: the preferences store a size by its
+// place here.
 enum class PrintSize { X5, X6, X7, X10, X14, X18, X20, X30 };
+
+// The unit a length is shown and typed in.
+enum class LengthUnit { Inch, Centimetre, Millimetre };
 
 struct PrintSizeInfo {
   PrintSize size;

@@ -18,8 +18,12 @@ class Writer {
   void U16(std::uint16_t value) {
     for (int shift = 0; shift < 16; shift += 8) out_.push_back(std::byte((value >> shift) & 0xFF));
   }
+  void U8(std::uint8_t value) { out_.push_back(std::byte{value}); }
   void U32(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out_.push_back(std::byte((value >> shift) & 0xFF));
+  }
+  void U64(std::uint64_t value) {
+    for (int shift = 0; shift < 64; shift += 8) out_.push_back(std::byte((value >> shift) & 0xFF));
   }
   void Double(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -38,6 +42,7 @@ class Reader {
   // A flag of the record: only 0 and 1 are flags; any other byte is damage,
   // which reads as the default, false.
   bool StrictBool() { return Byte() == 1; }
+  std::uint8_t U8() { return Byte(); }
   std::uint16_t U16() {
     std::uint16_t value = 0;
     for (int shift = 0; shift < 16; shift += 8) value |= std::uint16_t(Byte() << shift);
@@ -48,11 +53,12 @@ class Reader {
     for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t{Byte()} << shift;
     return value;
   }
-  double Double() {
-    std::uint64_t bits = 0;
-    for (int shift = 0; shift < 64; shift += 8) bits |= std::uint64_t{Byte()} << shift;
-    return std::bit_cast<double>(bits);
+  std::uint64_t U64() {
+    std::uint64_t value = 0;
+    for (int shift = 0; shift < 64; shift += 8) value |= std::uint64_t{Byte()} << shift;
+    return value;
   }
+  double Double() { return std::bit_cast<double>(U64()); }
 
  private:
   std::uint8_t Byte() {
@@ -68,12 +74,17 @@ class Reader {
 unsigned Channel(std::uint32_t stored) { return std::min<std::uint32_t>(stored, 255); }
 
 constexpr std::byte kRecordTag[] = {std::byte{'V'}, std::byte{'L'}, std::byte{'M'}, std::byte{'R'}};
-// The fields of version 1: two flags and two doubles.
-constexpr std::size_t kRecordFieldBytes = 1 + 1 + 8 + 8;
+// The fields of version 1: two flags and two doubles; version 2 adds the
+// output choices, the questions and the unit.
+constexpr std::size_t kVersion1FieldBytes = 1 + 1 + 8 + 8;
+constexpr std::size_t kRecordFieldBytes = kVersion1FieldBytes + 1 + 1 + 8 + 2 + 1 + 1 + 1 + 1;
 
 bool RecordHoldsDefaults(const StoredPrefs& prefs) {
   return !prefs.removeLocation && !prefs.removeAllPhotoInfo && prefs.customSide1 == 0 &&
-         prefs.customSide2 == 0;
+         prefs.customSide2 == 0 && prefs.jpegQuality == 0 && !prefs.convertToSrgb &&
+         prefs.maxOutputBytes == 0 && prefs.minDotsPerInch == 0 &&
+         !prefs.skipPrintServiceQuestion && !prefs.includeSubfolders && prefs.lengthUnit == 0 &&
+         prefs.standardSize == 0;
 }
 
 // Writes the record over the start of the zeroed block.
@@ -86,6 +97,14 @@ void EncodeRecord(const StoredPrefs& prefs, std::vector<std::byte>& out) {
   w.Bool(prefs.removeAllPhotoInfo);
   w.Double(prefs.customSide1);
   w.Double(prefs.customSide2);
+  w.U8(prefs.jpegQuality);
+  w.Bool(prefs.convertToSrgb);
+  w.U64(prefs.maxOutputBytes);
+  w.U16(prefs.minDotsPerInch);
+  w.Bool(prefs.skipPrintServiceQuestion);
+  w.Bool(prefs.includeSubfolders);
+  w.U8(prefs.lengthUnit);
+  w.U8(prefs.standardSize);
   std::copy(record.begin(), record.end(), out.begin());
 }
 
@@ -109,10 +128,21 @@ void DecodeRecord(std::span<const std::byte> bytes, StoredPrefs& prefs) {
   const double side1 = r.Double();
   const double side2 = r.Double();
   // The two sides are one value: a record cut between them holds neither.
-  if (fields.size() >= kRecordFieldBytes) {
+  if (fields.size() >= kVersion1FieldBytes) {
     prefs.customSide1 = side1;
     prefs.customSide2 = side2;
   }
+  // Each later field is whole in one read; one cut short reads as zero.
+  prefs.jpegQuality = r.U8();
+  prefs.convertToSrgb = r.StrictBool();
+  const std::uint64_t maxBytes = r.U64();
+  if (fields.size() >= kVersion1FieldBytes + 10) prefs.maxOutputBytes = maxBytes;
+  const std::uint16_t minDpi = r.U16();
+  if (fields.size() >= kVersion1FieldBytes + 12) prefs.minDotsPerInch = minDpi;
+  prefs.skipPrintServiceQuestion = r.StrictBool();
+  prefs.includeSubfolders = r.StrictBool();
+  prefs.lengthUnit = r.U8();
+  prefs.standardSize = r.U8();
 }
 
 }  // namespace

@@ -26,6 +26,19 @@ struct StoredPrefs {
   // while a standard size is.
   double customSide1 = 0;
   double customSide2 = 0;
+  // The output choices, each 0 for its default.
+  std::uint8_t jpegQuality = 0;  // 1-100; 0: 100
+  bool convertToSrgb = false;
+  std::uint64_t maxOutputBytes = 0;  // 0: no limit
+  std::uint16_t minDotsPerInch = 0;  // 0: the usual threshold
+  bool skipPrintServiceQuestion = false;
+  bool includeSubfolders = false;
+  // The unit sides and the frame are shown and typed in: 0 inches, 1
+  // centimetres, 2 millimetres.
+  std::uint8_t lengthUnit = 0;
+  // The standard size in force as its number in the size table plus one; 0
+  // leaves it to the whole sides after the block, as earlier versions do.
+  std::uint8_t standardSize = 0;
 };
 
 // The file is a reserved block of 4000 bytes, then the values in this
@@ -39,17 +52,25 @@ struct StoredPrefs {
 // its size and every earlier value its place:
 //
 //   0  tag      4 bytes  "VLMR"
-//   4  version  16 bits  the last layout its writer knew (1 here)
+//   4  version  16 bits  the last layout its writer knew (2 here)
 //   6  length   16 bits  how many bytes of fields follow
 //   8  fields, each at a fixed place:
 //        +0   remove location               1 byte, 0 or 1
 //        +1   remove all photo information  1 byte, 0 or 1
 //        +2   custom side 1                 double, 0 for a standard size
 //        +10  custom side 2                 double
+//      version 2 adds:
+//        +18  JPEG quality                  1 byte, 1-100 (0: 100)
+//        +19  convert to sRGB               1 byte, 0 or 1
+//        +20  largest output file           64 bits, bytes (0: no limit)
+//        +28  least print density           16 bits, dots per inch (0: 150)
+//        +30  skip the print-service question  1 byte, 0 or 1
+//        +31  include sub-folders           1 byte, 0 or 1
+//        +32  unit of lengths               1 byte, 0 in, 1 cm, 2 mm
+//        +33  standard size                 1 byte, its number + 1 (0: none)
 //
-// A later version appends its fields (JPEG quality, a file size limit,
-// conversion to sRGB, a frame, a least print density, questions not to ask
-// again) and raises the version and the length; a reader takes the fields
+// A later version appends its fields and raises the version and the
+// length; a reader takes the fields
 // it knows that the length covers and passes over the rest. Every field's
 // default is its zero, so a block of zeros, a record cut short or one that
 // leaves a field out all read as the defaults. A record is recognised by
@@ -60,7 +81,7 @@ struct StoredPrefs {
 inline constexpr std::size_t kReservedPrefsBytes = 4000;
 inline constexpr std::size_t kPrefsFileSize = kReservedPrefsBytes + 1 + 8 + 3 * 4 + 8 + 3 * 4;
 inline constexpr std::size_t kPrefsRecordHeaderBytes = 8;
-inline constexpr std::uint16_t kPrefsRecordVersion = 1;
+inline constexpr std::uint16_t kPrefsRecordVersion = 2;
 
 // The record is left out, and the block written as zeros, while each of
 // its values is its default: the file is then the one earlier versions

@@ -9,6 +9,9 @@ namespace velmora {
 
 namespace {
 
+// No lab asks for more; a larger number is damage.
+constexpr int kMostMinDpi = 10000;
+
 // Whether the stored custom sides can be taken at their word: both finite
 // and above zero, and each rounding to the whole side stored after the
 // block, which every version writes. Damaged bytes seldom pass all three.
@@ -17,6 +20,21 @@ bool CustomSidesUsable(const StoredPrefs& stored) {
   const double side2 = stored.customSide2;
   return std::isfinite(side1) && std::isfinite(side2) && CustomSidesValid(side1, side2) &&
          WholeSide(side1) == WholeSide(stored.size1) && WholeSide(side2) == WholeSide(stored.size2);
+}
+
+void RestoreOutputChoices(const StoredPrefs& stored, WindowChoices& choices) {
+  const WindowChoices first;
+  choices.quality =
+      stored.jpegQuality >= 1 && stored.jpegQuality <= 100 ? stored.jpegQuality : first.quality;
+  choices.maxBytes = stored.maxOutputBytes;
+  choices.convertToSrgb = stored.convertToSrgb;
+  choices.minDotsPerInch = stored.minDotsPerInch >= 1 && stored.minDotsPerInch <= kMostMinDpi
+                               ? stored.minDotsPerInch
+                               : first.minDotsPerInch;
+  choices.skipPrintServiceQuestion = stored.skipPrintServiceQuestion;
+  choices.includeSubfolders = stored.includeSubfolders;
+  choices.lengthUnit =
+      stored.lengthUnit <= 2 ? static_cast<LengthUnit>(stored.lengthUnit) : first.lengthUnit;
 }
 
 }  // namespace
@@ -45,6 +63,7 @@ RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings) 
   RestoredPrefs restored;
   restored.choices.removeLocation = stored.removeLocation;
   restored.choices.removeAllPhotoInfo = stored.removeAllPhotoInfo;
+  RestoreOutputChoices(stored, restored.choices);
   std::optional<std::string> caption;
   if (stored.customSide1 != 0 || stored.customSide2 != 0) {
     if (CustomSidesUsable(stored))
@@ -82,6 +101,19 @@ StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateChe
     stored.customSide1 = settings.size1;
     stored.customSide2 = settings.size2;
   }
+  // Defaults are stored as zeros, so that a user who never changes them
+  // keeps the file earlier versions write.
+  const WindowChoices first;
+  if (choices.quality != first.quality && choices.quality >= 1 && choices.quality <= 100)
+    stored.jpegQuality = static_cast<std::uint8_t>(choices.quality);
+  stored.convertToSrgb = choices.convertToSrgb;
+  stored.maxOutputBytes = choices.maxBytes;
+  if (choices.minDotsPerInch != first.minDotsPerInch && choices.minDotsPerInch >= 1 &&
+      choices.minDotsPerInch <= kMostMinDpi)
+    stored.minDotsPerInch = static_cast<std::uint16_t>(choices.minDotsPerInch);
+  stored.skipPrintServiceQuestion = choices.skipPrintServiceQuestion;
+  stored.includeSubfolders = choices.includeSubfolders;
+  stored.lengthUnit = static_cast<std::uint8_t>(choices.lengthUnit);
   return stored;
 }
 

@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+inline constexpr int kDefaultMinDotsPerInch = 150;
+
 // What a first start uses: no automatic colour, a threshold of 100 %, a
 // white border, no extra border width, no skipped version, and 4x6.
 StoredPrefs FirstStartPrefs();
@@ -22,6 +24,16 @@ struct WindowChoices {
   // The two photo-information items, each as the user left it.
   bool removeLocation = false;
   bool removeAllPhotoInfo = false;
+  // The output's JPEG quality (1-100), or the highest tried under a limit.
+  int quality = 100;
+  // The largest file a picture may become, in bytes; 0: no limit.
+  std::uint64_t maxBytes = 0;
+  bool convertToSrgb = false;
+  // A print density below this many dots per inch warns of low resolution.
+  int minDotsPerInch = kDefaultMinDotsPerInch;
+  bool skipPrintServiceQuestion = false;
+  bool includeSubfolders = false;
+  LengthUnit lengthUnit = LengthUnit::Inch;
   bool operator==(const WindowChoices&) const = default;
 };
 
@@ -47,8 +59,10 @@ struct RestoredPrefs {
 // stored whole side; any other stored size (a damaged value, or a custom one
 // an earlier version wrote) gives 4x6, so that the settings always hold the
 // size the Size menu shows. The photo-information choices come back as
-// stored. A value outside its range falls back on its own to its first-start
-// value: a threshold outside 0 to 100 % or not a number, a border width
+// stored, and so do the output choices, the questions and the unit. A value
+// outside its range falls back on its own to its first-start value: a
+// quality above 100, a least density above 10000, an unknown unit, a
+// threshold outside 0 to 100 % or not a number, a border width
 // below zero or not finite, a skipped version below zero or above the
 // highest version number a request can carry (so "none skipped").
 RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings);

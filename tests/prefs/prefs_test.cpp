@@ -73,6 +73,14 @@ void ExpectSame(const StoredPrefs& got, const StoredPrefs& want) {
   EXPECT_EQ(got.removeAllPhotoInfo, want.removeAllPhotoInfo);
   EXPECT_EQ(got.customSide1, want.customSide1);
   EXPECT_EQ(got.customSide2, want.customSide2);
+  EXPECT_EQ(got.jpegQuality, want.jpegQuality);
+  EXPECT_EQ(got.convertToSrgb, want.convertToSrgb);
+  EXPECT_EQ(got.maxOutputBytes, want.maxOutputBytes);
+  EXPECT_EQ(got.minDotsPerInch, want.minDotsPerInch);
+  EXPECT_EQ(got.skipPrintServiceQuestion, want.skipPrintServiceQuestion);
+  EXPECT_EQ(got.includeSubfolders, want.includeSubfolders);
+  EXPECT_EQ(got.lengthUnit, want.lengthUnit);
+  EXPECT_EQ(got.standardSize, want.standardSize);
 }
 
 TEST(PrefsFormat, WritesTheExactLayout) {
@@ -172,27 +180,45 @@ FitSettings Before() {
 }
 
 // The example with the values of the record in the reserved block: both
-// photo-information items on, and the custom size 10.25 x 7.75 in force,
-// whose sides the whole-number fields after the block store as 10 and 8.
+// photo-information items on, the custom size 10.25 x 7.75 in force, whose
+// sides the whole-number fields after the block store as 10 and 8, quality
+// 90 under a 20 MB limit in sRGB, 200 dpi at least, no print-service
+// question, sub-folders included and lengths in centimetres.
 StoredPrefs RecordExample() {
   StoredPrefs prefs = Example();
   prefs.removeLocation = true;
   prefs.removeAllPhotoInfo = true;
   prefs.customSide1 = 10.25;
   prefs.customSide2 = 7.75;
+  prefs.jpegQuality = 90;
+  prefs.convertToSrgb = true;
+  prefs.maxOutputBytes = 20'000'000;
+  prefs.minDotsPerInch = 200;
+  prefs.skipPrintServiceQuestion = true;
+  prefs.includeSubfolders = true;
+  prefs.lengthUnit = 1;
+  prefs.standardSize = 0;
   return prefs;
 }
 std::vector<std::byte> RecordExampleBytes() {
   std::vector<std::byte> bytes = Cat(Bytes({
                                          'V',  'L',  'M',  'R',  // tag
-                                         1,    0,                // version
-                                         18,   0,                // length
+                                         2,    0,                // version
+                                         34,   0,                // length
                                          1,                      // location
                                          1,                      // all
                                          0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x24, 0x40,  // 10.25
                                          0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F, 0x40,  // 7.75
+                                         90,                                              // quality
+                                         1,                                               // sRGB
+                                         0x00, 0x2D, 0x31, 0x01, 0x00, 0x00, 0x00, 0x00,  // 20 MB
+                                         200,  0,                                         // dpi
+                                         1,  // no question
+                                         1,  // sub-folders
+                                         1,  // cm
+                                         0,  // no standard size
                                      }),
-                                     Zeros(4000 - 26));
+                                     Zeros(4000 - 42));
   const std::vector<std::byte> after = ExampleBytes();
   bytes.insert(bytes.end(), after.begin() + 4000, after.end());
   return bytes;
@@ -230,6 +256,14 @@ TEST(PrefsRecord, EachValueAloneIsWritten) {
          p.customSide1 = 8.5;
          p.customSide2 = 11;
        }},
+      {"quality", [](StoredPrefs& p) { p.jpegQuality = 1; }},
+      {"sRGB", [](StoredPrefs& p) { p.convertToSrgb = true; }},
+      {"limit", [](StoredPrefs& p) { p.maxOutputBytes = 0xFEDC'BA98'7654'3210; }},
+      {"dpi", [](StoredPrefs& p) { p.minDotsPerInch = 0xFFFF; }},
+      {"question", [](StoredPrefs& p) { p.skipPrintServiceQuestion = true; }},
+      {"sub-folders", [](StoredPrefs& p) { p.includeSubfolders = true; }},
+      {"unit", [](StoredPrefs& p) { p.lengthUnit = 2; }},
+      {"standard size", [](StoredPrefs& p) { p.standardSize = 9; }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
@@ -314,8 +348,8 @@ const SpoiledRecordCase kSpoiledRecords[] = {
     // A later writer's record has more fields, which are not read.
     {"LongerRecordOfALaterVersion", [](std::vector<std::byte>& b) {
        b[4] = std::byte{7};
-       b[6] = std::byte{60};
-       std::fill(b.begin() + 26, b.begin() + 68, std::byte{0xEE}); },
+       b[6] = std::byte{76};
+       std::fill(b.begin() + 42, b.begin() + 84, std::byte{0xEE}); },
      true, true, true, std::nullopt, 10.25, 7.75},
     // A record not recognised as one gives every value of it its default.
     {"TagSpoiled", [](std::vector<std::byte>& b) { b[1] = std::byte{'X'}; },
@@ -335,6 +369,102 @@ const SpoiledRecordCase kSpoiledRecords[] = {
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Prefs, SpoiledRecord, ::testing::ValuesIn(kSpoiledRecords),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One thing done to the record of RecordExampleBytes(), and the window's
+// output choices restored from it.
+struct SpoiledChoicesCase {
+  const char* name;
+  void (*spoil)(std::vector<std::byte>& bytes);
+  int quality;
+  std::uint64_t maxBytes;
+  bool srgb;
+  int minDpi;
+  bool skipQuestion, subfolders;
+  LengthUnit unit;
+};
+
+void PrintTo(const SpoiledChoicesCase& c, std::ostream* os) { *os << c.name; }
+
+class SpoiledChoices : public ::testing::TestWithParam<SpoiledChoicesCase> {};
+
+TEST_P(SpoiledChoices, FallBackPerValue) {
+  const SpoiledChoicesCase& c = GetParam();
+  std::vector<std::byte> bytes = RecordExampleBytes();
+  c.spoil(bytes);
+  FitSettings settings = Before();
+  const WindowChoices got = RestoreSettings(DecodePrefs(bytes), settings).choices;
+  EXPECT_EQ(got.quality, c.quality);
+  EXPECT_EQ(got.maxBytes, c.maxBytes);
+  EXPECT_EQ(got.convertToSrgb, c.srgb);
+  EXPECT_EQ(got.minDotsPerInch, c.minDpi);
+  EXPECT_EQ(got.skipPrintServiceQuestion, c.skipQuestion);
+  EXPECT_EQ(got.includeSubfolders, c.subfolders);
+  EXPECT_EQ(got.lengthUnit, c.unit);
+  // The fields of the first version are read whatever follows them.
+  EXPECT_TRUE(got.removeLocation);
+  EXPECT_TRUE(got.customSize);
+}
+
+constexpr std::size_t kQualityAt = 26, kSrgbAt = 27, kLimitAt = 28, kDpiAt = 36, kUnitAt = 40;
+constexpr std::uint64_t k20MB = 20'000'000;
+constexpr auto kCm = LengthUnit::Centimetre;
+constexpr auto kIn = LengthUnit::Inch;
+
+// clang-format off
+const SpoiledChoicesCase kSpoiledChoices[] = {
+    {"GoodRecord", [](std::vector<std::byte>&) {}, 90, k20MB, true, 200, true, true, kCm},
+    // What the first version wrote: every later choice takes its default.
+    {"FirstVersionRecord", [](std::vector<std::byte>& b) {
+       b[4] = std::byte{1};
+       b[6] = std::byte{18};
+       std::fill(b.begin() + 26, b.begin() + 42, std::byte{0}); },
+     100, 0, false, 150, false, false, kIn},
+    // A length that ends inside the limit keeps the choices before it.
+    {"CutInsideTheLimit", [](std::vector<std::byte>& b) { b[6] = std::byte{25}; },
+     90, 0, true, 150, false, false, kIn},
+    {"QualityAboveHundred", [](std::vector<std::byte>& b) { b[kQualityAt] = std::byte{101}; },
+     100, k20MB, true, 200, true, true, kCm},
+    {"QualityOneIsKept", [](std::vector<std::byte>& b) { b[kQualityAt] = std::byte{1}; },
+     1, k20MB, true, 200, true, true, kCm},
+    {"SrgbTwo", [](std::vector<std::byte>& b) { b[kSrgbAt] = std::byte{2}; },
+     90, k20MB, false, 200, true, true, kCm},
+    {"LimitOneByteIsKept", [](std::vector<std::byte>& b) {
+       std::fill(b.begin() + kLimitAt, b.begin() + kLimitAt + 8, std::byte{0});
+       b[kLimitAt] = std::byte{1}; },
+     90, 1, true, 200, true, true, kCm},
+    {"DpiFromDamage", [](std::vector<std::byte>& b) { b[kDpiAt] = std::byte{0xFF}; b[kDpiAt + 1] = std::byte{0xFF}; },
+     90, k20MB, true, 150, true, true, kCm},
+    {"DpiTenThousandIsKept", [](std::vector<std::byte>& b) { b[kDpiAt] = std::byte{0x10}; b[kDpiAt + 1] = std::byte{0x27}; },
+     90, k20MB, true, 10000, true, true, kCm},
+    {"UnknownUnit", [](std::vector<std::byte>& b) { b[kUnitAt] = std::byte{3}; },
+     90, k20MB, true, 200, true, true, kIn},
+    {"Millimetres", [](std::vector<std::byte>& b) { b[kUnitAt] = std::byte{2}; },
+     90, k20MB, true, 200, true, true, LengthUnit::Millimetre},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Prefs, SpoiledChoices, ::testing::ValuesIn(kSpoiledChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefsSettings, OutputChoicesComeBack) {
+  WindowChoices choices;
+  choices.quality = 72;
+  choices.maxBytes = 5'000'000;
+  choices.convertToSrgb = true;
+  choices.minDotsPerInch = 300;
+  choices.skipPrintServiceQuestion = true;
+  choices.includeSubfolders = true;
+  choices.lengthUnit = LengthUnit::Millimetre;
+  FitSettings settings = Before();
+  SelectSize(settings, PrintSize::X7);
+  const StoredPrefs stored = DecodePrefs(EncodePrefs(PrefsToStore(settings, 0, choices)));
+  FitSettings next = Before();
+  EXPECT_EQ(RestoreSettings(stored, next).choices, choices);
+  // The defaults are stored as zeros: the file is the one earlier versions write.
+  const StoredPrefs plain = PrefsToStore(settings, 0, WindowChoices{});
+  EXPECT_EQ(plain.jpegQuality, 0);
+  EXPECT_EQ(plain.minDotsPerInch, 0);
+  EXPECT_EQ(EncodePrefs(plain)[0], std::byte{0});
+}
 
 struct PolicyCase {
   bool removeLocation, removeAll;
