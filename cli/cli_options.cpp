@@ -185,8 +185,8 @@ enum LongOnly : int {
   kShard,
   kDryRun,
 };
-// The same, for what is asked of the files' quality, size and frame.
-enum OutputOnly : int { kQuality = 320, kMaxSize, kFrame };
+// The same, for what is asked of the files' quality, size, frame and colours.
+enum OutputOnly : int { kQuality = 320, kMaxSize, kFrame, kSrgb };
 
 const option kLongOptions[] = {
     {"size", required_argument, nullptr, 's'},
@@ -212,6 +212,7 @@ const option kLongOptions[] = {
     {"quality", required_argument, nullptr, kQuality},
     {"max-size", required_argument, nullptr, kMaxSize},
     {"frame", required_argument, nullptr, kFrame},
+    {"srgb", no_argument, nullptr, kSrgb},
     {nullptr, 0, nullptr, 0},
 };
 // '-': every other word comes back in its place as an input, whatever the
@@ -482,6 +483,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
                             "3mm or 0.5cm"};
         frameText = value;
         break;
+      case kSrgb: options.convertToSrgb = true; break;
       case ':':
         // A value can only be missing at the very end of the line.
         return UsageError{"option " + OptionName(argv[argc - 1], optopt) + " needs a value"};

@@ -43,6 +43,8 @@ struct Options {
   double frameInches = 0;
   int quality = 100;
   std::uint64_t maxBytes = 0;
+  // The pixels turned into sRGB and the files tagged sRGB.
+  bool convertToSrgb = false;
 };
 
 // What velmora-fit's exit status tells a script or a supervisor.

@@ -306,8 +306,9 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
   };
   const std::vector<ItemResult> results =
-      RunBatch(OutputSpecFor(options.settings, options.metadata,
-                             {options.frameInches, options.quality, options.maxBytes}),
+      RunBatch(OutputSpecFor(
+                   options.settings, options.metadata,
+                   {options.frameInches, options.quality, options.maxBytes, options.convertToSrgb}),
                items, static_cast<unsigned>(options.jobs), progress, &stopRequest.stop, existing,
                options.memory, plan.outputRoot);
   if (showProgress) std::fprintf(stderr, "\r\033[K");

@@ -19,6 +19,7 @@
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
 #include "engine/size_limit.h"
+#include "engine/srgb_conversion.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +49,32 @@ Status WriteAll(std::FILE* out, const std::vector<std::uint8_t>& bytes) {
   return {};
 }
 
+// Opens the picture with its rows in the colours the output is to have:
+// in sRGB when the output asks for it and the picture's profile allows,
+// and otherwise as the picture has them.
+Result<std::unique_ptr<RowSource>> OpenForOutput(const OutputSpec& spec,
+                                                 const std::filesystem::path& input,
+                                                 OpenOptions open) {
+  Result<std::unique_ptr<RowSource>> opened = OpenPicture(input, open);
+  if (!opened || !spec.convertToSrgb) return opened;
+  std::unique_ptr<RowSource> source = std::move(*opened);
+  std::unique_ptr<RgbConversion> conversion = ConversionToSrgb(source->Info().icc);
+  if (!conversion) return source;
+  if (source->Layout() != PixelLayout::Rgb) {
+    // The colours are converted in RGB: a JPEG that was to hand over its
+    // own luma and chroma is opened again, decoding to RGB.
+    source.reset();
+    open.layout = LayoutChoice::RgbOnly;
+    Result<std::unique_ptr<RowSource>> again = OpenPicture(input, open);
+    if (!again) return again;
+    source = std::move(*again);
+    conversion = ConversionToSrgb(source->Info().icc);
+    if (!conversion) return source;
+  }
+  return std::unique_ptr<RowSource>(
+      std::make_unique<SrgbRows>(std::move(source), std::move(conversion)));
+}
+
 void Process(const OutputSpec& spec, const std::filesystem::path& output,
              const ProcessOptions& options, ItemResult& result) {
   // A frame that leaves no room is refused before the picture is opened.
@@ -62,7 +89,7 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   OpenOptions open;
   open.layout = automatic ? LayoutChoice::RgbOnly : LayoutChoice::Native;
   open.limits = options.readLimits;
-  Result<std::unique_ptr<RowSource>> opened = OpenPicture(result.input, open);
+  Result<std::unique_ptr<RowSource>> opened = OpenForOutput(spec, result.input, open);
   if (!opened) return MarkFailed(result, opened.failure(), Phase::Reading);
   std::unique_ptr<RowSource> source = std::move(*opened);
   result.oldWidth = source->Width();
@@ -76,14 +103,19 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
                                FormatNumber(g.newH, "0") + " pixels"),
                       Phase::Making);
 
-  Color border = spec.border.color;
+  // The colour was chosen in sRGB; in a picture that keeps a profile of
+  // its own it is written as that profile codes it, so a grey border stays
+  // grey in Adobe RGB or ProPhoto. An edge colour comes from the rows
+  // themselves and is in their space already.
+  const Color chosen = SrgbColourIn(spec.border.color, source->Info().icc);
+  Color border = chosen;
   if (automatic) {
     // The edge colour needs the bottom row before the first output row can
     // be written, so the whole source is held.
     Result<HeldPicture> held = HoldWhole(*source);
     if (!held) return MarkFailed(result, held.failure(), Phase::Reading);
     const EdgeColorChoice choice =
-        FindMostUsedEdgeColor(held->picture, spec.border.color, spec.border.thresholdPercent);
+        FindMostUsedEdgeColor(held->picture, chosen, spec.border.thresholdPercent);
     border = choice.color;
     result.edgeShare = choice.share;
     source = std::make_unique<PictureRowSource>(std::move(held->picture), std::move(held->info));

@@ -23,6 +23,7 @@ OutputSpec OutputSpecFor(const FitSettings& settings, MetadataPolicy metadata,
   // typed one long ago would suddenly get frames on their prints.
   spec.frameInches = choices.frameInches;
   spec.maxBytes = choices.maxBytes;
+  spec.convertToSrgb = choices.convertToSrgb;
   return spec;
 }
 

@@ -44,6 +44,10 @@ struct OutputSpec {
   // The largest file a picture may become, in bytes; 0: no limit. With a
   // limit, jpeg.quality is the highest quality tried.
   std::uint64_t maxBytes = 0;
+  // The pixels are turned from the picture's own colour profile into sRGB
+  // and the file is tagged sRGB, for labs that print sRGB alone; an
+  // untagged picture stays as it is. Off: the picture's profile is kept.
+  bool convertToSrgb = false;
 };
 
 // What a job may ask of its files beyond the settings the window keeps.
@@ -51,6 +55,7 @@ struct OutputChoices {
   double frameInches = 0;
   int quality = 100;  // 1-100
   std::uint64_t maxBytes = 0;
+  bool convertToSrgb = false;
 };
 
 // The one place the window's and the command line's settings become an

@@ -42,7 +42,8 @@ struct MenuSpec {
 };
 
 // One item per standard print size ("4x6"), then the custom size, then
-// what of a photo's own information the outputs keep.
+// what of a photo's own information the outputs keep and whether their
+// colours are converted to sRGB.
 std::vector<ItemSpec> SizeItems() {
   std::vector<ItemSpec> items;
   for (const PrintSizeInfo& info : kPrintSizes)
@@ -54,6 +55,7 @@ std::vector<ItemSpec> SizeItems() {
   items.push_back(Command(MenuCommand::SizeRemoveLocation, "Remove Location", "", Kind::Checkable));
   items.push_back(Command(MenuCommand::SizeRemoveAllPhotoInfo, "Remove All Photo Information", "",
                           Kind::Checkable));
+  items.push_back(Command(MenuCommand::SizeConvertToSrgb, "Convert to sRGB", "", Kind::Checkable));
   return items;
 }
 

@@ -43,6 +43,7 @@ enum class MenuCommand {
   SizeCustom,
   SizeRemoveLocation,
   SizeRemoveAllPhotoInfo,
+  SizeConvertToSrgb,
   HelpShowHelp,
   HelpAskAboutPrints,
 };
@@ -73,6 +74,7 @@ inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNam
     "SizeCustom",
     "SizeRemoveLocation",
     "SizeRemoveAllPhotoInfo",
+    "SizeConvertToSrgb",
     "HelpShowHelp",
     "HelpAskAboutPrints"};
 
@@ -98,7 +100,7 @@ static_assert(detail::SizeCommandsMatchTheTable(),
 
 // The one menu bar: File, Edit, Size and Help. The Size menu holds what
 // every output is to be: the print size, and what of a photo's own
-// information it keeps. Its menus and items are
+// information it keeps, and whether its colours are converted to sRGB. Its menus and items are
 // shared by every window that installs it, so check marks and captions are
 // the same everywhere. A command goes to the handler that the front window
 // bound to it; a window that bound none, such as the help window, leaves

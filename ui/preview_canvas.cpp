@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/preview_canvas.h"
 
+#include <QColorSpace>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 namespace velmora {
@@ -36,6 +38,14 @@ QImage HalveImage(const QImage& image) {
 }
 
 void PreviewCanvas::SetPicture(QImage picture) {
+  // Most systems report no colour space for the screen, which is then
+  // taken as sRGB: the picture is shown as it is.
+  const QWindow* shownIn = window()->windowHandle();
+  const QColorSpace screen = shownIn != nullptr ? shownIn->format().colorSpace() : QColorSpace();
+  if (!picture.isNull() && screen.isValid() && screen != QColorSpace(QColorSpace::SRgb)) {
+    picture.setColorSpace(QColorSpace::SRgb);
+    picture.convertToColorSpace(screen);
+  }
   picture_ = std::move(picture);
   levels_.clear();
   scaled_ = QImage();

@@ -13,6 +13,8 @@ class PreviewCanvas final : public QWidget {
  public:
   using QWidget::QWidget;
 
+  // The picture in sRGB; it is shown in the screen's own colour space when
+  // Qt reports one.
   void SetPicture(QImage picture);
   const QImage& picture() const { return picture_; }
   // Where the picture is drawn at the canvas's current size.

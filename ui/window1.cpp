@@ -248,6 +248,11 @@ void Window1::AddMenuHandlers() {
          session_.ToggleRemoveAllPhotoInfo();
          ShowPhotoInfoChoices();
        }},
+      {SizeConvertToSrgb,
+       [this] {
+         session_.ToggleConvertToSrgb();
+         ShowPhotoInfoChoices();
+       }},
       {AppleAboutVelmora, [this] { ShowAbout(); }},
       {HelpShowHelp, [this] { ShowHelp(); }},
       {HelpAskAboutPrints,
@@ -367,6 +372,7 @@ void Window1::ShowPhotoInfoChoices() {
   menuBar_.Item(MenuCommand::SizeRemoveLocation)
       .setChecked(choices.removeLocation || choices.removeAllPhotoInfo);
   menuBar_.Item(MenuCommand::SizeRemoveAllPhotoInfo).setChecked(choices.removeAllPhotoInfo);
+  menuBar_.Item(MenuCommand::SizeConvertToSrgb).setChecked(choices.convertToSrgb);
   menuBar_.UpdateAvailability();
 }
 

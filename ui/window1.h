@@ -84,7 +84,7 @@ class Window1 final : public QMainWindow, private SessionView {
   void ReadPrefs();
   void WritePrefs();
   void ShowPrefs();
-  // Checks the photo-information items as the session's choices say.
+  // Checks the photo-information and colour items as the session's choices say.
   void ShowPhotoInfoChoices();
   void OpenCustomSizeWindow();
   void ShowHelp();

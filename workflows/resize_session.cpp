@@ -14,6 +14,7 @@
 #include "engine/number_text.h"
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
+#include "engine/srgb_conversion.h"
 #include "workflows/job_plan.h"
 
 namespace velmora {
@@ -67,9 +68,12 @@ bool MayWriteUnder(platform::Dialogs& dialogs, const fs::path& typed, const fs::
        "Replace"});
 }
 
-// The picture in a file, or nothing when it cannot be read.
+// The picture in a file, in sRGB, or nothing when it cannot be read. The
+// screen and the clipboard take pixels without a profile as sRGB, so a
+// picture kept in Adobe RGB or Display P3 is converted here, off the
+// window's thread, as it is read.
 std::shared_ptr<const Picture> ReadForPreview(const fs::path& file) {
-  Result<Picture> picture = TryToOpenPictureFile(file);
+  Result<Picture> picture = TryToOpenPictureFileInSrgb(file);
   return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 
@@ -101,7 +105,9 @@ std::optional<std::string> ResizeSession::SetCustomSize(double side1, double sid
 }
 
 OutputSpec ResizeSession::JobSpec() const {
-  return OutputSpecFor(settings_, PhotoInfoPolicy(choices_));
+  OutputChoices output;
+  output.convertToSrgb = choices_.convertToSrgb;
+  return OutputSpecFor(settings_, PhotoInfoPolicy(choices_), output);
 }
 
 void ResizeSession::UpdateFromControls() {

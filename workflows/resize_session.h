@@ -122,6 +122,9 @@ class ResizeSession {
   // unchanged, until it is off again.
   void ToggleRemoveLocation() { choices_.removeLocation = !choices_.removeLocation; }
   void ToggleRemoveAllPhotoInfo() { choices_.removeAllPhotoInfo = !choices_.removeAllPhotoInfo; }
+  // The colours of every output turned into sRGB, or kept in the picture's
+  // own profile.
+  void ToggleConvertToSrgb() { choices_.convertToSrgb = !choices_.convertToSrgb; }
   const std::vector<ResultsRow>& rows() const { return rows_; }
   // Entry i is the output of row i; empty for a row that has none.
   const std::vector<std::filesystem::path>& files() const { return files_; }

@@ -530,6 +530,7 @@ struct OutputOptionsCase {
   double frameInches = 0;
   int quality = 100;
   std::uint64_t maxBytes = 0;
+  bool convertToSrgb = false;
 };
 
 const OutputOptionsCase kOutputOptions[] = {
@@ -553,6 +554,11 @@ const OutputOptionsCase kOutputOptions[] = {
      .frameInches = 0.5 / 2.54,
      .quality = 90,
      .maxBytes = 800000},
+    {.name = "ConvertToSrgb", .args = {"--srgb", "in.jpg", "-o", "out"}, .convertToSrgb = true},
+    {.name = "ConvertToSrgbAfterTheInputs",
+     .args = {"in.jpg", "-o", "out", "--srgb", "--quality", "95"},
+     .quality = 95,
+     .convertToSrgb = true},
 };
 
 class OutputOptionsCommandLine : public testing::TestWithParam<OutputOptionsCase> {};
@@ -566,6 +572,7 @@ TEST_P(OutputOptionsCommandLine, GivesTheseChoices) {
   EXPECT_DOUBLE_EQ(o.frameInches, c.frameInches);
   EXPECT_EQ(o.quality, c.quality);
   EXPECT_EQ(o.maxBytes, c.maxBytes);
+  EXPECT_EQ(o.convertToSrgb, c.convertToSrgb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, OutputOptionsCommandLine, testing::ValuesIn(kOutputOptions),
@@ -587,6 +594,7 @@ const RefusedCase kRefusedOutputOptions[] = {
      {"--frame", "51mm", "-s", "4x6", "in.jpg", "-o", "out"},
      "on a 4x6 print"},
     {"FrameWithoutValue", {"in.jpg", "-o", "out", "--frame"}, "--frame"},
+    {"SrgbTakesNoValue", {"--srgb=yes", "in.jpg", "-o", "out"}, "option --srgb takes no value"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OutputOptions, RefusedCommandLine,

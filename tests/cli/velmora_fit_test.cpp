@@ -3,6 +3,7 @@
 // its exit status and the files it leaves behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -30,8 +31,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/colour.h"
 #include "engine/jpeg_writer.h"
 #include "engine/picture_reader.h"
+#include "engine/srgb_conversion.h"
 #include "tests/support/c_locale.h"
 #include "tests/support/cut_fixtures.h"
 #include "tests/support/fixtures.h"
@@ -1490,6 +1493,27 @@ TEST(VelmoraFitFrame, TableShowsTheFramedCanvas) {
   EXPECT_LE(test::ColorDistance(written->Pixel(343, 27), kWhite), 2);
   EXPECT_LE(test::ColorDistance(written->Pixel(343, 429), kWhite), 2);
   EXPECT_LE(test::ColorDistance(written->Pixel(343, 228), kRed), 2);
+}
+
+// --srgb reaches the job: a Display P3 picture's file is tagged sRGB with
+// it, and keeps its own profile without it.
+TEST(VelmoraFitSrgb, TagsTheFileSrgbOnlyWhenAsked) {
+  TempDir in, kept, converted;
+  const IccBytes p3 = ProfileFromCodePoints(12, 13);  // P3 primaries, D65, sRGB's curve
+  ASSERT_FALSE(p3.empty());
+  const Picture picture = test::NoisePicture(64, 48);
+  test::WriteJpegWith(
+      in / "p3.jpg", picture.width, picture.height, 3,
+      [&](std::uint32_t y) { return picture.Row(y); }, [](jpeg_compress_struct&) {},
+      [&](jpeg_compress_struct& info) {
+        jpeg_write_icc_profile(&info, p3.data(), static_cast<unsigned>(p3.size()));
+      });
+  FitRun run = RunFit({in / "p3.jpg", "-o", kept.path()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  run = RunFit({"--srgb", in / "p3.jpg", "-o", converted.path()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadJpegHeader(kept / "p3.jpg").icc, p3);
+  EXPECT_EQ(test::ReadJpegHeader(converted / "p3.jpg").icc, CompactSrgbProfile());
 }
 
 TEST(VelmoraFitQuality, WritesWhatTheEngineWritesAtThatQuality) {

@@ -180,7 +180,8 @@ class WindowTest : public WindowFixture {
              QStringList({"Sizex5=3x5", "Sizex6=4x6", "Sizex7=5x7", "Sizex10=8x10", "Sizex14=11x14",
                           "Sizex18=12x18", "Sizex20=16x20", "Sizex30=20x30", "SizeCustom=Custom...",
                           "SizeSeparator1==not checkable", "SizeRemoveLocation=Remove Location",
-                          "SizeRemoveAllPhotoInfo=Remove All Photo Information"}));
+                          "SizeRemoveAllPhotoInfo=Remove All Photo Information",
+                          "SizeConvertToSrgb=Convert to sRGB"}));
     // Each command reaches the item of its name.
     for (std::size_t c = 0; c < kMenuCommandCount; ++c) {
       const std::string_view name = CommandName(MenuCommand(c));
