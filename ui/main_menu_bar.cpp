@@ -65,6 +65,7 @@ const std::vector<MenuSpec>& Menus() {
        {
            Command(FileProcessFile, "Resize Image...", "Cmd+O"),
            Command(FileProcessDirectory, "Resize Directory..."),
+           Command(FileIncludeSubfolders, "Include Sub-folders", "", Kind::Checkable),
            Command(FileQuit, "&Quit", "Cmd+Q", Kind::Quit),
        }},
       {"EditMenu",

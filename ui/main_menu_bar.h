@@ -21,6 +21,7 @@ namespace velmora {
 enum class MenuCommand {
   FileProcessFile,
   FileProcessDirectory,
+  FileIncludeSubfolders,
   FileQuit,
   EditUndo,
   EditCut,
@@ -49,6 +50,7 @@ inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::HelpSh
 inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNames = {
     "FileProcessFile",
     "FileProcessDirectory",
+    "FileIncludeSubfolders",
     "FileQuit",
     "EditUndo",
     "EditCut",
