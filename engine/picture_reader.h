@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/row_source.h"
@@ -59,6 +60,27 @@ const PictureReader* ReaderForContent(std::span<const std::uint8_t> head);
 // Whether a file may be a picture: a regular file (links followed) whose
 // name or first bytes a reader recognises.
 bool MayBePicture(const std::filesystem::path& path);
+
+// The formats the readers know, for a sentence, the common three first as
+// the open dialog offers them: "JPEG, PNG, GIF, HEIF, AVIF, WebP and TIFF".
+std::string ReadableFormatList();
+
+// A camera's raw file, by its name ending (".cr2", ".nef", ".dng", ...) or
+// by the first bytes of the makes whose files say so. Many are TIFF inside,
+// so this is asked before the TIFF reader is: what it would read is a
+// thumbnail or undeveloped sensor data, not the photograph.
+bool IsCameraRawName(std::string_view fileName);
+bool IsCameraRawContent(std::span<const std::uint8_t> head);
+
+// What a folder's entry looks like before any reader tries it, by its name
+// and, when the name says nothing, its first bytes.
+enum class EntryLooks {
+  Picture,       // a reader knows its name or its first bytes
+  CameraRaw,     // a camera's raw file: a picture, though none that is read here
+  OtherPicture,  // named as a picture in a format no reader here knows (".bmp", ".psd", ...)
+  NotAPicture,   // nothing says picture: a sidecar, a system file, a text, a folder
+};
+EntryLooks HowEntryLooks(const std::filesystem::path& path);
 
 // The memory that reading a picture may take, estimated from its header
 // alone; a file that cannot be measured counts as the largest picture the

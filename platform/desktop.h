@@ -79,6 +79,9 @@ class Dialogs {
   virtual ~Dialogs() = default;
   // Each returns nothing when the user cancels.
   virtual std::optional<std::filesystem::path> ChooseFileToOpen(const OpenFileRequest& request) = 0;
+  // One file or several, in the order the dialog gives them; none when the
+  // user cancels.
+  virtual std::vector<std::filesystem::path> ChooseFilesToOpen(const OpenFileRequest& request) = 0;
   virtual std::optional<std::filesystem::path> ChooseFileToSave(const SaveFileRequest& request) = 0;
   virtual std::optional<std::filesystem::path> ChooseFolder(const FolderRequest& request) = 0;
   virtual std::optional<Color> ChooseColor(const ColorRequest& request) = 0;

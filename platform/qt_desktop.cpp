@@ -89,6 +89,18 @@ std::optional<fs::path> QtDialogs::ChooseFileToOpen(const OpenFileRequest& reque
   return Choice(dialog);
 }
 
+std::vector<fs::path> QtDialogs::ChooseFilesToOpen(const OpenFileRequest& request) {
+  QFileDialog dialog(parent_, Q(request.title));
+  dialog.setObjectName("OpenDialog");
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setNameFilter(NameFilter(request.filter));
+  if (!request.initialFolder.empty()) dialog.setDirectory(QPath(request.initialFolder));
+  std::vector<fs::path> chosen;
+  if (dialog.exec() != QDialog::Accepted) return chosen;
+  for (const QString& file : dialog.selectedFiles()) chosen.push_back(PathOf(file));
+  return chosen;
+}
+
 std::optional<fs::path> QtDialogs::ChooseFileToSave(const SaveFileRequest& request) {
   QFileDialog dialog(parent_, Q(request.title));
   dialog.setObjectName("SaveAsDialog");

@@ -16,6 +16,7 @@ class QtDialogs final : public Dialogs {
   // Dialogs are modal to `parent` (none: to the application).
   void SetParent(QWidget* parent) { parent_ = parent; }
   std::optional<std::filesystem::path> ChooseFileToOpen(const OpenFileRequest& request) override;
+  std::vector<std::filesystem::path> ChooseFilesToOpen(const OpenFileRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(const SaveFileRequest& request) override;
   std::optional<std::filesystem::path> ChooseFolder(const FolderRequest& request) override;
   std::optional<Color> ChooseColor(const ColorRequest& request) override;

@@ -67,6 +67,7 @@ const std::vector<MenuSpec>& Menus() {
        {
            Command(FileProcessFile, "&Resize Image...", "Cmd+O"),
            Command(FileProcessDirectory, "Resize &Directory...", "Cmd+Shift+O"),
+           Command(FileIncludeSubfolders, "Include &Sub-folders", "", Kind::Checkable),
            Command(FileReDo, "Re-D&o", "Cmd+R"),
            Command(FileQuit, "&Quit", "Cmd+Q", Kind::Quit),
        }},

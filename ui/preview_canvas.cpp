@@ -52,6 +52,11 @@ void PreviewCanvas::SetPicture(QImage picture) {
   update();
 }
 
+void PreviewCanvas::SetNote(const QString& note) {
+  note_ = note;
+  update();
+}
+
 const QImage& PreviewCanvas::LevelFor(QSize pixels) {
   auto covers = [pixels](QSize size) {
     return size.width() >= pixels.width() && size.height() >= pixels.height() && !size.isEmpty();
@@ -76,7 +81,14 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.eraseRect(rect());
   const QRect target = PictureRect();
-  if (target.isEmpty()) return;
+  if (target.isEmpty()) {
+    // The words start where a picture would, and wrap at the canvas's width.
+    const int margin = fontMetrics().height() / 2;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note_);
+    return;
+  }
   const qreal dpr = devicePixelRatioF();
   const QSize pixels(static_cast<int>(std::round(target.width() * dpr)),
                      static_cast<int>(std::round(target.height() * dpr)));

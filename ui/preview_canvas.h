@@ -17,6 +17,9 @@ class PreviewCanvas final : public QWidget {
   // Qt reports one.
   void SetPicture(QImage picture);
   const QImage& picture() const { return picture_; }
+  // Words shown in place of a picture (why a row has none); empty: none.
+  void SetNote(const QString& note);
+  const QString& note() const { return note_; }
   // Where the picture is drawn at the canvas's current size.
   QRect PictureRect() const;
 
@@ -27,6 +30,7 @@ class PreviewCanvas final : public QWidget {
   const QImage& LevelFor(QSize pixels);
 
   QImage picture_;
+  QString note_;
   // The picture halved again and again, made on first use: a size is
   // resampled from the smallest of them that is still large enough, which
   // keeps resizing the window smooth even for photographs of 50 megapixels.

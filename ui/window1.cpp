@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QUrl>
@@ -81,8 +83,10 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& a
   // Re-Do shows while the session has a job to repeat.
   LastJobChanged();
 
-  // The content area has the designed size; the menu bar comes on top.
-  resize(kContentSize + QSize(0, QMainWindow::menuBar()->sizeHint().height()));
+  // The content area has the designed size; the menu bar comes on top,
+  // the status bar below.
+  resize(kContentSize +
+         QSize(0, QMainWindow::menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
   FitToScreen();
 }
 
@@ -211,8 +215,17 @@ void Window1::BuildControls() {
     }
   }
   place(listbox1_, 20, 520, 898, 169, Edge::Left | Edge::Right | Edge::Bottom);
-  // A double-click, or Enter on the selected row, shows the row's result.
+  // Selecting a row (a click, the arrow keys) shows its result; a
+  // double-click, or Enter, reads it again.
+  connect(listbox1_, &QTreeWidget::currentItemChanged, this, &Window1::ShowCurrentRowOutput);
   connect(listbox1_, &QTreeWidget::itemActivated, this, &Window1::ShowSelectedRowOutput);
+
+  jobSummary_ = Named(new QLabel, "JobSummary");
+  jobSummary_->setTextFormat(Qt::PlainText);
+  // In line with the list above it.
+  jobSummary_->setIndent(18);
+  statusBar()->addWidget(jobSummary_, 1);
+  statusBar()->setSizeGripEnabled(false);
 
   // Controls without a caption of their own are named for assistive tools.
   canvas1_->setAccessibleName("Preview of the resized picture");
@@ -252,6 +265,11 @@ void Window1::AddMenuHandlers() {
        [this] {
          session_.ToggleConvertToSrgb();
          ShowPhotoInfoChoices();
+       }},
+      {FileIncludeSubfolders,
+       [this] {
+         session_.ToggleIncludeSubfolders();
+         ShowIncludeSubfolders();
        }},
       {AppleAboutVelmora, [this] { ShowAbout(); }},
       {HelpShowHelp, [this] { ShowHelp(); }},
@@ -302,6 +320,7 @@ void Window1::ReadPrefs() {
   ShowPhotoInfoChoices();
   menuBar_.Item(MenuCommand::HelpAskAboutPrints)
       .setChecked(!session_.choices().skipPrintServiceQuestion);
+  ShowIncludeSubfolders();
 }
 
 void Window1::ShowPrefs() {
@@ -374,6 +393,11 @@ void Window1::ShowPhotoInfoChoices() {
   menuBar_.Item(MenuCommand::SizeRemoveAllPhotoInfo).setChecked(choices.removeAllPhotoInfo);
   menuBar_.Item(MenuCommand::SizeConvertToSrgb).setChecked(choices.convertToSrgb);
   menuBar_.UpdateAvailability();
+}
+
+void Window1::ShowIncludeSubfolders() {
+  menuBar_.Item(MenuCommand::FileIncludeSubfolders)
+      .setChecked(session_.choices().includeSubfolders);
 }
 
 CustomSizeWindow* Window1::customSizeWindow() const { return customSizeWindow_; }
@@ -454,6 +478,13 @@ void Window1::ChooseBorderColor() {
   borderColorCanvas_->SetColor(*chosen);
 }
 
+void Window1::ShowCurrentRowOutput() {
+  QTreeWidgetItem* current = listbox1_->currentItem();
+  if (current == nullptr) return;
+  const int row = listbox1_->indexOfTopLevelItem(current);
+  if (row != session_.shownRow()) session_.ShowRowOutput(row);
+}
+
 void Window1::ShowSelectedRowOutput() {
   const QList<QTreeWidgetItem*> selected = listbox1_->selectedItems();
   if (selected.isEmpty()) return;
@@ -465,7 +496,18 @@ SessionView::ControlValues Window1::Controls() const {
           PointNumber(automaticBorderColorthresholdTextField_->text(), locale())};
 }
 
-void Window1::RowsCleared() { listbox1_->clear(); }
+void Window1::RowsCleared() {
+  {
+    // Clearing moves the current row; that is no choice of the user's.
+    const QSignalBlocker quiet(listbox1_);
+    listbox1_->clear();
+  }
+  jobSummary_->clear();
+}
+
+void Window1::JobEnded(const std::string& summary) {
+  jobSummary_->setText(QString::fromStdString(summary));
+}
 
 void Window1::RowAdded(const ResultsRow& row, const RowNote& note) {
   QStringList cells;
@@ -483,6 +525,12 @@ void Window1::RowAdded(const ResultsRow& row, const RowNote& note) {
 
 void Window1::PreviewChanged() {
   canvas1_->SetPicture(platform::ToQImage(session_.visiblePicture()));
+  canvas1_->SetNote(QString::fromStdString(session_.previewNote()));
+  // The list marks the row the preview shows.
+  const QSignalBlocker quiet(listbox1_);
+  QTreeWidgetItem* shown = listbox1_->topLevelItem(session_.shownRow());
+  listbox1_->setCurrentItem(shown);
+  if (shown != nullptr) listbox1_->scrollToItem(shown);
   menuBar_.UpdateAvailability();
 }
 

@@ -86,17 +86,21 @@ class Window1 final : public QMainWindow, private SessionView {
   void ShowPrefs();
   // Checks the photo-information and colour items as the session's choices say.
   void ShowPhotoInfoChoices();
+  void ShowIncludeSubfolders();
   void OpenCustomSizeWindow();
   void ShowHelp();
   void ShowAbout();
   void ChooseBorderColor();
   void ShowSelectedRowOutput();
+  // The row the user moved to, by a click or the arrow keys.
+  void ShowCurrentRowOutput();
 
   // SessionView
   ControlValues Controls() const override;
   void RowsCleared() override;
   void RowAdded(const ResultsRow& row, const RowNote& note) override;
   void PreviewChanged() override;
+  void JobEnded(const std::string& summary) override;
   void LastJobChanged() override;
 
   platform::Desktop desktop_;
@@ -116,6 +120,8 @@ class Window1 final : public QMainWindow, private SessionView {
   QLineEdit* automaticBorderColorthresholdTextField_ = nullptr;
   QPushButton* reDoPushButton_ = nullptr;
   QTreeWidget* listbox1_ = nullptr;
+  // What the last job came to, in the status bar.
+  QLabel* jobSummary_ = nullptr;
 };
 
 }  // namespace velmora

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workflows/job_plan.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "engine/batch.h"
 #include "engine/output_folders.h"
 #include "engine/picture_reader.h"
+#include "workflows/job_plan.h"
 
 namespace velmora {
 namespace {
@@ -124,6 +123,10 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
                                        ": the folder cannot be listed: " + e.error.message())});
           continue;
         }
+        if (HowEntryLooks(e.path) == EntryLooks::NotAPicture) {
+          ++plan.skipped;
+          continue;
+        }
         found.push_back({e.path, e.relative.string(), e.relative.parent_path()});
         if (!e.relative.parent_path().empty())
           reads(input / e.relative.parent_path(), input / e.relative.parent_path());
@@ -131,7 +134,14 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
     } else {
       const std::vector<fs::path> entries = ListFolderEntries(input, ec);
       if (ec) return PlanRefusal{PlanRefusalKind::UnreadableFolder, input, {}, ec.message()};
-      for (const fs::path& e : entries) found.push_back({e, e.filename().string(), {}});
+      for (const fs::path& e : entries) {
+        // Without recursion a sub-folder is no part of the job.
+        if (fs::is_directory(e, ec) || HowEntryLooks(e) == EntryLooks::NotAPicture) {
+          ++plan.skipped;
+          continue;
+        }
+        found.push_back({e, e.filename().string(), {}});
+      }
     }
   }
 

@@ -82,6 +82,8 @@ struct JobPlan {
   bool destinationIsFolder = false;
   // Whether output names were compared with letter case folded.
   bool foldedCase = false;
+  // How many entries of the folders were passed over as no pictures.
+  std::size_t skipped = 0;
 };
 
 // Why a job is not started. `path` is what the surface names first, `other`
@@ -108,7 +110,11 @@ struct PlanRefusal {
 // read or written, by one set of rules for every surface:
 // - a folder stands for its entries in name order, hidden ones left out
 //   (with `recursive`, its whole tree, depth first; links to folders are not
-//   followed, and a destination inside the tree is not read);
+//   followed, and a destination inside the tree is not read); entries that
+//   nothing marks as pictures (sidecars, system files, texts, and
+//   sub-folders when not recursing) are passed over without a row, and only
+//   counted, while a file named or made as a picture keeps its row even when
+//   it cannot be read (a camera raw file, a damaged picture);
 // - results go into the destination folder (with `recursive`, into the same
 //   sub-folders) as their base name plus ".jpg", numbered where pictures of
 //   the job would share a name (see PlanOutputNames);

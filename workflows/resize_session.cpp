@@ -119,14 +119,36 @@ void ResizeSession::UpdateFromControls() {
 void ResizeSession::ClearResults() {
   rows_.clear();
   files_.clear();
+  notes_.clear();
+  counts_ = {};
   view_.RowsCleared();
+  // The preview follows the rows: a picture of an earlier job has none.
+  shownRow_ = -1;
+  previewNote_.clear();
+  SetPreview(nullptr);
 }
 
 void ResizeSession::AddRow(const ItemResult& result) {
   if (result.outcome == ItemOutcome::Skipped) return;
+  if (result.outcome == ItemOutcome::Written) ++counts_.written;
+  if (result.outcome == ItemOutcome::Failed) ++counts_.failed;
   rows_.push_back(FormatResultsRow(result));
   files_.push_back(result.outcome == ItemOutcome::Written ? result.output : fs::path{});
-  view_.RowAdded(rows_.back(), NoteFor(result));
+  const RowNote note = NoteFor(result);
+  notes_.push_back(note.detail);
+  view_.RowAdded(rows_.back(), note);
+}
+
+void ResizeSession::EndJob() {
+  if (shownRow_ < 0) {
+    const auto written =
+        std::find_if(files_.begin(), files_.end(), [](const fs::path& f) { return !f.empty(); });
+    if (written != files_.end())
+      ShowRowOutput(static_cast<int>(written - files_.begin()));
+    else if (!rows_.empty())
+      ShowRowOutput(0);
+  }
+  view_.JobEnded(JobSummaryLine(counts_));
 }
 
 void ResizeSession::OfferPrintService() {
@@ -187,21 +209,39 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
   // A picture that could not be read is no job to repeat; the last one
   // stays.
   if (InputWasRead(result)) Remember(SingleJob{input, output});
-  if (result.outcome == ItemOutcome::Written) SetPreview(std::move(written));
+  // What was read back for the preview is shown without reading it again.
+  if (written) {
+    shownRow_ = 0;
+    SetPreview(std::move(written));
+  }
+  EndJob();
 }
 
 void ResizeSession::ProcessFile() {
   using namespace job_text;
-  const std::optional<fs::path> input =
-      desktop_.dialogs.ChooseFileToOpen({kOpenImage, kOpenImage, ReadableTypes(), {}});
-  if (!input) return;
-  ResizeChosenFile(*input);
+  const std::vector<fs::path> inputs =
+      desktop_.dialogs.ChooseFilesToOpen({kOpenImage, kOpenImage, ReadableTypes(), {}});
+  if (inputs.size() == 1)
+    ResizeChosenFile(inputs.front());
+  else if (!inputs.empty())
+    ResizePictures(inputs);
+}
+
+std::optional<fs::path> ResizeSession::ChooseOutput(const std::string& prompt,
+                                                    const std::string& suggestedName) {
+  using namespace job_text;
+  const fs::path folder = saveFolder_.empty() ? desktop_.folders.Desktop() : saveFolder_;
+  std::optional<fs::path> output =
+      desktop_.dialogs.ChooseFileToSave({kSaveImage, prompt, folder, suggestedName, {JpegType()}});
+  if (output && output->has_parent_path()) saveFolder_ = output->parent_path();
+  return output;
 }
 
 void ResizeSession::ResizeChosenFile(const fs::path& input) {
   using namespace job_text;
-  std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
-      {kSaveImage, kSaveImage, desktop_.folders.Desktop(), kSuggestedName, {JpegType()}});
+  // The picture's own name, so that pictures resized one after another do
+  // not all offer the same one.
+  std::optional<fs::path> output = ChooseOutput(kSaveImage, input.stem().string() + ".jpg");
   if (!output) return;
   const fs::path typed = *output;
   output = WithJpegEnding(typed);
@@ -230,8 +270,7 @@ void ResizeSession::NewImageFromClipboard() {
     return;
   }
   picture.reset();
-  std::optional<fs::path> output = desktop_.dialogs.ChooseFileToSave(
-      {kSaveImage, {}, desktop_.folders.Desktop(), kSuggestedName, {JpegType()}});
+  std::optional<fs::path> output = ChooseOutput({}, kSuggestedName);
   if (!output) return;
   const fs::path typed = *output;
   output = WithJpegEnding(typed);
@@ -279,8 +318,8 @@ std::optional<JobPlan> ResizeSession::PlanOrSay(const JobRequest& request, JobKi
   return std::nullopt;
 }
 
-ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
-                                                       const fs::path& destination) {
+ResizeSession::Completion ResizeSession::ProcessFolder(const FolderJob& job) {
+  const fs::path& source = job.source;
   std::error_code error;
   if (!fs::is_directory(source, error)) {
     desktop_.dialogs.ShowMessage(
@@ -288,22 +327,25 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const fs::path& source,
         error ? error.message() : "There is no folder at " + source.string() + ".");
     return Completion::Failed;
   }
-  return ProcessEntries({source}, destination, JobKind::Folder);
+  return ProcessEntries({source}, job.destination, JobKind::Folder, job.recursive);
 }
 
 ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::path>& inputs,
-                                                        const fs::path& destination, JobKind kind) {
+                                                        const fs::path& destination, JobKind kind,
+                                                        bool recursive) {
   // Every output name is decided before the first picture is made, so
   // that pictures whose names differ only in their ending never share one,
   // and no result can take the place of a picture of the job.
-  const std::optional<JobPlan> plan = PlanOrSay({inputs, destination}, kind);
+  const std::optional<JobPlan> plan = PlanOrSay({inputs, destination, recursive}, kind);
   if (!plan) return Completion::Failed;
+  counts_.skipped = plan->skipped;
   // The workers read their own copy: the window may change the settings
   // while they run.
   const OutputSpec spec = JobSpec();
   std::vector<BatchItem> items;
   items.reserve(plan->items.size());
-  for (const PlannedItem& p : plan->items) items.push_back({p.input, p.output, {}});
+  // A picture of a sub-folder is called by its path below the folder.
+  for (const PlannedItem& p : plan->items) items.push_back({p.input, p.output, p.name, p.failure});
 
   // Workers hand in results as they finish; rows are added on this thread,
   // in listing order, as soon as every earlier entry is done.
@@ -338,6 +380,9 @@ ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::pa
     for (const ItemResult& result : ready) AddRow(result);
   };
   desktop_.jobs.Run(job);
+  counts_.cancelled = cancelled;
+  if (cancelled) counts_.notStarted = items.size() - doneCount;
+  EndJob();
   return cancelled ? Completion::Cancelled : Completion::Finished;
 }
 
@@ -355,11 +400,12 @@ void ResizeSession::ResizeChosenFolder(const fs::path& source) {
   const std::optional<fs::path> destination =
       desktop_.dialogs.ChooseFolder({kDestinationFolder, kDestinationFolder, kSelect});
   if (!destination) return;
-  if (!PlanOrSay({{source}, *destination}, JobKind::Folder)) return;
+  const FolderJob job{source, *destination, choices_.includeSubfolders};
+  if (!PlanOrSay({{source}, job.destination, job.recursive}, JobKind::Folder)) return;
   UpdateFromControls();
-  Remember(FolderJob{source, *destination});
+  Remember(job);
   ClearResults();
-  if (ProcessFolder(source, *destination) == Completion::Finished) OfferPrintService();
+  if (ProcessFolder(job) == Completion::Finished) OfferPrintService();
 }
 
 void ResizeSession::ResizePictures(const std::vector<fs::path>& pictures) {
@@ -431,7 +477,7 @@ void ResizeSession::ReDo() {
   struct Repeat {
     ResizeSession& session;
     void operator()(const SingleJob& j) { session.ProcessSingle(j.input, j.output); }
-    void operator()(const FolderJob& j) { session.ProcessFolder(j.source, j.destination); }
+    void operator()(const FolderJob& j) { session.ProcessFolder(j); }
     void operator()(const ListJob& j) {
       session.ProcessEntries(j.pictures, j.destination, JobKind::List);
     }
@@ -443,11 +489,19 @@ bool ResizeSession::ReDoAvailable() const { return lastJob_.has_value(); }
 
 void ResizeSession::ShowRowOutput(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= files_.size()) return;
+  shownRow_ = row;
   const fs::path output = files_[static_cast<std::size_t>(row)];
-  if (output.empty()) return;
   std::shared_ptr<const Picture> picture;
-  RunOne(output.filename().string(), [&] { picture = ReadForPreview(output); });
-  // A file that is gone or damaged clears the preview.
+  if (output.empty()) {
+    // A row without a result shows why, in place of a picture.
+    previewNote_ = notes_[static_cast<std::size_t>(row)];
+  } else {
+    RunOne(output.filename().string(), [&] { picture = ReadForPreview(output); });
+    // A file that is gone or damaged clears the preview, and says so.
+    previewNote_ = picture
+                       ? std::string()
+                       : "The resized picture can no longer be read from " + output.string() + ".";
+  }
   SetPreview(std::move(picture));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/desktop.h"
 #include "prefs/prefs_settings.h"
 #include "workflows/job_plan.h"
+#include "workflows/job_summary.h"
 #include "workflows/results_row.h"
 
 namespace velmora {
@@ -34,7 +35,12 @@ class SessionView {
   // `note` names the file written and its print resolution, or says why
   // the picture failed.
   virtual void RowAdded(const ResultsRow& row, const RowNote& note) = 0;
+  // The preview shows another row's result (see ResizeSession::shownRow),
+  // or nothing.
   virtual void PreviewChanged() = 0;
+  // A job has ended, finished or cancelled; `summary` says what it came to
+  // in one line.
+  virtual void JobEnded(const std::string& summary) = 0;
   // The print-service prompt that follows a job the user started, once it
   // has written at least one picture.
   // Asks whether to go to the print service; true when the user asks not to
@@ -51,6 +57,8 @@ struct SingleJob {
 };
 struct FolderJob {
   std::filesystem::path source, destination;
+  // Its sub-folders' pictures too, mirrored below the destination.
+  bool recursive = false;
   bool operator==(const FolderJob&) const = default;
 };
 // Pictures named one by one (on the command line or dropped on the
@@ -66,6 +74,7 @@ using LastJob = std::variant<SingleJob, FolderJob, ListJob>;
 namespace job_text {
 inline constexpr const char* kOpenImage = "Select an image file to resize";
 inline constexpr const char* kSaveImage = "Save resized image as";
+// For a picture without a name of its own (the clipboard's).
 inline constexpr const char* kSuggestedName = "Untitled.jpg";
 inline constexpr const char* kSourceFolder = "Select directory with source images to resize";
 inline constexpr const char* kDestinationFolder = "Select destination directory for resized images";
@@ -125,15 +134,25 @@ class ResizeSession {
   // The colours of every output turned into sRGB, or kept in the picture's
   // own profile.
   void ToggleConvertToSrgb() { choices_.convertToSrgb = !choices_.convertToSrgb; }
+  // Whether a folder job takes the pictures of its sub-folders too.
+  void ToggleIncludeSubfolders() { choices_.includeSubfolders = !choices_.includeSubfolders; }
   const std::vector<ResultsRow>& rows() const { return rows_; }
   // Entry i is the output of row i; empty for a row that has none.
   const std::vector<std::filesystem::path>& files() const { return files_; }
   // Shared so that the view can paint it without a copy.
   std::shared_ptr<const Picture> visiblePicture() const { return visiblePicture_; }
+  // The row whose result the preview shows, or -1; and, when it has no
+  // picture to show, why (a failed row's reason).
+  int shownRow() const { return shownRow_; }
+  const std::string& previewNote() const { return previewNote_; }
+  // What the last job came to.
+  const JobCounts& lastCounts() const { return counts_; }
 
   // How many pictures a folder job works on at once (0: one per core).
   void SetJobs(unsigned jobs) { jobs_ = jobs; }
 
+  // Asks for one picture or several: one starts the single-picture job,
+  // several one job over exactly those, as on the command line.
   void ProcessFile();
   void ProcessDirectory();
   void NewImageFromClipboard();
@@ -148,7 +167,8 @@ class ResizeSession {
   // that is missing or no picture, or a folder among other paths, is
   // refused with a message and nothing starts.
   void OpenPaths(const std::vector<std::filesystem::path>& paths);
-  // Shows row `row`'s output, read again from its file, in the preview.
+  // Shows row `row`'s output, read again from its file, in the preview; a
+  // row without one shows no picture, and its reason.
   void ShowRowOutput(int row);
   // Takes the automatic colour and its threshold from the view's controls.
   void UpdateFromControls();
@@ -156,7 +176,11 @@ class ResizeSession {
  private:
   // What the next job's outputs must be, from the settings and choices now.
   OutputSpec JobSpec() const;
+  // Forgets the rows, the preview and the counts of the last job.
   void ClearResults();
+  // Shows the first picture the job wrote or, when it wrote none, its
+  // first row; then says what the job came to.
+  void EndJob();
   // Shows the print-service prompt when the job wrote anything.
   void OfferPrintService();
   void AddRow(const ItemResult& result);
@@ -171,16 +195,20 @@ class ResizeSession {
   void ResizeChosenFolder(const std::filesystem::path& source);
   void ResizePictures(const std::vector<std::filesystem::path>& pictures);
   enum class Completion { Finished, Cancelled, Failed };
-  Completion ProcessFolder(const std::filesystem::path& source,
-                           const std::filesystem::path& destination);
+  Completion ProcessFolder(const FolderJob& job);
   enum class JobKind { Folder, List };
   // The job's plan, or nothing after telling the user why it cannot start.
   std::optional<JobPlan> PlanOrSay(const JobRequest& request, JobKind kind);
+  // Asks where a picture's result goes: its own name with ".jpg", in the
+  // folder chosen last.
+  std::optional<std::filesystem::path> ChooseOutput(const std::string& prompt,
+                                                    const std::string& suggestedName);
   // Makes the pictures of `inputs` (a folder stands for its entries) into
   // `destination`, under the folder job's output names, with a row each in
   // their order.
   Completion ProcessEntries(const std::vector<std::filesystem::path>& inputs,
-                            const std::filesystem::path& destination, JobKind kind);
+                            const std::filesystem::path& destination, JobKind kind,
+                            bool recursive = false);
   void SetPreview(std::shared_ptr<const Picture> picture);
   // Sets what Re-Do repeats, telling the view when that changes.
   void Remember(std::optional<LastJob> job);
@@ -198,7 +226,14 @@ class ResizeSession {
   WindowChoices choices_;
   std::vector<ResultsRow> rows_;
   std::vector<std::filesystem::path> files_;
+  // Entry i is what row i's note says, for the preview of a failed row.
+  std::vector<std::string> notes_;
   std::shared_ptr<const Picture> visiblePicture_;
+  int shownRow_ = -1;
+  std::string previewNote_;
+  JobCounts counts_;
+  // Where the save dialog opened last; empty: the desktop.
+  std::filesystem::path saveFolder_;
   unsigned jobs_ = 0;
 };
 

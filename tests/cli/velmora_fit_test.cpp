@@ -276,13 +276,14 @@ TEST(VelmoraFitTable, WarnsOfPicturesBelow150Dpi) {
   TempDir in, out;
   test::WritePng(test::SolidPicture(1200, 800, 0x336699), in / "sharp.png");
   test::WritePng(test::SolidPicture(300, 200, 0x336699), in / "small.png");
-  WriteText(in / "notes.txt", "shopping list\n");
+  // Named as a picture, so it has a row, though it is none.
+  WriteText(in / "notes.png", "shopping list\n");
 
   const FitRun run = RunFit({"-s", "4x6", in.path(), "-o", out.path()});
   EXPECT_EQ(run.status, 1) << run.err;
   const Table rows = Rows(run);
   ASSERT_EQ(rows.size(), 3u) << run.out;
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"notes.txt", "Failed", "to open"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"notes.png", "Failed", "to open"}));
   EXPECT_EQ(rows[1].back(), "200");
   EXPECT_EQ(rows[2], (std::vector<std::string>{"small.png", "300", "200", "1.500", "300", "200",
                                                "1.500", "50"}));
@@ -349,6 +350,27 @@ TEST(VelmoraFitFolder, ListsEntriesInNameOrderWithoutHiddenOnes) {
             (std::vector<std::string>{"A big.png", "a.png", "b10.png", "b9.png", "c.gif"}));
   EXPECT_EQ(Contents(out.path()),
             (std::set<std::string>{"A big.jpg", "a.jpg", "b10.jpg", "b9.jpg", "c.jpg"}));
+}
+
+// A camera's folder: sidecars and system files are passed over without a
+// row; a raw file has one, and the error stream says what it is.
+TEST(VelmoraFitFolder, PassesOverSidecarsAndSaysWhatARawFileIs) {
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(30, 20, 0x102030), in / "IMG_1.png");
+  WriteText(in / "IMG_1.NEF", "raw sensor data");
+  WriteText(in / "IMG_1.xmp", "<x:xmpmeta/>");
+  WriteText(in / "Thumbs.db", "thumbnails");
+  WriteText(in / "desktop.ini", "[.ShellClassInfo]");
+  const FitRun run = RunFit({in.path(), "-o", out.path()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const Table rows = Rows(run);
+  ASSERT_EQ(Names(rows), (std::vector<std::string>{"IMG_1.NEF", "IMG_1.png"})) << run.out;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"IMG_1.NEF", "Failed", "to open"}));
+  EXPECT_NE(run.err.find("IMG_1.NEF: a camera raw file; this program reads JPEG, PNG, GIF, HEIF, "
+                         "AVIF, WebP and TIFF\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(Contents(out.path()), std::set<std::string>{"IMG_1.jpg"});
 }
 
 // A named pipe must not be opened for reading: with no writer that would
@@ -706,13 +728,12 @@ TEST(VelmoraFitRecursive, MirrorsTheTreeDepthFirstInNameOrder) {
   EXPECT_TRUE(TryToOpenPictureFile(in / "out" / "x.jpg").ok());
   EXPECT_EQ(Contents(in / "out"), (std::set<std::string>{"sub", "x.jpg"}));
 
-  // Without -r a sub-folder is a row that failed, as before.
+  // Without -r the sub-folders, and links to folders, are passed over
+  // without a row, as the window does: they are no pictures.
   TempDir out;
   const FitRun flat = RunFit({in.path(), "-o", out.path()});
-  EXPECT_EQ(flat.status, 1);
-  const Table rows = Rows(flat);
-  ASSERT_EQ(Names(rows), (std::vector<std::string>{"linked", "out", "sub", "x.png"}));
-  EXPECT_EQ(rows[2], (std::vector<std::string>{"sub", "Failed", "to open"}));
+  EXPECT_EQ(flat.status, 0) << flat.err;
+  EXPECT_EQ(Names(Rows(flat)), std::vector<std::string>{"x.png"});
 }
 
 // --- Photo information -----------------------------------------------------

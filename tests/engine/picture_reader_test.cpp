@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+#include <string_view>
+
 #include "engine/jpeg_writer.h"
 #include "engine/output_name.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/format_fixtures.h"
 
 namespace velmora {
 namespace {
@@ -106,6 +110,69 @@ TEST(WrongContents, UnknownContentFailsToOpenWhateverTheName) {
     ASSERT_FALSE(read.ok()) << name;
     EXPECT_EQ(read.failure().kind, FailureKind::Open) << name;
   }
+}
+
+// A camera's raw file is refused as such, by its name or by its first
+// bytes; one that is TIFF inside is never read for its thumbnail.
+struct RawCase {
+  const char* name;
+  const char* fileName;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const RawCase& c, std::ostream* os) { *os << c.name; }
+
+// A readable 8 x 6 RGB TIFF: what a NEF or DNG holds first, as its thumbnail.
+void WriteThumbnailTiff(const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> rgb(8 * 6 * 3, 0x80);
+  test::WriteTiff(path, test::TiffSpec(8, 6, 2, 8, 3), rgb);
+}
+
+// The first bytes of a make's raw file, padded with zeros.
+std::function<void(const std::filesystem::path&)> Head(std::string_view bytes) {
+  return [bytes](const std::filesystem::path& path) {
+    std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    data.resize(64, 0);
+    test::WriteBytes(path, data);
+  };
+}
+
+class CameraRaw : public testing::TestWithParam<RawCase> {};
+
+TEST_P(CameraRaw, FailsToOpenAndSaysWhatItIs) {
+  TempDir dir;
+  const std::filesystem::path file = dir / GetParam().fileName;
+  GetParam().make(file);
+  const auto read = TryToOpenPictureFile(file);
+  ASSERT_FALSE(read.ok()) << "read as " << read->width << " x " << read->height;
+  EXPECT_EQ(read.failure().kind, FailureKind::Open);
+  EXPECT_EQ(read.failure().detail,
+            "a camera raw file; this program reads JPEG, PNG, GIF, HEIF, AVIF, WebP and TIFF");
+  EXPECT_FALSE(MayBePicture(file));
+}
+
+using namespace std::string_view_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Raws, CameraRaw,
+    testing::Values(RawCase{"NefThatIsTiffInside", "DSC_0001.NEF", WriteThumbnailTiff},
+                    RawCase{"DngThatIsTiffInside", "IMG_1.dng", WriteThumbnailTiff},
+                    RawCase{"UnreadableArw", "DSC01.arw", Head("not tiff at all")},
+                    RawCase{"Cr2ByContent", "IMG_0001", Head("II*\0\x10\0\0\0CR\x02\0"sv)},
+                    RawCase{"Cr3ByContent", "IMG_0002",
+                            Head("\0\0\0\x18"
+                                 "ftypcrx "sv)},
+                    RawCase{"RafByContent", "DSCF0003", Head("FUJIFILMCCD-RAW 0201")},
+                    RawCase{"OrfByContent", "P0000004", Head("IIRO\x08\0\0\0"sv)},
+                    RawCase{"Rw2ByContent", "P1000005", Head("IIU\0\x18\0\0\0"sv)}),
+    [](const testing::TestParamInfo<RawCase>& info) { return std::string(info.param.name); });
+
+// A file named as a raw file that holds a whole JPEG is that JPEG.
+TEST(CameraRawName, JpegNamedAsRawIsReadAsTheJpegItIs) {
+  TempDir dir;
+  ASSERT_TRUE(WriteJpeg(test::SolidPicture(4, 4, 0xFF0000), dir / "a.cr2").ok());
+  const auto read = TryToOpenPictureFile(dir / "a.cr2");
+  ASSERT_TRUE(read.ok()) << read.failure().detail;
+  EXPECT_EQ(read->width, 4u);
 }
 
 TEST(WrongContents, PipeNamedLikeAPictureFailsWithoutBlocking) {

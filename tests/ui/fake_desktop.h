@@ -18,7 +18,9 @@ namespace velmora::testing {
 
 class FakeDialogs final : public platform::Dialogs {
  public:
-  std::deque<std::optional<std::filesystem::path>> openAnswers, saveAnswers, folderAnswers;
+  // The open dialog picks one file or several; an empty answer cancels it.
+  std::deque<std::vector<std::filesystem::path>> openAnswers;
+  std::deque<std::optional<std::filesystem::path>> saveAnswers, folderAnswers;
   std::deque<std::optional<Color>> colorAnswers;
   std::deque<bool> askAnswers;
   std::deque<bool> optOutAnswers;
@@ -38,7 +40,19 @@ class FakeDialogs final : public platform::Dialogs {
   std::optional<std::filesystem::path> ChooseFileToOpen(
       const platform::OpenFileRequest& r) override {
     openRequests.push_back(r);
-    return Next(openAnswers, "open");
+    unexpected.push_back("open one file");
+    return std::nullopt;
+  }
+  std::vector<std::filesystem::path> ChooseFilesToOpen(
+      const platform::OpenFileRequest& r) override {
+    openRequests.push_back(r);
+    if (openAnswers.empty()) {
+      unexpected.push_back("open");
+      return {};
+    }
+    std::vector<std::filesystem::path> answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
   }
   std::optional<std::filesystem::path> ChooseFileToSave(
       const platform::SaveFileRequest& r) override {

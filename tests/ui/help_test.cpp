@@ -145,7 +145,7 @@ class HelpTest : public WindowFixture {
     // With the main window in front again, everything works.
     Activate(window_.get());
     QVERIFY(Item("FileProcessFile")->isEnabled());
-    dialogs_.openAnswers.push_back(std::nullopt);
+    dialogs_.openAnswers.push_back({});
     QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(dialogs_.openRequests.size(), std::size_t{1});
     Item("Sizex10")->trigger();

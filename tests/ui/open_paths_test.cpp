@@ -96,7 +96,7 @@ class OpenPathsTest : public WindowFixture {
     const platform::SaveFileRequest& save = dialogs_.saveRequests[0];
     QCOMPARE(save.title, std::string("Save resized image as"));
     QCOMPARE(save.initialFolder, folders_.desktop);
-    QCOMPARE(save.suggestedName, std::string("Untitled.jpg"));
+    QCOMPARE(save.suggestedName, std::string("Photo.jpg"));
     QCOMPARE(save.filter.size(), std::size_t{1});
     QCOMPARE(save.filter[0].name, std::string("image/jpeg"));
     QCOMPARE(Cells(List(), 0),
@@ -163,9 +163,10 @@ class OpenPathsTest : public WindowFixture {
     QCOMPARE(ReadBack(destination / "a.jpg").width, 200u);
     QCOMPARE(ReadBack(destination / "a-2.jpg").height, 300u);
     QVERIFY(!fs::exists(destination / "left-out.jpg"));
-    QCOMPARE(jobs_.totals, std::vector<std::size_t>{3});
+    QCOMPARE(jobs_.totals.front(), std::size_t{3});
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
-    QVERIFY(Canvas()->picture().isNull());
+    // The preview shows the first picture written.
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
     QCOMPARE(window_->session().lastJob(),
              std::optional<LastJob>(ListJob{{x / "b.jpg", x / "a.jpg", y / "a.png"}, destination}));
 

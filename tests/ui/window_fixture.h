@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -136,6 +137,13 @@ class WindowFixture : public QObject {
   }
   QTreeWidget* List() { return Control<QTreeWidget>("Listbox1"); }
   PreviewCanvas* Canvas() { return Control<PreviewCanvas>("Canvas1"); }
+  // The line that says what the last job came to.
+  QString Summary() { return Control<QLabel>("JobSummary")->text(); }
+  void ClickRow(int row) {
+    QTreeWidget* list = List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(row)).center());
+  }
   // Menus and items by object name, as a user finds them by caption.
   QMenu* Menu(const char* name) {
     for (QMenu* menu : menuBar_->menus())
@@ -158,7 +166,7 @@ class WindowFixture : public QObject {
   }
   // Runs "Resize Image..." with the dialogs answering `input` and `output`.
   void ResizeImage(const fs::path& input, const fs::path& output, bool yes = false) {
-    dialogs_.openAnswers.push_back(input);
+    dialogs_.openAnswers.push_back({input});
     dialogs_.saveAnswers.push_back(output);
     dialogs_.askAnswers.push_back(yes);
     Item("FileProcessFile")->trigger();

@@ -174,8 +174,10 @@ class WindowTest : public WindowFixture {
     for (QAction* a : Menu("SizeMenu")->actions())
       size << a->objectName() + "=" + a->text() + (a->isCheckable() ? "" : "=not checkable");
     QCOMPARE(file, QStringList({"FileProcessFile=&Resize Image...",
-                                "FileProcessDirectory=Resize &Directory...", "FileReDo=Re-D&o",
+                                "FileProcessDirectory=Resize &Directory...",
+                                "FileIncludeSubfolders=Include &Sub-folders", "FileReDo=Re-D&o",
                                 "FileQuit=&Quit"}));
+    QVERIFY(Item("FileIncludeSubfolders")->isCheckable());
     QCOMPARE(size,
              QStringList({"Sizex5=3x5", "Sizex6=4x6", "Sizex7=5x7", "Sizex10=8x10", "Sizex14=11x14",
                           "Sizex18=12x18", "Sizex20=16x20", "Sizex30=20x30", "SizeCustom=Custom...",
@@ -204,7 +206,7 @@ class WindowTest : public WindowFixture {
     // Typing the shortcut starts the same job as the menu.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    dialogs_.openAnswers.push_back(std::nullopt);
+    dialogs_.openAnswers.push_back({});
     QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(dialogs_.openRequests.size(), std::size_t{1});
   }
@@ -292,7 +294,8 @@ class WindowTest : public WindowFixture {
     QCOMPARE(save.title, std::string("Save resized image as"));
     QCOMPARE(save.prompt, save.title);
     QCOMPARE(save.initialFolder, folders_.desktop);
-    QCOMPARE(save.suggestedName, std::string("Untitled.jpg"));
+    // The picture's own name, as a JPEG.
+    QCOMPARE(save.suggestedName, std::string("Photo.jpg"));
     QCOMPARE(save.filter.size(), std::size_t{1});
     QCOMPARE(save.filter[0].name, std::string("image/jpeg"));
 
@@ -331,9 +334,9 @@ class WindowTest : public WindowFixture {
   void cancelledDialogs() {
     const fs::path input = Make("in/a.jpg");
     WriteJpegFile(input, 300, 200);
-    dialogs_.openAnswers.push_back(std::nullopt);
+    dialogs_.openAnswers.push_back({});
     Item("FileProcessFile")->trigger();
-    dialogs_.openAnswers.push_back(input);
+    dialogs_.openAnswers.push_back({input});
     dialogs_.saveAnswers.push_back(std::nullopt);
     Item("FileProcessFile")->trigger();
     dialogs_.folderAnswers = {root_ / "in", std::nullopt};
@@ -353,13 +356,18 @@ class WindowTest : public WindowFixture {
     ResizeImage(first, output);
     const QImage before = Canvas()->picture();
 
-    // A file that is no picture: a failure row, the preview and Re-Do stay.
+    QVERIFY(!before.isNull());
+
+    // A file that is no picture: a failure row, and the preview follows it:
+    // no picture, but why. Re-Do stays.
     const fs::path text = Make("in/notes.jpg");
     std::ofstream(text) << "not a picture";
     ResizeImage(text, Make("out/notes-out.jpg"));
     QCOMPARE(Cells(List(), 0), Row({"notes.jpg", "Failed", "to open"}));
     QCOMPARE(window_->session().files(), std::vector<fs::path>{fs::path()});
-    QCOMPARE(Canvas()->picture().cacheKey(), before.cacheKey());
+    QVERIFY(Canvas()->picture().isNull());
+    QVERIFY2(Canvas()->note().startsWith("Could not be opened: the file is not a JPEG picture"),
+             qPrintable(Canvas()->note()));
     QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(SingleJob{first, output}));
     ExpectReDo(true);
     QVERIFY(!fs::exists(root_ / "out/notes-out.jpg"));
@@ -376,10 +384,11 @@ class WindowTest : public WindowFixture {
   // otherwise the rows alone say why nothing was written.
   void promptOnlyAfterAWrite() {
     const fs::path source = Folder("src");
+    std::ofstream(source / "notes.jpg") << "hello";
     std::ofstream(source / "notes.txt") << "hello";
     fs::create_directories(source / "sub");
     ResizeFolder(source, Folder("dst"));
-    QCOMPARE(List()->topLevelItemCount(), 2);
+    QCOMPARE(List()->topLevelItemCount(), 1);
     QVERIFY(dialogs_.questions.empty());
     dialogs_.askAnswers.clear();
 
@@ -411,7 +420,7 @@ class WindowTest : public WindowFixture {
     QVERIFY(!Item("HelpAskAboutPrints")->isChecked());
 
     dialogs_.askAnswers.clear();
-    dialogs_.openAnswers.push_back(input);
+    dialogs_.openAnswers.push_back({input});
     dialogs_.saveAnswers.push_back(Make("out/2.jpg"));
     Item("FileProcessFile")->trigger();
     QVERIFY(fs::exists(root_ / "out/2.jpg"));
@@ -419,7 +428,7 @@ class WindowTest : public WindowFixture {
 
     Restart();
     QVERIFY(!Item("HelpAskAboutPrints")->isChecked());
-    dialogs_.openAnswers.push_back(input);
+    dialogs_.openAnswers.push_back({input});
     dialogs_.saveAnswers.push_back(Make("out/3.jpg"));
     Item("FileProcessFile")->trigger();
     QVERIFY(fs::exists(root_ / "out/3.jpg"));
@@ -470,8 +479,11 @@ class WindowTest : public WindowFixture {
     const QString tip = List()->topLevelItem(0)->toolTip(2);
     QVERIFY2(tip.contains("gone") && tip.contains("photo.jpg"), qPrintable(tip));
     QCOMPARE(window_->session().files(), std::vector<fs::path>{fs::path()});
-    // The preview keeps the last picture made, as after any failed job.
-    QCOMPARE(Canvas()->picture().cacheKey(), shown);
+    // The preview follows the row: the picture made before is no result of
+    // this run, and the row's reason shows in its place.
+    QVERIFY(shown != 0);
+    QVERIFY(Canvas()->picture().isNull());
+    QCOMPARE(Canvas()->note(), tip);
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
   }
 
@@ -524,7 +536,7 @@ class WindowTest : public WindowFixture {
     WritePngFile(input, 300, 200, kGreen);
     const fs::path existing = Make("out/old.png.jpg");
     std::ofstream(existing) << "keep me";
-    dialogs_.openAnswers.push_back(input);
+    dialogs_.openAnswers.push_back({input});
     dialogs_.saveAnswers.push_back(root_ / "out/old.png");
     dialogs_.askAnswers.push_back(false);  // do not replace
     Item("FileProcessFile")->trigger();
@@ -555,7 +567,8 @@ class WindowTest : public WindowFixture {
     fs::create_directories(source / "sub");
     const fs::path destination = Folder("dst");
     ResizeFolder(source, destination);
-    QCOMPARE(List()->topLevelItemCount(), 5);
+    // The sub-folder is no picture: it has no row.
+    QCOMPARE(List()->topLevelItemCount(), 4);
     QTreeWidgetItem* sharp = List()->topLevelItem(1);
     QTreeWidgetItem* small = List()->topLevelItem(2);
     QCOMPARE(sharp->toolTip(0),
@@ -570,8 +583,7 @@ class WindowTest : public WindowFixture {
     // Failures say why in plain words.
     const std::pair<int, const char*> reasons[] = {
         {0, "Could not be opened: not a regular file (a folder, a device or a pipe)"},
-        {3, "Could not be opened: not a regular file (a folder, a device or a pipe)"},
-        {4, "Could not be opened: the file is not a JPEG picture"}};
+        {3, "Could not be opened: the file is not a JPEG picture"}};
     for (const auto& [row, reason] : reasons) {
       const QString tip = List()->topLevelItem(row)->toolTip(0);
       QVERIFY2(tip.startsWith(reason), qPrintable(tip));
@@ -649,19 +661,20 @@ class WindowTest : public WindowFixture {
     QCOMPARE(dialogs_.folderRequests[1].title,
              std::string("Select destination directory for resized images"));
     QCOMPARE(dialogs_.folderRequests[1].actionCaption, std::string("Select"));
-    QCOMPARE(List()->topLevelItemCount(), 6);
+    // A text and a sub-folder are no pictures: they have no rows, and the
+    // line below the list counts them.
+    QCOMPARE(List()->topLevelItemCount(), 4);
     QCOMPARE(Cells(List(), 0), Row({"a.jpg", "300", "200", "1.500", "300", "200", "1.500", ""}));
     QCOMPARE(Cells(List(), 1), Row({"b.png", "200", "200", "1.000", "200", "300", "1.500", ""}));
     QCOMPARE(Cells(List(), 2), Row({"link.jpg", "Failed", "to open"}));
-    QCOMPARE(Cells(List(), 3), Row({"notes.txt", "Failed", "to open"}));
-    QCOMPARE(Cells(List(), 4), Row({"pipe.jpg", "Failed", "to open"}));
-    QCOMPARE(Cells(List(), 5), Row({"sub", "Failed", "to open"}));
+    QCOMPARE(Cells(List(), 3), Row({"pipe.jpg", "Failed", "to open"}));
     QCOMPARE(window_->session().files(),
-             (std::vector<fs::path>{destination / "a.jpg", destination / "b.jpg", {}, {}, {}, {}}));
+             (std::vector<fs::path>{destination / "a.jpg", destination / "b.jpg", {}, {}}));
     QCOMPARE(ReadBack(destination / "b.jpg").height, 300u);
-    QCOMPARE(jobs_.totals, std::vector<std::size_t>{6});
+    QCOMPARE(jobs_.totals.front(), std::size_t{4});
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
-    QVERIFY(Canvas()->picture().isNull());
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
+    QCOMPARE(Summary(), QString("2 written, 2 failed, 2 skipped"));
     QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(FolderJob{source, destination}));
 
     // Re-Do lists the folder again.
@@ -671,9 +684,9 @@ class WindowTest : public WindowFixture {
     QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
     QStringList names;
     for (int r = 0; r < List()->topLevelItemCount(); ++r) names << Cells(List(), r)[0];
-    QCOMPARE(names, QStringList({"a.jpg", "b.png", "c.jpg", "sub"}));
+    QCOMPARE(names, QStringList({"a.jpg", "b.png", "c.jpg"}));
     QCOMPARE(Cells(List(), 2), Row({"c.jpg", "200", "300", "1.500", "200", "300", "1.500", ""}));
-    QCOMPARE(window_->session().files().size(), std::size_t{4});
+    QCOMPARE(window_->session().files().size(), std::size_t{3});
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
 
     // Cancelling the dialogs of a new folder job forgets the folders.
@@ -710,7 +723,7 @@ class WindowTest : public WindowFixture {
     const std::vector<char> before = bytes(input);
     fs::create_hard_link(input, Make("in/hard.jpg"));
     for (const fs::path& output : {input, Make("in/hard.jpg")}) {
-      dialogs_.openAnswers.push_back(input);
+      dialogs_.openAnswers.push_back({input});
       dialogs_.saveAnswers.push_back(output);
       Item("FileProcessFile")->trigger();
       QCOMPARE(dialogs_.messages.size(), std::size_t{1});
@@ -784,6 +797,9 @@ class WindowTest : public WindowFixture {
     QCOMPARE(Cells(List(), 1)[0], QString("b.jpg"));
     QVERIFY(!fs::exists(destination / "c.jpg"));
     QVERIFY(dialogs_.questions.empty());  // no prompt after Cancel
+    // A word at the end instead: what was done, and what was not.
+    QCOMPARE(Summary(), QString("Cancelled: 2 written, 0 failed, 0 skipped, 3 not started"));
+    QCOMPARE(Canvas()->picture().size(), QSize(90, 60));
 
     // Re-Do repeats the whole folder.
     jobs_.cancelAfter.reset();
@@ -792,6 +808,150 @@ class WindowTest : public WindowFixture {
     QCOMPARE(List()->topLevelItemCount(), 5);
     QVERIFY(fs::exists(destination / "e.jpg"));
     QVERIFY(dialogs_.questions.empty());
+  }
+
+  // The preview shows the result of the row selected, by a click or the
+  // arrow keys; after a job, the first picture written. A failed row shows
+  // no picture, and why.
+  void previewFollowsTheRows() {
+    const fs::path source = Folder("src");
+    const fs::path destination = Folder("dst");
+    WriteJpegFile(source / "a.jpg", 300, 200);
+    std::ofstream(source / "b.jpg") << "not a picture";
+    WriteJpegFile(source / "c.jpg", 200, 100);
+    ResizeFolder(source, destination);
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
+    QCOMPARE(List()->currentItem(), List()->topLevelItem(0));
+    QCOMPARE(Summary(), QString("2 written, 1 failed, 0 skipped"));
+
+    ClickRow(2);
+    QCOMPARE(Canvas()->picture().size(), QSize(200, 133));
+    ClickRow(1);
+    QVERIFY(Canvas()->picture().isNull());
+    QCOMPARE(Canvas()->note(), List()->topLevelItem(1)->toolTip(0));
+    QVERIFY(Canvas()->note().startsWith("Could not be opened"));
+    QTest::keyClick(List(), Qt::Key_Down);
+    QCOMPARE(Canvas()->picture().size(), QSize(200, 133));
+    QVERIFY(Canvas()->note().isEmpty());
+    // The words are painted where the picture would be.
+    ClickRow(1);
+    const QImage blank = QImage(Canvas()->size(), QImage::Format_RGB32);
+    QVERIFY(Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32) != blank);
+
+    // Re-Do at another size shows the new result, not the old one.
+    Item("Sizex7")->trigger();
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 214));
+    QCOMPARE(List()->currentItem(), List()->topLevelItem(0));
+
+    // A job that wrote nothing shows its first row's reason.
+    fs::remove(source / "a.jpg");
+    fs::remove(source / "c.jpg");
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QCOMPARE(List()->topLevelItemCount(), 1);
+    QVERIFY(Canvas()->picture().isNull());
+    QVERIFY(Canvas()->note().startsWith("Could not be opened"));
+    QCOMPARE(Summary(), QString("0 written, 1 failed, 0 skipped"));
+  }
+
+  // A camera's folder: sidecars, system files and sub-folders get no row;
+  // a raw file gets one that says what it is.
+  void folderWithoutNoise() {
+    const fs::path source = Folder("src");
+    WriteJpegFile(source / "IMG_1.JPG", 300, 200);
+    std::ofstream(source / "IMG_1.CR2") << "raw sensor data";
+    std::ofstream(source / "IMG_1.xmp") << "<x:xmpmeta/>";
+    std::ofstream(source / "Thumbs.db") << "thumbnails";
+    std::ofstream(source / "desktop.ini") << "[.ShellClassInfo]";
+    std::ofstream(source / ".DS_Store") << "finder";
+    fs::create_directories(source / "100CANON");
+    ResizeFolder(source, Folder("dst"));
+    QStringList names;
+    for (int r = 0; r < List()->topLevelItemCount(); ++r) names << Cells(List(), r)[0];
+    QCOMPARE(names, QStringList({"IMG_1.CR2", "IMG_1.JPG"}));
+    QCOMPARE(Cells(List(), 0), Row({"IMG_1.CR2", "Failed", "to open"}));
+    QCOMPARE(List()->topLevelItem(0)->toolTip(0),
+             QString("Could not be opened: a camera raw file; this program reads JPEG, PNG, GIF, "
+                     "HEIF, AVIF, WebP and TIFF"));
+    QCOMPARE(Summary(), QString("1 written, 1 failed, 4 skipped"));
+    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
+    QCOMPARE(List()->currentItem(), List()->topLevelItem(1));
+  }
+
+  // "Include Sub-folders" takes a folder's whole tree, mirrored below the
+  // destination; Re-Do repeats it so, and the choice is kept across starts.
+  void includeSubfolders() {
+    const fs::path source = Folder("src");
+    const fs::path destination = Folder("dst");
+    WriteJpegFile(source / "a.jpg", 300, 200);
+    WriteJpegFile(Make("src/trip/b.jpg"), 200, 100);
+    QVERIFY(!Item("FileIncludeSubfolders")->isChecked());
+    Item("FileIncludeSubfolders")->trigger();
+    QVERIFY(Item("FileIncludeSubfolders")->isChecked());
+    QVERIFY(window_->session().choices().includeSubfolders);
+    ResizeFolder(source, destination);
+    QStringList names;
+    for (int r = 0; r < List()->topLevelItemCount(); ++r) names << Cells(List(), r)[0];
+    QCOMPARE(names, QStringList({"a.jpg", "trip/b.jpg"}));
+    QCOMPARE(ReadBack(destination / "trip/b.jpg").width, 200u);
+    QCOMPARE(window_->session().lastJob(),
+             std::optional<LastJob>(FolderJob{source, destination, true}));
+
+    // Re-Do repeats the job as it was started, whatever the item says now.
+    Item("FileIncludeSubfolders")->trigger();
+    QVERIFY(!Item("FileIncludeSubfolders")->isChecked());
+    fs::remove(destination / "trip/b.jpg");
+    QTest::mouseClick(Control<QPushButton>("ReDoPushButton"), Qt::LeftButton);
+    QCOMPARE(List()->topLevelItemCount(), 2);
+    QVERIFY(fs::exists(destination / "trip/b.jpg"));
+
+    // Unchecked, a new job leaves the sub-folder out, without a row.
+    ResizeFolder(source, Folder("flat"));
+    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(Summary(), QString("1 written, 0 failed, 1 skipped"));
+
+    // The choice comes back with the next start.
+    Item("FileIncludeSubfolders")->trigger();
+    Restart();
+    QVERIFY(Item("FileIncludeSubfolders")->isChecked());
+    QVERIFY(window_->session().choices().includeSubfolders);
+  }
+
+  // Several pictures picked in the open dialog are one job, into a folder.
+  void severalPicturesPicked() {
+    const fs::path a = Make("in/a.jpg");
+    const fs::path b = Make("in/b.png");
+    WriteJpegFile(a, 300, 200);
+    WritePngFile(b, 200, 200, kGreen);
+    const fs::path destination = Folder("out");
+    dialogs_.openAnswers.push_back({a, b});
+    dialogs_.folderAnswers.push_back(destination);
+    dialogs_.askAnswers.push_back(false);
+    Item("FileProcessFile")->trigger();
+    QVERIFY(dialogs_.saveRequests.empty());
+    QCOMPARE(dialogs_.folderRequests.size(), std::size_t{1});
+    QCOMPARE(List()->topLevelItemCount(), 2);
+    QCOMPARE(window_->session().files(),
+             (std::vector<fs::path>{destination / "a.jpg", destination / "b.jpg"}));
+    QCOMPARE(window_->session().lastJob(), std::optional<LastJob>(ListJob{{a, b}, destination}));
+    QCOMPARE(Summary(), QString("2 written, 0 failed, 0 skipped"));
+  }
+
+  // The save dialog offers the picture's own name as a JPEG, in the folder
+  // chosen last.
+  void saveDialogSuggestsTheName() {
+    const fs::path first = Make("in/Beach.png");
+    const fs::path second = Make("in/Sunset.JPEG");
+    WritePngFile(first, 300, 200, kGreen);
+    WriteJpegFile(second, 300, 200);
+    ResizeImage(first, Folder("prints") / "Beach.jpg");
+    ResizeImage(second, root_ / "prints/Sunset.jpg");
+    QCOMPARE(dialogs_.saveRequests.size(), std::size_t{2});
+    QCOMPARE(dialogs_.saveRequests[0].suggestedName, std::string("Beach.jpg"));
+    QCOMPARE(dialogs_.saveRequests[0].initialFolder, folders_.desktop);
+    QCOMPARE(dialogs_.saveRequests[1].suggestedName, std::string("Sunset.jpg"));
+    QCOMPARE(dialogs_.saveRequests[1].initialFolder, root_ / "prints");
+    QVERIFY(fs::exists(root_ / "prints/Beach.jpg") && fs::exists(root_ / "prints/Sunset.jpg"));
   }
 
   void folderJobKeepsItsSettings() {
@@ -913,18 +1073,22 @@ class WindowTest : public WindowFixture {
     const fs::path source = Folder("src");
     const fs::path destination = Folder("dst");
     WriteJpegFile(source / "a.jpg", 300, 200);
-    std::ofstream(source / "b.txt") << "text";
+    std::ofstream(source / "b.jpg") << "text";
     WriteJpegFile(source / "c.jpg", 200, 100);
     ResizeFolder(source, destination);
-    QVERIFY(Canvas()->picture().isNull());
 
+    DoubleClickRow(2);
+    QCOMPARE(Canvas()->picture().size(), QSize(200, 133));
+    DoubleClickRow(1);  // failed row: no picture, and why
+    QVERIFY(Canvas()->picture().isNull());
+    QVERIFY2(Canvas()->note().startsWith("Could not be opened"), qPrintable(Canvas()->note()));
     DoubleClickRow(0);
     QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
-    DoubleClickRow(1);  // failed row: nothing changes
-    QCOMPARE(Canvas()->picture().size(), QSize(300, 200));
+    QVERIFY(Canvas()->note().isEmpty());
     fs::remove(destination / "c.jpg");
-    DoubleClickRow(2);  // its output is gone: the preview clears
+    DoubleClickRow(2);  // its output is gone: the preview clears, and says so
     QVERIFY(Canvas()->picture().isNull());
+    QVERIFY(Canvas()->note().contains("c.jpg"));
     emit Menu("EditMenu")->aboutToShow();
     QVERIFY(!Item("EditCopyResizedImage")->isEnabled());
   }

@@ -24,6 +24,9 @@ class HeldHttp final : public platform::Http {
 class NoDialogs final : public platform::Dialogs {
  public:
   std::vector<std::string> offers;
+  std::vector<std::filesystem::path> ChooseFilesToOpen(const platform::OpenFileRequest&) override {
+    return {};
+  }
   std::optional<std::filesystem::path> ChooseFileToOpen(const platform::OpenFileRequest&) override {
     return {};
   }

@@ -246,6 +246,80 @@ TEST_P(JobPlanning, PlansEveryPictureOrRefusesTheClash) {
 INSTANTIATE_TEST_SUITE_P(Jobs, JobPlanning, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A folder's entries that nothing marks as pictures are passed over
+// without a row, and counted; what is named or made as a picture keeps its
+// row, even when it cannot be read. "name:text" makes a file of text; other
+// names hold a GIF header; a name ending in "/" is a folder.
+struct NoiseCase {
+  const char* name;
+  std::vector<std::string> entries;  // below "in"
+  bool recursive = false;
+  std::vector<std::string> rows;  // the planned items' names, in order
+  std::size_t skipped = 0;
+};
+
+void PrintTo(const NoiseCase& c, std::ostream* os) { *os << c.name; }
+
+const NoiseCase kNoiseCases[] = {
+    {.name = "CameraFolder",
+     .entries = {"IMG_1.JPG", "IMG_1.CR2:raw", "IMG_1.xmp:<x:xmpmeta/>", "Thumbs.db:db",
+                 "desktop.ini:[.ShellClassInfo]", ".DS_Store:ds", "IMG_2.JPG", "IMG_2.xmp:x",
+                 "100CANON/"},
+     .rows = {"IMG_1.CR2", "IMG_1.JPG", "IMG_2.JPG"},
+     .skipped = 5},
+    {.name = "PictureWithoutAnEndingByItsContent",
+     .entries = {"scan", "notes:shopping list"},
+     .rows = {"scan"},
+     .skipped = 1},
+    {.name = "DamagedPictureAndUnreadFormatKeepTheirRows",
+     .entries = {"broken.png:not a png", "old.bmp:BM", "clip.mov:video"},
+     .rows = {"broken.png", "old.bmp"},
+     .skipped = 1},
+    {.name = "TreeSkipsItsSidecarsToo",
+     .entries = {"a.gif", "sub/b.gif", "sub/b.gif.xmp:x", "sub/Thumbs.db:db", "sub/.hidden.gif"},
+     .recursive = true,
+     .rows = {"a.gif", "sub/b.gif"},
+     .skipped = 2},
+};
+
+class FolderNoise : public testing::TestWithParam<NoiseCase> {};
+
+TEST_P(FolderNoise, OnlyWhatLooksLikeAPictureGetsARow) {
+  const NoiseCase& c = GetParam();
+  TempDir root;
+  fs::create_directories(root / "out");
+  fs::create_directories(root / "in");
+  for (const std::string& entry : c.entries) {
+    const std::size_t colon = entry.find(':');
+    const fs::path path = root / "in" / entry.substr(0, colon);
+    if (entry.ends_with("/")) {
+      fs::create_directories(path);
+      continue;
+    }
+    fs::create_directories(path.parent_path());
+    if (colon == std::string::npos) {
+      test::WriteBytes(path, {'G', 'I', 'F', '8', '9', 'a'});
+    } else {
+      const std::string text = entry.substr(colon + 1);
+      test::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+  }
+  JobRequest request;
+  request.inputs = {root / "in"};
+  request.destination = root / "out";
+  request.recursive = c.recursive;
+  const auto planned = PlanJob(request);
+  const auto* plan = std::get_if<JobPlan>(&planned);
+  ASSERT_NE(plan, nullptr);
+  std::vector<std::string> rows;
+  for (const PlannedItem& item : plan->items) rows.push_back(item.name);
+  EXPECT_EQ(rows, c.rows);
+  EXPECT_EQ(plan->skipped, c.skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FolderNoise, testing::ValuesIn(kNoiseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The shard hash is FNV-1a 64, written out, so that every machine and every
 // run splits a job alike; these are the published test values.
 TEST(ShardHash, IsFnv1a64) {
