@@ -133,7 +133,7 @@ enum LongOnly : int {
   kDryRun,
 };
 // The same, for what is asked of the files' quality, size and frame.
-enum OutputOnly : int { kQuality = 320, kMaxSize, kFrame };
+enum OutputOnly : int { kQuality = 320, kMaxSize, kFrame, kMinDpi };
 
 const option kLongOptions[] = {
     {"size", required_argument, nullptr, 's'},
@@ -159,6 +159,7 @@ const option kLongOptions[] = {
     {"quality", required_argument, nullptr, kQuality},
     {"max-size", required_argument, nullptr, kMaxSize},
     {"frame", required_argument, nullptr, kFrame},
+    {"min-dpi", required_argument, nullptr, kMinDpi},
     {nullptr, 0, nullptr, 0},
 };
 // '-': every other word comes back in its place as an input, whatever the
@@ -430,6 +431,16 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
                             "3mm or 0.5cm"};
         frameText = value;
         break;
+      case kMinDpi: {
+        int least = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), least);
+        if (ec != std::errc() || end != value.data() + value.size() || least < 1 ||
+            least > kMostMinDotsPerInch)
+          return UsageError{"'" + value + "' is not a print density: give whole dots per inch " +
+                            "from 1 to " + std::to_string(kMostMinDotsPerInch)};
+        options.minDotsPerInch = least;
+        break;
+      }
       case ':':
         // A value can only be missing at the very end of the line.
         return UsageError{"option " + OptionName(argv[argc - 1], optopt) + " needs a value"};

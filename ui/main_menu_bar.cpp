@@ -42,7 +42,8 @@ struct MenuSpec {
 };
 
 // One item per standard print size ("4x6"), then the custom size, then
-// what of a photo's own information the outputs keep.
+// what of a photo's own information the outputs keep, then what a lab asks
+// of the files.
 std::vector<ItemSpec> SizeItems() {
   std::vector<ItemSpec> items;
   for (const PrintSizeInfo& info : kPrintSizes)
@@ -54,6 +55,8 @@ std::vector<ItemSpec> SizeItems() {
   items.push_back(Command(MenuCommand::SizeRemoveLocation, "Remove Location", "", Kind::Checkable));
   items.push_back(Command(MenuCommand::SizeRemoveAllPhotoInfo, "Remove All Photo Information", "",
                           Kind::Checkable));
+  items.push_back(Separator("SizeSeparator2"));
+  items.push_back(Command(MenuCommand::SizeOutputOptions, "Quality and File Size..."));
   return items;
 }
 

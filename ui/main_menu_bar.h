@@ -42,6 +42,7 @@ enum class MenuCommand {
   SizeCustom,
   SizeRemoveLocation,
   SizeRemoveAllPhotoInfo,
+  SizeOutputOptions,
   HelpShowHelp,
 };
 inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::HelpShowHelp) + 1;
@@ -70,6 +71,7 @@ inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNam
     "SizeCustom",
     "SizeRemoveLocation",
     "SizeRemoveAllPhotoInfo",
+    "SizeOutputOptions",
     "HelpShowHelp"};
 
 constexpr std::string_view CommandName(MenuCommand command) {
@@ -93,8 +95,8 @@ static_assert(detail::SizeCommandsMatchTheTable(),
               "the Size commands must follow the print-size table");
 
 // The one menu bar: File, Edit, Size and Help. The Size menu holds what
-// every output is to be: the print size, and what of a photo's own
-// information it keeps. Its menus and items are
+// every output is to be: the print size, what of a photo's own information
+// it keeps, and its quality and largest file. Its menus and items are
 // shared by every window that installs it, so check marks and captions are
 // the same everywhere. A command goes to the handler that the front window
 // bound to it; a window that bound none, such as the help window, leaves

@@ -530,6 +530,7 @@ struct OutputOptionsCase {
   double frameInches = 0;
   int quality = 100;
   std::uint64_t maxBytes = 0;
+  int minDotsPerInch = 150;
 };
 
 const OutputOptionsCase kOutputOptions[] = {
@@ -553,6 +554,13 @@ const OutputOptionsCase kOutputOptions[] = {
      .frameInches = 0.5 / 2.54,
      .quality = 90,
      .maxBytes = 800000},
+    {.name = "MinDpi", .args = {"--min-dpi", "300", "in.jpg", "-o", "out"}, .minDotsPerInch = 300},
+    {.name = "MinDpiWithEquals",
+     .args = {"--min-dpi=1", "in.jpg", "-o", "out"},
+     .minDotsPerInch = 1},
+    {.name = "MinDpiHighest",
+     .args = {"--min-dpi", "10000", "in.jpg", "-o", "out"},
+     .minDotsPerInch = 10000},
 };
 
 class OutputOptionsCommandLine : public testing::TestWithParam<OutputOptionsCase> {};
@@ -566,6 +574,7 @@ TEST_P(OutputOptionsCommandLine, GivesTheseChoices) {
   EXPECT_DOUBLE_EQ(o.frameInches, c.frameInches);
   EXPECT_EQ(o.quality, c.quality);
   EXPECT_EQ(o.maxBytes, c.maxBytes);
+  EXPECT_EQ(o.minDotsPerInch, c.minDotsPerInch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, OutputOptionsCommandLine, testing::ValuesIn(kOutputOptions),
@@ -587,6 +596,12 @@ const RefusedCase kRefusedOutputOptions[] = {
      {"--frame", "51mm", "-s", "4x6", "in.jpg", "-o", "out"},
      "on a 4x6 print"},
     {"FrameWithoutValue", {"in.jpg", "-o", "out", "--frame"}, "--frame"},
+    {"MinDpiZero", {"--min-dpi", "0", "in.jpg", "-o", "out"}, "'0' is not a print density"},
+    {"MinDpiNegative", {"--min-dpi=-150", "in.jpg", "-o", "out"}, "'-150' is not a print density"},
+    {"MinDpiWord", {"--min-dpi", "sharp", "in.jpg", "-o", "out"}, "'sharp' is not a print density"},
+    {"MinDpiFraction", {"--min-dpi", "150.5", "in.jpg", "-o", "out"}, "from 1 to 10000"},
+    {"MinDpiAboveTheMost", {"--min-dpi", "10001", "in.jpg", "-o", "out"}, "from 1 to 10000"},
+    {"MinDpiWithoutValue", {"in.jpg", "-o", "out", "--min-dpi"}, "--min-dpi"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OutputOptions, RefusedCommandLine,
