@@ -84,6 +84,9 @@ OutputOptionsDialog::OutputOptionsDialog(const OutputOptions& initial, Apply app
   warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
   problem_->setPalette(warning);
   problem_->hide();
+  // Once the user mends a field, the old complaint no longer applies.
+  for (QLineEdit* field : {quality_, limitMegabytes_, minDotsPerInch_})
+    connect(field, &QLineEdit::textEdited, problem_, &QWidget::hide);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->button(QDialogButtonBox::Ok)->setObjectName("OkButton");

@@ -264,10 +264,11 @@ class OutputOptionsTest : public WindowFixture {
     QCOMPARE(said->text(), problem);
     QCOMPARE(dialog->focusWidget(), Field(dialog, field.toLatin1().constData()));
     QVERIFY(window_->session().choices() == WindowChoices{});
-    // Mended, the values are taken.
+    // Mended, the complaint goes and the values are taken.
     Type(Field(dialog, field.toLatin1().constData()), field == "QualityField" ? "90"
                                                       : field == "LimitField" ? "3"
                                                                               : "120");
+    QVERIFY(!said->isVisible());
     ClickOk(dialog);
     QTRY_VERIFY(window_->outputOptionsDialog() == nullptr);
     QVERIFY(window_->session().choices() != WindowChoices{});
