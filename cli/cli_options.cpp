@@ -108,7 +108,7 @@ std::string UsageText() {
   text += Wrapped("      --min-dpi N           ",
                   "the print density below which a picture's row warns of low resolution; "
                   "default " +
-                      std::to_string(kLowDotsPerInch));
+                      std::to_string(kDefaultMinDotsPerInch));
   text +=
       "  -h, --help                show this help\n"
       "      --version             show the version\n"
@@ -185,8 +185,9 @@ enum LongOnly : int {
   kShard,
   kDryRun,
 };
-// The same, for what is asked of the files' quality, size, frame and colours.
-enum OutputOnly : int { kQuality = 320, kMaxSize, kFrame, kSrgb };
+// The same, for what is asked of the files' quality, size, frame and colours,
+// and of the warning's least print density.
+enum OutputOnly : int { kQuality = 320, kMaxSize, kFrame, kSrgb, kMinDpi };
 
 const option kLongOptions[] = {
     {"size", required_argument, nullptr, 's'},
@@ -213,6 +214,7 @@ const option kLongOptions[] = {
     {"max-size", required_argument, nullptr, kMaxSize},
     {"frame", required_argument, nullptr, kFrame},
     {"srgb", no_argument, nullptr, kSrgb},
+    {"min-dpi", required_argument, nullptr, kMinDpi},
     {nullptr, 0, nullptr, 0},
 };
 // '-': every other word comes back in its place as an input, whatever the
@@ -484,6 +486,16 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
         frameText = value;
         break;
       case kSrgb: options.convertToSrgb = true; break;
+      case kMinDpi: {
+        int least = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), least);
+        if (ec != std::errc() || end != value.data() + value.size() || least < 1 ||
+            least > kMostMinDotsPerInch)
+          return UsageError{"'" + value + "' is not a print density: give whole dots per inch " +
+                            "from 1 to " + std::to_string(kMostMinDotsPerInch)};
+        options.minDotsPerInch = least;
+        break;
+      }
       case ':':
         // A value can only be missing at the very end of the line.
         return UsageError{"option " + OptionName(argv[argc - 1], optopt) + " needs a value"};

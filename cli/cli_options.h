@@ -11,6 +11,7 @@
 
 #include "engine/fit_settings.h"
 #include "engine/photo_metadata.h"
+#include "prefs/prefs_settings.h"
 #include "workflows/job_plan.h"
 #include "workflows/run_report.h"
 
@@ -45,6 +46,9 @@ struct Options {
   std::uint64_t maxBytes = 0;
   // The pixels turned into sRGB and the files tagged sRGB.
   bool convertToSrgb = false;
+  // A written picture printed at fewer dots per inch than this is named
+  // under the table as one that may print soft.
+  int minDotsPerInch = kDefaultMinDotsPerInch;
 };
 
 // What velmora-fit's exit status tells a script or a supervisor.

@@ -71,16 +71,16 @@ void PrintTable(std::ostream& out, const std::vector<ItemResult>& results,
 }
 
 // Names, under the table, the pictures too small for a sharp print.
-void WarnOfLowResolution(const std::vector<ItemResult>& results) {
+void WarnOfLowResolution(const std::vector<ItemResult>& results, int minDotsPerInch) {
   std::string names;
   for (const ItemResult& r : results) {
-    if (!IsLowResolution(r)) continue;
+    if (!IsLowResolution(r, minDotsPerInch)) continue;
     if (!names.empty()) names += ", ";
     names += FormatResultsRow(r)[kName] + " (" + FormatDotsPerInch(r) + " dpi)";
   }
   if (names.empty()) return;
   std::cout << std::flush;
-  std::cerr << "velmora-fit: below " << kLowDotsPerInch
+  std::cerr << "velmora-fit: below " << minDotsPerInch
             << " dpi at this print size, may print soft: " << names << '\n';
 }
 
@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
   const bool tableToStderr = pictureToStdout || report == stdout;
   PrintTable(tableToStderr ? std::cerr : std::cout, results, writtenAs);
   std::cout << std::flush;
-  WarnOfLowResolution(results);
+  WarnOfLowResolution(results, options.minDotsPerInch);
   bool allWritten = true;
   for (std::size_t i = 0; i < results.size(); ++i) {
     if (results[i].outcome == ItemOutcome::Written || results[i].outcome == ItemOutcome::Kept)

@@ -19,8 +19,9 @@ OutputSpec OutputSpecFor(const FitSettings& settings, MetadataPolicy metadata,
   // whatever the quality.
   spec.jpeg = JpegEncoding{choices.quality, ChromaSampling::Full};
   spec.metadata = metadata;
-  // The window's stored border width is not applied here: people who
-  // typed one long ago would suddenly get frames on their prints.
+  // The frame is what the surface asks for: velmora-fit's --frame, or the
+  // width the window's frame field shows. The settings' border width is
+  // not read here, so that nothing but a shown choice adds a frame.
   spec.frameInches = choices.frameInches;
   spec.maxBytes = choices.maxBytes;
   spec.convertToSrgb = choices.convertToSrgb;

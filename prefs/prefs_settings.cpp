@@ -9,9 +9,6 @@ namespace velmora {
 
 namespace {
 
-// No lab asks for more; a larger number is damage.
-constexpr int kMostMinDpi = 10000;
-
 // Whether the stored custom sides can be taken at their word: both finite
 // and above zero, and each rounding to the whole side stored after the
 // block, which every version writes. Damaged bytes seldom pass all three.
@@ -28,9 +25,10 @@ void RestoreOutputChoices(const StoredPrefs& stored, WindowChoices& choices) {
       stored.jpegQuality >= 1 && stored.jpegQuality <= 100 ? stored.jpegQuality : first.quality;
   choices.maxBytes = stored.maxOutputBytes;
   choices.convertToSrgb = stored.convertToSrgb;
-  choices.minDotsPerInch = stored.minDotsPerInch >= 1 && stored.minDotsPerInch <= kMostMinDpi
-                               ? stored.minDotsPerInch
-                               : first.minDotsPerInch;
+  choices.minDotsPerInch =
+      stored.minDotsPerInch >= 1 && stored.minDotsPerInch <= kMostMinDotsPerInch
+          ? stored.minDotsPerInch
+          : first.minDotsPerInch;
   choices.skipPrintServiceQuestion = stored.skipPrintServiceQuestion;
   choices.includeSubfolders = stored.includeSubfolders;
   choices.lengthUnit =
@@ -109,7 +107,7 @@ StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateChe
   stored.convertToSrgb = choices.convertToSrgb;
   stored.maxOutputBytes = choices.maxBytes;
   if (choices.minDotsPerInch != first.minDotsPerInch && choices.minDotsPerInch >= 1 &&
-      choices.minDotsPerInch <= kMostMinDpi)
+      choices.minDotsPerInch <= kMostMinDotsPerInch)
     stored.minDotsPerInch = static_cast<std::uint16_t>(choices.minDotsPerInch);
   stored.skipPrintServiceQuestion = choices.skipPrintServiceQuestion;
   stored.includeSubfolders = choices.includeSubfolders;

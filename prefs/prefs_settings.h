@@ -11,7 +11,12 @@
 
 namespace velmora {
 
+// Below this print density, in dots per inch, a print may look soft: the
+// window and velmora-fit warn there unless the user asks for another least
+// density.
 inline constexpr int kDefaultMinDotsPerInch = 150;
+// No lab asks for more; a larger least density is a slip or damage.
+inline constexpr int kMostMinDotsPerInch = 10000;
 
 // What a first start uses: no automatic colour, a threshold of 100 %, a
 // white border, no extra border width, no skipped version, and 4x6.

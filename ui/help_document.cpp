@@ -16,7 +16,7 @@ QString HelpDocument() {
   // and every format the program knows.
   const QString sizes = QString::fromStdString(StandardSizeNames());
   const QString formats = QString::fromStdString(ReadableFormatNames());
-  const QString lowDpi = QString::number(kLowDotsPerInch);
+  const QString lowDpi = QString::number(kDefaultMinDotsPerInch);
   QStringList text;
   auto line = [&text](const QString& paragraph) { text << paragraph; };
 

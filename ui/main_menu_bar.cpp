@@ -43,7 +43,7 @@ struct MenuSpec {
 
 // One item per standard print size ("4x6"), then the custom size, then
 // what of a photo's own information the outputs keep and whether their
-// colours are converted to sRGB.
+// colours are converted to sRGB, then what a lab asks of the files.
 std::vector<ItemSpec> SizeItems() {
   std::vector<ItemSpec> items;
   for (const PrintSizeInfo& info : kPrintSizes)
@@ -56,6 +56,8 @@ std::vector<ItemSpec> SizeItems() {
   items.push_back(Command(MenuCommand::SizeRemoveAllPhotoInfo, "Remove All Photo Information", "",
                           Kind::Checkable));
   items.push_back(Command(MenuCommand::SizeConvertToSrgb, "Convert to sRGB", "", Kind::Checkable));
+  items.push_back(Separator("SizeSeparator2"));
+  items.push_back(Command(MenuCommand::SizeOutputOptions, "Quality and File Size..."));
   return items;
 }
 

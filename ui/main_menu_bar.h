@@ -45,6 +45,7 @@ enum class MenuCommand {
   SizeRemoveLocation,
   SizeRemoveAllPhotoInfo,
   SizeConvertToSrgb,
+  SizeOutputOptions,
   HelpShowHelp,
   HelpAskAboutPrints,
 };
@@ -77,6 +78,7 @@ inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNam
     "SizeRemoveLocation",
     "SizeRemoveAllPhotoInfo",
     "SizeConvertToSrgb",
+    "SizeOutputOptions",
     "HelpShowHelp",
     "HelpAskAboutPrints"};
 
@@ -101,8 +103,9 @@ static_assert(detail::SizeCommandsMatchTheTable(),
               "the Size commands must follow the print-size table");
 
 // The one menu bar: File, Edit, Size and Help. The Size menu holds what
-// every output is to be: the print size, and what of a photo's own
-// information it keeps, and whether its colours are converted to sRGB. Its menus and items are
+// every output is to be: the print size, what of a photo's own information
+// it keeps, whether its colours are converted to sRGB, and its quality and
+// largest file. Its menus and items are
 // shared by every window that installs it, so check marks and captions are
 // the same everywhere. A command goes to the handler that the front window
 // bound to it; a window that bound none, such as the help window, leaves

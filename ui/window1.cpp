@@ -32,9 +32,11 @@
 #include "ui/help_window.h"
 #include "ui/local_numbers.h"
 #include "ui/main_menu_bar.h"
+#include "ui/output_options_dialog.h"
 #include "ui/preview_canvas.h"
 #include "ui/print_service.h"
 #include "version.h"
+#include "workflows/frame_width.h"
 
 namespace velmora {
 
@@ -150,17 +152,15 @@ void Window1::BuildControls() {
   label5_->setPalette(linkPalette);
   place(label5_, 20, 451, 770, 20, kBottomLeft);
 
-  // The extra border width has a field in the layout, never shown; the
-  // width itself goes straight between the preferences and the settings.
-  auto* label1 = Named(new QLabel("Border:"), "Label1");
+  // The frame on all four sides of the print, in the border's colour, in
+  // the unit the user measures lengths in; the settings keep it in inches.
+  auto* label1 = Named(new QLabel("Frame:"), "Label1");
   textFieldBorder_ = Named(new QLineEdit("0"), "TextFieldBorder");
-  auto* label2 = Named(new QLabel("inches"), "Label2");
-  place(label1, 20, 479, 51, 25, kBottomLeft);
+  frameUnitLabel_ = Named(new QLabel(UnitLabel(LengthUnit::Inch)), "Label2");
+  label1->setBuddy(textFieldBorder_);
+  place(label1, 20, 479, 44, 25, kBottomLeft);
   place(textFieldBorder_, 67, 481, 40, 22, kBottomLeft);
-  place(label2, 119, 479, 42, 26, kBottomLeft);
-  for (QWidget* w : {static_cast<QWidget*>(label1), static_cast<QWidget*>(textFieldBorder_),
-                     static_cast<QWidget*>(label2)})
-    w->hide();
+  place(frameUnitLabel_, 119, 479, 42, 26, kBottomLeft);
 
   setBorderColorPushButton_ =
       Named(new QPushButton("Set Border Color:"), "SetBorderColorPushButton");
@@ -232,11 +232,11 @@ void Window1::BuildControls() {
   label5_->setAccessibleName("Link to Amazon Prints");
   borderColorCanvas_->setAccessibleName("Border color");
   automaticBorderColorthresholdTextField_->setAccessibleName("Threshold in percent");
-  textFieldBorder_->setAccessibleName("Border in inches");
   listbox1_->setAccessibleName("Resized pictures");
 
   setTabOrder(listbox1_, label5_);
-  setTabOrder(label5_, setBorderColorPushButton_);
+  setTabOrder(label5_, textFieldBorder_);
+  setTabOrder(textFieldBorder_, setBorderColorPushButton_);
   setTabOrder(setBorderColorPushButton_, automaticBorderColorCheckBox_);
   setTabOrder(automaticBorderColorCheckBox_, automaticBorderColorthresholdTextField_);
   setTabOrder(automaticBorderColorthresholdTextField_, reDoPushButton_);
@@ -271,6 +271,7 @@ void Window1::AddMenuHandlers() {
          session_.ToggleIncludeSubfolders();
          ShowIncludeSubfolders();
        }},
+      {SizeOutputOptions, [this] { OpenOutputOptions(); }},
       {AppleAboutVelmora, [this] { ShowAbout(); }},
       {HelpShowHelp, [this] { ShowHelp(); }},
       {HelpAskAboutPrints,
@@ -329,6 +330,17 @@ void Window1::ShowPrefs() {
   automaticBorderColorthresholdTextField_->setText(
       LocalNumber(FormatGeneral(settings.autoBorderColorThresholdPercent), locale()));
   borderColorCanvas_->SetColor(settings.borderColor);
+  ShowFrame();
+}
+
+void Window1::ShowFrame() {
+  const LengthUnit unit = session_.choices().lengthUnit;
+  textFieldBorder_->setText(
+      LocalNumber(FrameText(session_.settings().borderWidth, unit), locale()));
+  frameUnitLabel_->setText(UnitLabel(unit));
+  textFieldBorder_->setAccessibleName(unit == LengthUnit::Inch         ? "Frame in inches"
+                                      : unit == LengthUnit::Centimetre ? "Frame in centimetres"
+                                                                       : "Frame in millimetres");
 }
 
 void Window1::WritePrefs() {
@@ -401,6 +413,7 @@ void Window1::ShowIncludeSubfolders() {
 }
 
 CustomSizeWindow* Window1::customSizeWindow() const { return customSizeWindow_; }
+OutputOptionsDialog* Window1::outputOptionsDialog() const { return outputOptionsDialog_; }
 HelpWindow* Window1::helpWindow() const { return helpWindow_; }
 
 void Window1::OpenCustomSizeWindow() {
@@ -411,6 +424,23 @@ void Window1::OpenCustomSizeWindow() {
     customSizeWindow_->show();
   }
   customSizeWindow_->SetInitialValues(session_.settings().customX, session_.settings().customY);
+}
+
+void Window1::OpenOutputOptions() {
+  if (!outputOptionsDialog_) {
+    const WindowChoices& now = session_.choices();
+    outputOptionsDialog_ = new OutputOptionsDialog(
+        {now.quality, now.maxBytes, now.minDotsPerInch},
+        [this](const OutputOptions& chosen) {
+          WindowChoices& choices = session_.choices();
+          choices.quality = chosen.quality;
+          choices.maxBytes = chosen.maxBytes;
+          choices.minDotsPerInch = chosen.minDotsPerInch;
+        },
+        this);
+    outputOptionsDialog_->show();
+  }
+  outputOptionsDialog_->raise();
 }
 
 void Window1::ShowHelp() {
@@ -493,7 +523,12 @@ void Window1::ShowSelectedRowOutput() {
 
 SessionView::ControlValues Window1::Controls() const {
   return {automaticBorderColorCheckBox_->isChecked(),
-          PointNumber(automaticBorderColorthresholdTextField_->text(), locale())};
+          PointNumber(automaticBorderColorthresholdTextField_->text(), locale()),
+          PointNumber(textFieldBorder_->text(), locale())};
+}
+
+std::string Window1::ShownNumber(double value) const {
+  return LocalNumber(FormatGeneral(value), locale()).toStdString();
 }
 
 void Window1::RowsCleared() {

@@ -22,6 +22,7 @@ class ColorSwatch;
 class CustomSizeWindow;
 class HelpWindow;
 class MainMenuBar;
+class OutputOptionsDialog;
 class PreviewCanvas;
 
 // The main window: the preview, the print-service link, the border colour
@@ -52,8 +53,10 @@ class Window1 final : public QMainWindow, private SessionView {
   // Checks the custom item alone, under `caption`.
   void CheckCustomItem();
 
-  // The open custom size dialog and help window, if any.
+  // The open custom size dialog, quality and file size dialog and help
+  // window, if any.
   CustomSizeWindow* customSizeWindow() const;
+  OutputOptionsDialog* outputOptionsDialog() const;
   HelpWindow* helpWindow() const;
 
   // Brings the availability of the items that depend on the window's state
@@ -88,6 +91,9 @@ class Window1 final : public QMainWindow, private SessionView {
   void ShowPhotoInfoChoices();
   void ShowIncludeSubfolders();
   void OpenCustomSizeWindow();
+  void OpenOutputOptions();
+  // Shows the frame's width in the unit the user measures lengths in.
+  void ShowFrame();
   void ShowHelp();
   void ShowAbout();
   void ChooseBorderColor();
@@ -102,18 +108,21 @@ class Window1 final : public QMainWindow, private SessionView {
   void PreviewChanged() override;
   void JobEnded(const std::string& summary) override;
   void LastJobChanged() override;
+  std::string ShownNumber(double value) const override;
 
   platform::Desktop desktop_;
   MainMenuBar& menuBar_;
   Application& application_;
   ResizeSession session_;
   QPointer<CustomSizeWindow> customSizeWindow_;
+  QPointer<OutputOptionsDialog> outputOptionsDialog_;
   QPointer<HelpWindow> helpWindow_;
 
   AnchoredArea* area_ = nullptr;
   PreviewCanvas* canvas1_ = nullptr;
   QLabel* label5_ = nullptr;
   QLineEdit* textFieldBorder_ = nullptr;
+  QLabel* frameUnitLabel_ = nullptr;
   QPushButton* setBorderColorPushButton_ = nullptr;
   ColorSwatch* borderColorCanvas_ = nullptr;
   QCheckBox* automaticBorderColorCheckBox_ = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
 #include "engine/srgb_conversion.h"
+#include "workflows/frame_width.h"
 #include "workflows/job_plan.h"
 
 namespace velmora {
@@ -105,7 +106,12 @@ std::optional<std::string> ResizeSession::SetCustomSize(double side1, double sid
 }
 
 OutputSpec ResizeSession::JobSpec() const {
+  // The frame is the width the window shows and keeps; a lab's quality
+  // and size limit apply exactly as velmora-fit's options do.
   OutputChoices output;
+  output.frameInches = settings_.borderWidth;
+  output.quality = choices_.quality;
+  output.maxBytes = choices_.maxBytes;
   output.convertToSrgb = choices_.convertToSrgb;
   return OutputSpecFor(settings_, PhotoInfoPolicy(choices_), output);
 }
@@ -114,6 +120,36 @@ void ResizeSession::UpdateFromControls() {
   const SessionView::ControlValues c = view_.Controls();
   settings_.autoBorderColor = c.autoBorderColor;
   settings_.autoBorderColorThresholdPercent = TextToNumber(c.thresholdText);
+  if (const std::optional<double> frame = FrameInches(c.frameText, choices_.lengthUnit))
+    settings_.borderWidth = *frame;
+}
+
+bool ResizeSession::FrameLeavesRoomOrSay() {
+  UpdateFromControls();
+  const LengthUnit unit = choices_.lengthUnit;
+  const std::string symbol = UnitSymbol(unit);
+  if (!FrameInches(view_.Controls().frameText, unit)) {
+    const double example = unit == LengthUnit::Inch         ? 0.25
+                           : unit == LengthUnit::Centimetre ? 0.5
+                                                            : 5;
+    desktop_.dialogs.ShowMessage("The frame needs a width of 0 or more.",
+                                 std::string("Type the width of the frame in ") + UnitLabel(unit) +
+                                     ", such as " + view_.ShownNumber(example) +
+                                     "; 0 leaves the frame out.");
+    return false;
+  }
+  const double frame = settings_.borderWidth;
+  const double shortSide = std::min(settings_.size1, settings_.size2);
+  if (frame == 0 || FrameLeavesRoom({PrintLongSide(settings_), shortSide, frame})) return true;
+  auto inUnit = [&](double inches) {
+    return view_.ShownNumber(inches * UnitsPerInch(unit)) + " " + symbol;
+  };
+  desktop_.dialogs.ShowMessage("The frame leaves no room for the picture.",
+                               "A frame of " + inUnit(frame) +
+                                   " on each side takes up all of the print's short side of " +
+                                   inUnit(shortSide) + ". Choose a frame narrower than " +
+                                   inUnit(shortSide / 2) + ", or a larger print size.");
+  return false;
 }
 
 void ResizeSession::ClearResults() {
@@ -134,7 +170,7 @@ void ResizeSession::AddRow(const ItemResult& result) {
   if (result.outcome == ItemOutcome::Failed) ++counts_.failed;
   rows_.push_back(FormatResultsRow(result));
   files_.push_back(result.outcome == ItemOutcome::Written ? result.output : fs::path{});
-  const RowNote note = NoteFor(result);
+  const RowNote note = NoteFor(result, choices_.minDotsPerInch);
   notes_.push_back(note.detail);
   view_.RowAdded(rows_.back(), note);
 }
@@ -219,6 +255,7 @@ void ResizeSession::ProcessSingle(const fs::path& input, const fs::path& output)
 
 void ResizeSession::ProcessFile() {
   using namespace job_text;
+  if (!FrameLeavesRoomOrSay()) return;
   const std::vector<fs::path> inputs =
       desktop_.dialogs.ChooseFilesToOpen({kOpenImage, kOpenImage, ReadableTypes(), {}});
   if (inputs.size() == 1)
@@ -262,7 +299,7 @@ void ResizeSession::ResizeChosenFile(const fs::path& input) {
 void ResizeSession::NewImageFromClipboard() {
   using namespace job_text;
   std::optional<Picture> picture = desktop_.clipboard.GetPicture();
-  if (!picture) return;
+  if (!picture || !FrameLeavesRoomOrSay()) return;
   const fs::path input = desktop_.folders.PrivateTemporary() / "temp.jpg";
   if (Status written = WriteJpeg(*picture, input); !written) {
     desktop_.dialogs.ShowMessage("The clipboard picture could not be saved for resizing.",
@@ -388,6 +425,7 @@ ResizeSession::Completion ResizeSession::ProcessEntries(const std::vector<fs::pa
 
 void ResizeSession::ProcessDirectory() {
   using namespace job_text;
+  if (!FrameLeavesRoomOrSay()) return;
   ForgetIfLast<FolderJob>();
   const std::optional<fs::path> source =
       desktop_.dialogs.ChooseFolder({kSourceFolder, kSourceFolder, kSelect});
@@ -458,6 +496,8 @@ void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
     desktop_.dialogs.ShowMessage(kOneFolderOnly, kOneFolderOnlyExplanation);
     return;
   }
+  if (folders.empty() && pictures.empty()) return;
+  if (!FrameLeavesRoomOrSay()) return;
   if (!folders.empty()) {
     ForgetIfLast<FolderJob>();
     ResizeChosenFolder(folders.front());
@@ -469,7 +509,7 @@ void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
 }
 
 void ResizeSession::ReDo() {
-  if (!lastJob_) return;
+  if (!lastJob_ || !FrameLeavesRoomOrSay()) return;
   // A copy: repeating a job may remember it anew.
   const LastJob job = *lastJob_;
   UpdateFromControls();

@@ -27,6 +27,9 @@ class SessionView {
   struct ControlValues {
     bool autoBorderColor = false;
     std::string thresholdText;
+    // The frame's width as typed, in the unit of lengths the user chose;
+    // decimals with a point.
+    std::string frameText;
   };
 
   virtual ~SessionView() = default;
@@ -48,6 +51,8 @@ class SessionView {
   virtual bool DisplayAmazonDialog() = 0;
   // The job Re-Do would repeat has changed, or there is none any more.
   virtual void LastJobChanged() = 0;
+  // A number as the user reads it, in their own decimals.
+  virtual std::string ShownNumber(double value) const = 0;
 };
 
 // What Re-Do repeats: the last job, with the files it was started on.
@@ -170,12 +175,17 @@ class ResizeSession {
   // Shows row `row`'s output, read again from its file, in the preview; a
   // row without one shows no picture, and its reason.
   void ShowRowOutput(int row);
-  // Takes the automatic colour and its threshold from the view's controls.
+  // Takes the automatic colour, its threshold and the frame from the view's
+  // controls. A frame typed as no width at all leaves the last one in force.
   void UpdateFromControls();
 
  private:
   // What the next job's outputs must be, from the settings and choices now.
   OutputSpec JobSpec() const;
+  // Takes the controls, and tells the user why no job can start when the
+  // frame is no width or leaves no room for the picture on the print size
+  // in force. Every job asks this first, before any dialog or picture.
+  bool FrameLeavesRoomOrSay();
   // Forgets the rows, the preview and the counts of the last job.
   void ClearResults();
   // Shows the first picture the job wrote or, when it wrote none, its

@@ -46,9 +46,9 @@ std::string Lead(FailureKind kind) {
 
 }  // namespace
 
-bool IsLowResolution(const ItemResult& result) {
+bool IsLowResolution(const ItemResult& result, int minDotsPerInch) {
   return result.outcome == ItemOutcome::Written && result.dotsPerInch > 0 &&
-         result.dotsPerInch < kLowDotsPerInch;
+         result.dotsPerInch < minDotsPerInch;
 }
 
 std::string FormatDotsPerInch(const ItemResult& result) {
@@ -56,17 +56,17 @@ std::string FormatDotsPerInch(const ItemResult& result) {
   return std::to_string(result.dotsPerInch);
 }
 
-RowNote NoteFor(const ItemResult& result) {
+RowNote NoteFor(const ItemResult& result, int minDotsPerInch) {
   RowNote note;
   switch (result.outcome) {
     case ItemOutcome::Written:
       note.detail = "Written to " + result.output.string();
       if (result.dotsPerInch > 0) {
-        note.lowResolution = IsLowResolution(result);
+        note.lowResolution = IsLowResolution(result, minDotsPerInch);
         note.detail += "\n" + std::to_string(result.dotsPerInch) + " dpi at this print size";
         if (note.lowResolution)
           note.detail +=
-              ": below " + std::to_string(kLowDotsPerInch) + " dpi, the print may look soft";
+              ": below " + std::to_string(minDotsPerInch) + " dpi, the print may look soft";
       }
       if (result.metadataUnreadable)
         note.detail += "\nSome of the photo information could not be read and was left out.";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/fitting_pipeline.h"
+#include "prefs/prefs_settings.h"
 
 namespace velmora {
 
@@ -26,22 +27,21 @@ ResultsRow FormatResultsRow(const ItemResult& result);
 // What the row says after "Failed": "to open", "too large" or "to write".
 std::string FailureReason(FailureKind kind);
 
-// Below this print resolution a print may look soft.
-inline constexpr int kLowDotsPerInch = 150;
-
 // What a row says besides its cells: a sentence or two for a person (the
 // file written and its print resolution, or why the picture failed), and
-// whether the written picture is too small for a sharp print.
+// whether the written picture is too small for a sharp print: printed at
+// fewer than `minDotsPerInch`, the least density the user asks for
+// (kDefaultMinDotsPerInch unless they say otherwise).
 struct RowNote {
   std::string detail;
   bool lowResolution = false;
 };
-RowNote NoteFor(const ItemResult& result);
+RowNote NoteFor(const ItemResult& result, int minDotsPerInch);
 
 // A written picture's print resolution as a cell ("300"); empty for a
 // picture that was not written or has none.
 std::string FormatDotsPerInch(const ItemResult& result);
-bool IsLowResolution(const ItemResult& result);
+bool IsLowResolution(const ItemResult& result, int minDotsPerInch);
 
 // The result of a picture whose file is no longer there: a row that says
 // it could not be opened, and why.

@@ -531,6 +531,7 @@ struct OutputOptionsCase {
   int quality = 100;
   std::uint64_t maxBytes = 0;
   bool convertToSrgb = false;
+  int minDotsPerInch = 150;
 };
 
 const OutputOptionsCase kOutputOptions[] = {
@@ -559,6 +560,13 @@ const OutputOptionsCase kOutputOptions[] = {
      .args = {"in.jpg", "-o", "out", "--srgb", "--quality", "95"},
      .quality = 95,
      .convertToSrgb = true},
+    {.name = "MinDpi", .args = {"--min-dpi", "300", "in.jpg", "-o", "out"}, .minDotsPerInch = 300},
+    {.name = "MinDpiWithEquals",
+     .args = {"--min-dpi=1", "in.jpg", "-o", "out"},
+     .minDotsPerInch = 1},
+    {.name = "MinDpiHighest",
+     .args = {"--min-dpi", "10000", "in.jpg", "-o", "out"},
+     .minDotsPerInch = 10000},
 };
 
 class OutputOptionsCommandLine : public testing::TestWithParam<OutputOptionsCase> {};
@@ -573,6 +581,7 @@ TEST_P(OutputOptionsCommandLine, GivesTheseChoices) {
   EXPECT_EQ(o.quality, c.quality);
   EXPECT_EQ(o.maxBytes, c.maxBytes);
   EXPECT_EQ(o.convertToSrgb, c.convertToSrgb);
+  EXPECT_EQ(o.minDotsPerInch, c.minDotsPerInch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, OutputOptionsCommandLine, testing::ValuesIn(kOutputOptions),
@@ -595,6 +604,12 @@ const RefusedCase kRefusedOutputOptions[] = {
      "on a 4x6 print"},
     {"FrameWithoutValue", {"in.jpg", "-o", "out", "--frame"}, "--frame"},
     {"SrgbTakesNoValue", {"--srgb=yes", "in.jpg", "-o", "out"}, "option --srgb takes no value"},
+    {"MinDpiZero", {"--min-dpi", "0", "in.jpg", "-o", "out"}, "'0' is not a print density"},
+    {"MinDpiNegative", {"--min-dpi=-150", "in.jpg", "-o", "out"}, "'-150' is not a print density"},
+    {"MinDpiWord", {"--min-dpi", "sharp", "in.jpg", "-o", "out"}, "'sharp' is not a print density"},
+    {"MinDpiFraction", {"--min-dpi", "150.5", "in.jpg", "-o", "out"}, "from 1 to 10000"},
+    {"MinDpiAboveTheMost", {"--min-dpi", "10001", "in.jpg", "-o", "out"}, "from 1 to 10000"},
+    {"MinDpiWithoutValue", {"in.jpg", "-o", "out", "--min-dpi"}, "--min-dpi"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OutputOptions, RefusedCommandLine,

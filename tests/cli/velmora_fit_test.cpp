@@ -1479,6 +1479,7 @@ const BadUsageCase kBadOutputUsage[] = {
     {"FrameUnknownUnit", {"--frame", "3furlongs"}, "3furlongs"},
     {"QualityZero", {"--quality", "0"}, "quality from 1 to 100"},
     {"MaxSizeWord", {"--max-size", "big"}, "big"},
+    {"MinDpiZero", {"--min-dpi", "0"}, "'0' is not a print density"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OutputOptions, VelmoraFitUsage, testing::ValuesIn(kBadOutputUsage),
@@ -1550,6 +1551,49 @@ TEST(VelmoraFitQuality, WritesWhatTheEngineWritesAtThatQuality) {
   EXPECT_EQ(test::ReadBytes(out / "a.jpg"), test::ReadBytes(engine / "a.jpg"));
   EXPECT_TRUE(test::ReadJpegHeader(out / "a.jpg").allFullResolution);
 }
+
+// The least print density a user asks for decides which pictures the line
+// under the table names: below it warns, at it does not.
+struct MinDpiCase {
+  const char* name;
+  std::vector<std::string> args;  // before the input and the output
+  std::string warning;            // the whole line on standard error; empty: none
+};
+
+const MinDpiCase kMinDpiCases[] = {
+    // 300 x 200 pixels on a 4x6 print: 50 dots per inch.
+    {"DefaultWarnsBelow150",
+     {},
+     "velmora-fit: below 150 dpi at this print size, may print soft: small.png (50 dpi)\n"},
+    {"AtTheLeastNoWarning", {"--min-dpi", "50"}, ""},
+    {"BelowTheLeastNoWarning", {"--min-dpi=49"}, ""},
+    {"JustAboveWarns",
+     {"--min-dpi", "51"},
+     "velmora-fit: below 51 dpi at this print size, may print soft: small.png (50 dpi)\n"},
+    {"HighLeastWarns",
+     {"--min-dpi", "300"},
+     "velmora-fit: below 300 dpi at this print size, may print soft: small.png (50 dpi)\n"},
+};
+
+class VelmoraFitMinDpi : public testing::TestWithParam<MinDpiCase> {};
+
+TEST_P(VelmoraFitMinDpi, WarnsOfPicturesBelowTheLeastDensity) {
+  const MinDpiCase& c = GetParam();
+  TempDir in, out;
+  test::WritePng(test::SolidPicture(300, 200, 0x336699), in / "small.png");
+  std::vector<std::string> args = c.args;
+  args.insert(args.end(), {"-s", "4x6", in / "small.png", "-o", out.path()});
+  const FitRun run = RunFit(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, c.warning);
+  // The table's dpi column is the same whatever the least density.
+  const Table rows = Rows(run);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  EXPECT_EQ(rows[0].back(), "50");
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputOptions, VelmoraFitMinDpi, testing::ValuesIn(kMinDpiCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VelmoraFitMaxSize, FitsTheLimitOrFailsNamingIt) {
   TempDir in, out;

@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, NameEndings,
 class LowResolution : public testing::TestWithParam<Document> {};
 
 TEST_P(LowResolution, NamesTheWarningsDensity) {
-  const std::string text = GetParam().text(), dpi = std::to_string(kLowDotsPerInch);
+  const std::string text = GetParam().text(), dpi = std::to_string(kDefaultMinDotsPerInch);
   EXPECT_TRUE(HasWord(text, dpi + " dpi") || HasWord(text, "default " + dpi) ||
               HasWord(text, dpi + " when not given"))
       << dpi;

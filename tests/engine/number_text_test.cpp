@@ -37,6 +37,31 @@ INSTANTIATE_TEST_SUITE_P(
                        TextCase{"CommaEndsTheNumber", "8,5", 8}}),
     [](const auto& info) { return InEachLocaleName(info); });
 
+struct ReadCase {
+  const char* name;
+  const char* text;
+  std::optional<double> expected;
+};
+
+class ReadNumberTest : public InEachLocale<ReadCase> {};
+
+TEST_P(ReadNumberTest, TakesTheWholeTextOrNothing) {
+  EXPECT_EQ(ReadNumber(Row().text), Row().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadNumberTest,
+    InEachLocaleCases(
+        {ReadCase{"Whole", "35", 35}, ReadCase{"Decimal", "0.25", 0.25},
+         ReadCase{"BlanksAround", " \t1.5 ", 1.5}, ReadCase{"Negative", "-3", -3},
+         ReadCase{"Plus", "+2", 2}, ReadCase{"TrailingPoint", "7.", 7},
+         ReadCase{"UnitAfterNumber", "12.5cm", std::nullopt},
+         ReadCase{"Comma", "8,5", std::nullopt}, ReadCase{"Empty", "", std::nullopt},
+         ReadCase{"Blank", "  ", std::nullopt}, ReadCase{"Letters", "abc", std::nullopt},
+         ReadCase{"LoneMinus", "-", std::nullopt}, ReadCase{"TwoSigns", "+-1", std::nullopt},
+         ReadCase{"Infinite", "1e999", std::nullopt}, ReadCase{"NotANumber", "nan", std::nullopt}}),
+    [](const auto& info) { return InEachLocaleName(info); });
+
 struct FormatCase {
   const char* name;
   double value;

@@ -129,8 +129,9 @@ TEST(FrameOfZero, WritesTheSameBytesAsTheWindowsEntry) {
   EXPECT_EQ(test::ReadBytes(dir / "zero.jpg"), test::ReadBytes(dir / "plain.jpg"));
 }
 
-// The window keeps a border width people may have typed long ago, never
-// applied to a picture; their prints must not change now.
+// The settings' border width is no frame by itself: it reaches a picture
+// only as the frame a surface asks for in its choices, as the window does
+// with the width its field shows.
 TEST(FrameOfZero, TheWindowsStoredBorderWidthChangesNothing) {
   TempDir dir;
   test::WritePng(test::NoisePicture(300, 220), dir / "in.png");

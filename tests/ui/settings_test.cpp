@@ -56,7 +56,7 @@ class SettingsTest : public WindowFixture {
       if (a->isChecked()) checked << a->objectName();
     return checked.join(',');
   }
-  // The border width, which has no visible control, then what the controls show.
+  // The frame's width as the settings keep it, then what the controls show.
   QString ControlTexts() {
     return QString::number(window_->settings().borderWidth) + "|" +
            (Control<QCheckBox>("automaticBorderColorCheckBox")->isChecked() ? "on" : "off") + "|" +
@@ -129,9 +129,8 @@ class SettingsTest : public WindowFixture {
 
   void settingsComeBack() {
     Item("Sizex10")->trigger();
-    window_->session().settings().borderWidth = 0.25;
-    // The hidden border field does not carry the width.
-    Control<QLineEdit>("TextFieldBorder")->setText("3");
+    // The frame field carries the width.
+    Control<QLineEdit>("TextFieldBorder")->setText(Shown("0.25"));
     Control<QCheckBox>("automaticBorderColorCheckBox")->setChecked(true);
     Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText("35");
     dialogs_.colorAnswers.push_back(MakeColor(10, 20, 30));
@@ -142,7 +141,7 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(FileBytes(PrefsFile()),
              EncodePrefs({true, 35, MakeColor(10, 20, 30), 0.25, 124, 10, 8}));
     QCOMPARE(ControlTexts(), QString("0.25|on|35"));
-    QCOMPARE(Control<QLineEdit>("TextFieldBorder")->text(), QString("0"));
+    QCOMPARE(Control<QLineEdit>("TextFieldBorder")->text(), Shown("0.25"));
     QCOMPARE(Swatch(), QColor(10, 20, 30));
     QCOMPARE(window_->settings().borderColor, MakeColor(10, 20, 30));
     QCOMPARE(CheckedSizes(), QString("Sizex10"));

@@ -74,9 +74,9 @@ class WindowTest : public WindowFixture {
     row("Label6", {20, 436, 492, 20}, true,
         "Click this link to go to Amazon to upload your resized images:");
     row("Label5", {20, 451, 770, 20}, true, "");
-    row("Label1", {20, 479, 51, 25}, false, "Border:");
-    row("TextFieldBorder", {67, 481, 40, 22}, false, "0");
-    row("Label2", {119, 479, 42, 26}, false, "inches");
+    row("Label1", {20, 479, 44, 25}, true, "Frame:");
+    row("TextFieldBorder", {67, 481, 40, 22}, true, "0");
+    row("Label2", {119, 479, 42, 26}, true, "inches");
     row("SetBorderColorPushButton", {173, 483, 140, 20}, true, "Set Border Color:");
     row("BorderColorCanvas", {325, 479, 68, 29}, true, "");
     row("automaticBorderColorCheckBox", {405, 479, 168, 26}, true, "Automatic Border Color");
@@ -183,7 +183,8 @@ class WindowTest : public WindowFixture {
                           "Sizex18=12x18", "Sizex20=16x20", "Sizex30=20x30", "SizeCustom=Custom...",
                           "SizeSeparator1==not checkable", "SizeRemoveLocation=Remove Location",
                           "SizeRemoveAllPhotoInfo=Remove All Photo Information",
-                          "SizeConvertToSrgb=Convert to sRGB"}));
+                          "SizeConvertToSrgb=Convert to sRGB", "SizeSeparator2==not checkable",
+                          "SizeOutputOptions=Quality and File Size...=not checkable"}));
     // Each command reaches the item of its name.
     for (std::size_t c = 0; c < kMenuCommandCount; ++c) {
       const std::string_view name = CommandName(MenuCommand(c));
@@ -1118,6 +1119,8 @@ class WindowTest : public WindowFixture {
     QTest::keyClick(link, Qt::Key_Return);
     QCOMPARE(browser_.opened, std::vector<std::string>{PrintServiceLink()});
     QTest::keyClick(link, Qt::Key_Tab);
+    QVERIFY(Control<QWidget>("TextFieldBorder")->hasFocus());
+    QTest::keyClick(Control<QWidget>("TextFieldBorder"), Qt::Key_Tab);
     QVERIFY(Control<QWidget>("SetBorderColorPushButton")->hasFocus());
 
     // The Size and Help menus have mnemonics, as File and Edit do.
@@ -1160,7 +1163,10 @@ class WindowTest : public WindowFixture {
     ExpectReDo(true);
     QCoreApplication::sendPostedEvents();
 
-    const char* line[] = {"SetBorderColorPushButton",
+    const char* line[] = {"Label1",
+                          "TextFieldBorder",
+                          "Label2",
+                          "SetBorderColorPushButton",
                           "BorderColorCanvas",
                           "automaticBorderColorCheckBox",
                           "Label3",
@@ -1188,7 +1194,7 @@ class WindowTest : public WindowFixture {
       QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
                qPrintable(List()->headerItem()->text(c)));
     // The designed places stay the least: nothing moves left or shrinks.
-    QVERIFY(Control<QWidget>("SetBorderColorPushButton")->x() == 173);
+    QVERIFY(Control<QWidget>("SetBorderColorPushButton")->x() >= 173);
     QVERIFY(Control<QWidget>("automaticBorderColorCheckBox")->width() >= 168);
     QVERIFY(Control<QWidget>("Label3")->x() >= 585);
   }
@@ -1206,8 +1212,8 @@ class WindowTest : public WindowFixture {
     QVERIFY(available.contains(window_->geometry().topLeft()));
     const QRect content = window_->centralWidget()->rect();
     for (const char* name :
-         {"Listbox1", "Label5", "SetBorderColorPushButton", "automaticBorderColorCheckBox",
-          "automaticBorderColorthresholdTextField"}) {
+         {"Listbox1", "Label5", "TextFieldBorder", "SetBorderColorPushButton",
+          "automaticBorderColorCheckBox", "automaticBorderColorthresholdTextField"}) {
       const QRect r = Control<QWidget>(name)->geometry();
       QVERIFY2(r.top() >= 0 && r.bottom() < content.height() && r.left() >= 0 &&
                    r.right() < content.width(),

@@ -99,13 +99,14 @@ struct NoteCase {
   const char* detail;  // the tooltip, whole
   bool lowResolution;
   const char* dpiCell;
+  int minDotsPerInch = kDefaultMinDotsPerInch;  // the least the user asks for
 };
 
 class RowNotes : public testing::TestWithParam<NoteCase> {};
 
 TEST_P(RowNotes, TellAPersonWhatBecameOfThePicture) {
   const NoteCase& c = GetParam();
-  const RowNote note = NoteFor(c.result);
+  const RowNote note = NoteFor(c.result, c.minDotsPerInch);
   EXPECT_EQ(note.detail, c.detail);
   EXPECT_EQ(note.lowResolution, c.lowResolution);
   EXPECT_EQ(FormatDotsPerInch(c.result), c.dpiCell);
@@ -122,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Written to /prints/Photo 1.jpg\n149 dpi at this print size: below 150 dpi, the "
                  "print may look soft",
                  true, "149"},
+        // A user who asks for more or less moves the line.
+        NoteCase{"SharpForAUserWhoAsksLess", WrittenAt(600, 400, 100),
+                 "Written to /prints/Photo 1.jpg\n100 dpi at this print size", false, "100", 100},
+        NoteCase{"SoftForAUserWhoAsksMore", WrittenAt(1200, 800, 200),
+                 "Written to /prints/Photo 1.jpg\n200 dpi at this print size: below 300 dpi, the "
+                 "print may look soft",
+                 true, "200", 300},
         NoteCase{"NoDensity", WrittenAt(300, 200, 0), "Written to /prints/Photo 1.jpg", false, ""},
         NoteCase{"DamagedPhotoInformation",
                  [] {
