@@ -280,8 +280,7 @@ bool ParseSize(const std::string& text, FitSettings& settings, std::string& erro
 
   const double longSide = std::max(side1, side2), shortSide = std::min(side1, side2);
   for (const auto& info : kPrintSizes) {
-    if (info.unit == LengthUnit::Inch && longSide == info.longSide &&
-        shortSide == info.shortSide) {
+    if (info.unit == LengthUnit::Inch && longSide == info.longSide && shortSide == info.shortSide) {
       SelectSize(settings, info.size);
       return true;
     }

@@ -26,7 +26,22 @@ struct FitSettings {
 
 // New sizes are added at the end: the preferences store a size by its
 // place here.
-enum class PrintSize { X5, X6, X7, X10, X14, X18, X20, X30, Cm10x15, Cm13x18, Cm15x20, Cm20x30, A4, A5 };
+enum class PrintSize {
+  X5,
+  X6,
+  X7,
+  X10,
+  X14,
+  X18,
+  X20,
+  X30,
+  Cm10x15,
+  Cm13x18,
+  Cm15x20,
+  Cm20x30,
+  A4,
+  A5
+};
 
 // The unit a length is shown and typed in.
 enum class LengthUnit { Inch, Centimetre, Millimetre };
@@ -62,8 +77,13 @@ struct PrintSizeInfo {
 
 namespace detail {
 constexpr PrintSizeInfo InchSize(PrintSize size, const char* item, int longSide, int shortSide) {
-  return {size,   item, double(longSide), double(shortSide), double(longSide) / shortSide,
-          LengthUnit::Inch, nullptr};
+  return {size,
+          item,
+          double(longSide),
+          double(shortSide),
+          double(longSide) / shortSide,
+          LengthUnit::Inch,
+          nullptr};
 }
 // The ratio comes from the whole millimetres, so that 10 x 15 cm is
 // exactly 1.5, as 4x6 is.

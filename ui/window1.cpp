@@ -353,9 +353,8 @@ void Window1::ShowPrintSize() {
         CustomSizeCaption(settings.customX, settings.customY, choices.lengthUnit, number)));
   custom.setChecked(choices.customSize);
   printSizeLabel_->setText(
-      "Print size: " + QString::fromStdString(PrintSizeName(standard, settings.size1,
-                                                            settings.size2, choices.lengthUnit,
-                                                            number)));
+      "Print size: " + QString::fromStdString(PrintSizeName(
+                           standard, settings.size1, settings.size2, choices.lengthUnit, number)));
 }
 
 void Window1::ShowPhotoInfoChoices() {

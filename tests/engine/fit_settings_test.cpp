@@ -145,8 +145,8 @@ TEST_P(MetricSizes, WriteThePrintDensityOfTheirExactSides) {
   test::TempDir dir;
   const auto w = std::uint32_t(c.longMm * 4), h = std::uint32_t(c.shortMm * 4);
   ASSERT_TRUE(WriteJpeg(test::SolidPicture(w, h, 0x808080), dir / "in.jpg").ok());
-  const ItemResult r = ProcessItem(OutputSpecFor(test::PrintSettings(c.size)), dir / "in.jpg",
-                                   dir / "out.jpg");
+  const ItemResult r =
+      ProcessItem(OutputSpecFor(test::PrintSettings(c.size)), dir / "in.jpg", dir / "out.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Written);
   const auto header = test::ReadJpegHeader(dir / "out.jpg");
   EXPECT_EQ(header.width, w);
@@ -162,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(PrintSizes, MetricSizes, testing::ValuesIn(kMetricSizes
 TEST(PrintSizes, InchSizesKeepTheirCaptions) {
   EXPECT_EQ(PrintSizeCaption(InfoFor(PrintSize::X6), FormatGeneral), "4x6");
   EXPECT_EQ(PrintSizeCaption(InfoFor(PrintSize::X14), FormatGeneral), "11x14");
-  EXPECT_EQ(PrintSizeName(PrintSize::X7, 0, 0, LengthUnit::Centimetre, FormatGeneral),
-            "5 x 7 in");
+  EXPECT_EQ(PrintSizeName(PrintSize::X7, 0, 0, LengthUnit::Centimetre, FormatGeneral), "5 x 7 in");
   // Sides that match no standard size are none.
   EXPECT_EQ(StandardSizeWithSides(10, 8), PrintSize::X10);
   EXPECT_EQ(StandardSizeWithSides(11, 8.5), std::nullopt);

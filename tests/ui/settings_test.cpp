@@ -413,8 +413,8 @@ class SettingsTest : public WindowFixture {
     // The dialog takes the size of its contents: every caption has its room,
     // and nothing overlaps.
     QVERIFY(dialog->layout() != nullptr);
-    const char* names[] = {"LabelUnit",  "UnitComboBox", "Label1",      "TextField1",
-                           "Label2",     "TextField2",   "PushButton1", "PushButton2"};
+    const char* names[] = {"LabelUnit", "UnitComboBox", "Label1",      "TextField1",
+                           "Label2",    "TextField2",   "PushButton1", "PushButton2"};
     for (const char* name : names) {
       auto* w = dialog->findChild<QWidget*>(name);
       QVERIFY2(w != nullptr, name);
@@ -557,7 +557,8 @@ class SettingsTest : public WindowFixture {
     QCOMPARE(CheckedSizes(), QString("SizeCustom"));
     QCOMPARE(window_->settings().size1, inches1);
     QCOMPARE(window_->settings().size2, inches2);
-    QCOMPARE(window_->settings().imageRatio, std::max(inches1, inches2) / std::min(inches1, inches2));
+    QCOMPARE(window_->settings().imageRatio,
+             std::max(inches1, inches2) / std::min(inches1, inches2));
     QCOMPARE(label->text(), said);
   }
 
@@ -666,9 +667,9 @@ class SettingsTest : public WindowFixture {
   void thresholdTakesPercentages_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("field");   // what the field holds after the typing
-    QTest::addColumn<double>("value");    // the threshold of the next start
-    QTest::addColumn<QString>("shown");   // as the next start shows it
+    QTest::addColumn<QString>("field");  // what the field holds after the typing
+    QTest::addColumn<double>("value");   // the threshold of the next start
+    QTest::addColumn<QString>("shown");  // as the next start shows it
     const QLocale c = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale english(QLocale::English, QLocale::UnitedStates);

@@ -153,12 +153,18 @@ class WindowTest : public WindowFixture {
   void printSizeInView_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("label");
-    QTest::newRow("3x5") << "Sizex5" << "Print size: 3 x 5 in";
-    QTest::newRow("5x7") << "Sizex7" << "Print size: 5 x 7 in";
-    QTest::newRow("11x14") << "Sizex14" << "Print size: 11 x 14 in";
-    QTest::newRow("10 x 15 cm") << "Size10x15cm" << "Print size: 10 x 15 cm";
-    QTest::newRow("20 x 30 cm") << "Size20x30cm" << "Print size: 20 x 30 cm";
-    QTest::newRow("A4") << "SizeA4" << "Print size: A4 (21 x 29.7 cm)";
+    QTest::newRow("3x5") << "Sizex5"
+                         << "Print size: 3 x 5 in";
+    QTest::newRow("5x7") << "Sizex7"
+                         << "Print size: 5 x 7 in";
+    QTest::newRow("11x14") << "Sizex14"
+                           << "Print size: 11 x 14 in";
+    QTest::newRow("10 x 15 cm") << "Size10x15cm"
+                                << "Print size: 10 x 15 cm";
+    QTest::newRow("20 x 30 cm") << "Size20x30cm"
+                                << "Print size: 20 x 30 cm";
+    QTest::newRow("A4") << "SizeA4"
+                        << "Print size: A4 (21 x 29.7 cm)";
   }
 
   void printSizeInView() {
@@ -200,16 +206,26 @@ class WindowTest : public WindowFixture {
     QCOMPARE(file, QStringList({"FileProcessFile=Resize Image...",
                                 "FileProcessDirectory=Resize Directory...", "FileQuit=&Quit"}));
     // The inch sizes, the metric ones apart, then the custom size.
-    QCOMPARE(size,
-             QStringList({"Sizex5=3x5", "Sizex6=4x6", "Sizex7=5x7", "Sizex10=8x10", "Sizex14=11x14",
-                          "Sizex18=12x18", "Sizex20=16x20", "Sizex30=20x30",
-                          "SizeSeparatorMetric==not checkable", "Size10x15cm=10 x 15 cm",
-                          "Size13x18cm=13 x 18 cm", "Size15x20cm=15 x 20 cm",
-                          "Size20x30cm=20 x 30 cm", "SizeA4=" + Shown("A4 (21 x 29.7 cm)"),
-                          "SizeA5=" + Shown("A5 (14.8 x 21 cm)"),
-                          "SizeSeparatorCustom==not checkable", "SizeCustom=Custom...",
-                          "SizeSeparator1==not checkable", "SizeRemoveLocation=Remove Location",
-                          "SizeRemoveAllPhotoInfo=Remove All Photo Information"}));
+    QCOMPARE(size, QStringList({"Sizex5=3x5",
+                                "Sizex6=4x6",
+                                "Sizex7=5x7",
+                                "Sizex10=8x10",
+                                "Sizex14=11x14",
+                                "Sizex18=12x18",
+                                "Sizex20=16x20",
+                                "Sizex30=20x30",
+                                "SizeSeparatorMetric==not checkable",
+                                "Size10x15cm=10 x 15 cm",
+                                "Size13x18cm=13 x 18 cm",
+                                "Size15x20cm=15 x 20 cm",
+                                "Size20x30cm=20 x 30 cm",
+                                "SizeA4=" + Shown("A4 (21 x 29.7 cm)"),
+                                "SizeA5=" + Shown("A5 (14.8 x 21 cm)"),
+                                "SizeSeparatorCustom==not checkable",
+                                "SizeCustom=Custom...",
+                                "SizeSeparator1==not checkable",
+                                "SizeRemoveLocation=Remove Location",
+                                "SizeRemoveAllPhotoInfo=Remove All Photo Information"}));
     // Each command reaches the item of its name.
     for (std::size_t c = 0; c < kMenuCommandCount; ++c) {
       const std::string_view name = CommandName(MenuCommand(c));
