@@ -57,8 +57,7 @@ std::string UsageText() {
       "                                       standard error)\n";
   text += Wrapped("  -s, --size SIZE           ",
                   StandardSizeNames(" ") +
-                      ", any WxH in inches (8.5x11), in cm or mm (13x18cm, 130x180mm), or A4 or "
-                      "A5; default 4x6");
+                      ", or any WxH in inches (8.5x11), cm or mm (130x180mm); default 4x6");
   text +=
       "  -b, --border-color COLOR  #RRGGBB; default #FFFFFF\n"
       "  -a, --auto-border         take the border colour from the picture's edge\n"
@@ -142,31 +141,21 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-struct Unit {
-  const char* suffix;
-  double perInch;
-};
-constexpr Unit kMetricUnits[] = {{"cm", 2.54}, {"mm", 25.4}};
-
-// Takes a unit ending off the text and returns it, or null when the text
-// has none of them.
+// Takes a unit ending off the text and returns its unit, or nothing when
+// the text has none of them.
 template <std::size_t N>
-const Unit* TakeUnit(std::string_view& text, const Unit (&units)[N]) {
-  for (const Unit& u : units) {
-    const std::size_t n = std::strlen(u.suffix);
-    if (text.size() > n && EqualsIgnoringCase(text.substr(text.size() - n), u.suffix)) {
+std::optional<LengthUnit> TakeUnit(std::string_view& text, const LengthUnit (&units)[N]) {
+  for (const LengthUnit unit : units) {
+    const std::size_t n = std::strlen(UnitSymbol(unit));
+    if (text.size() > n && EqualsIgnoringCase(text.substr(text.size() - n), UnitSymbol(unit))) {
       text.remove_suffix(n);
-      return &u;
+      return unit;
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
-
-struct PaperSize {
-  const char* name;
-  double shortMm, longMm;
-};
-constexpr PaperSize kPaperSizes[] = {{"A4", 210, 297}, {"A5", 148, 210}};
+// A size's sides may be given in these; inches need no ending.
+constexpr LengthUnit kMetricUnits[] = {LengthUnit::Centimetre, LengthUnit::Millimetre};
 
 struct FileClose {
   void operator()(std::FILE* file) const noexcept { std::fclose(file); }
@@ -304,12 +293,9 @@ bool ParseFileSize(const std::string& text, std::uint64_t& bytes) {
 }
 
 bool ParseLength(const std::string& text, double& inches) {
-  constexpr Unit kLengthUnits[] = {{"in", 1}, {"cm", 2.54}, {"mm", 25.4}};
-  std::string_view number = text;
-  const Unit* unit = TakeUnit(number, kLengthUnits);
-  double value = 0;
-  if (!ParseNumber(number, value) || value < 0) return false;
-  inches = unit != nullptr ? value / unit->perInch : value;
+  const std::optional<TypedLength> length = ParseTypedLength(text);
+  if (!length || length->value < 0) return false;
+  inches = ToInches(length->value, length->unit.value_or(LengthUnit::Inch));
   return true;
 }
 
@@ -329,12 +315,13 @@ bool ParseSize(const std::string& text, FitSettings& settings, std::string& erro
     error = std::string(kCustomSizeRejected);
     return false;
   };
-  for (const PaperSize& paper : kPaperSizes)
-    if (EqualsIgnoringCase(text, paper.name))
-      return accept(paper.shortMm / 25.4, paper.longMm / 25.4);
+  // Paper and metric sizes stay custom sizes in inches, as they always were
+  // here: their sides are the same as the window's standard ones.
+  if (const PrintSizeInfo* paper = PaperSizeNamed(text))
+    return accept(paper->shortSide, paper->longSide);
 
   std::string_view sides = text;
-  const Unit* unit = TakeUnit(sides, kMetricUnits);
+  const std::optional<LengthUnit> unit = TakeUnit(sides, kMetricUnits);
   const std::size_t cross = sides.find_first_of("xX");
   double side1 = 0, side2 = 0;
   if (cross == std::string_view::npos || !ParseNumber(sides.substr(0, cross), side1) ||
@@ -343,11 +330,11 @@ bool ParseSize(const std::string& text, FitSettings& settings, std::string& erro
             ", WxH in inches such as 8.5x11, in cm or mm such as 13x18cm, or A4 or A5";
     return false;
   }
-  if (unit != nullptr) return accept(side1 / unit->perInch, side2 / unit->perInch);
+  if (unit) return accept(ToInches(side1, *unit), ToInches(side2, *unit));
 
   const double longSide = std::max(side1, side2), shortSide = std::min(side1, side2);
   for (const auto& info : kPrintSizes) {
-    if (longSide == info.longSide && shortSide == info.shortSide) {
+    if (info.unit == LengthUnit::Inch && longSide == info.longSide && shortSide == info.shortSide) {
       SelectSize(settings, info.size);
       return true;
     }

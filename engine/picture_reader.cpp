@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/picture_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -6,8 +8,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-#include "engine/picture_reader.h"
 
 namespace velmora {
 

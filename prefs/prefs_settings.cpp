@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/number_text.h"
 #include "update/version_request.h"
 
 namespace velmora {
@@ -17,6 +18,18 @@ bool CustomSidesUsable(const StoredPrefs& stored) {
   const double side2 = stored.customSide2;
   return std::isfinite(side1) && std::isfinite(side2) && CustomSidesValid(side1, side2) &&
          WholeSide(side1) == WholeSide(stored.size1) && WholeSide(side2) == WholeSide(stored.size2);
+}
+
+// The standard size the record names, when the whole sides stored after
+// the block are that size's: a metric size cannot be told from them, and
+// both together guard against a damaged byte.
+std::optional<PrintSize> StoredStandardSize(const StoredPrefs& stored) {
+  if (stored.standardSize == 0 || stored.standardSize > kPrintSizes.size()) return std::nullopt;
+  const PrintSizeInfo& info = kPrintSizes[stored.standardSize - 1u];
+  if (WholeSide(info.longSide) != WholeSide(stored.size1) ||
+      WholeSide(info.shortSide) != WholeSide(stored.size2))
+    return std::nullopt;
+  return info.size;
 }
 
 void RestoreOutputChoices(const StoredPrefs& stored, WindowChoices& choices) {
@@ -69,9 +82,11 @@ RestoredPrefs RestoreSettings(const StoredPrefs& stored, FitSettings& settings) 
   }
   if (caption) {
     restored.choices.customSize = true;
-    restored.customSizeCaption = *caption;
+    restored.customSizeCaption = CustomSizeCaption(settings.customX, settings.customY,
+                                                   restored.choices.lengthUnit, FormatGeneral);
   } else {
-    const PrintSize size = StandardSizeWithLongSide(stored.size1).value_or(PrintSize::X6);
+    const PrintSize size = StoredStandardSize(stored).value_or(
+        StandardSizeWithLongSide(stored.size1).value_or(PrintSize::X6));
     SelectSize(settings, size);
     restored.printSize = size;
   }
@@ -98,6 +113,12 @@ StoredPrefs PrefsToStore(const FitSettings& settings, std::int32_t lastUpdateChe
   if (choices.customSize) {
     stored.customSide1 = settings.size1;
     stored.customSide2 = settings.size2;
+  } else if (const std::optional<PrintSize> size =
+                 StandardSizeWithSides(settings.size1, settings.size2)) {
+    // Only a size the whole sides cannot name is written in the record, so
+    // that a user of the inch sizes keeps the file earlier versions write.
+    if (StandardSizeWithLongSide(WholeSide(PrintLongSide(settings))) != size)
+      stored.standardSize = static_cast<std::uint8_t>(static_cast<int>(*size) + 1);
   }
   // Defaults are stored as zeros, so that a user who never changes them
   // keeps the file earlier versions write.

@@ -60,13 +60,13 @@ struct RestoredPrefs {
 // border width and the print size (with its ratio). A custom size stored
 // with its exact sides comes back as it was entered, and the custom size
 // dialog offers those sides; without them the custom sides are left alone,
-// and the print size is the standard size whose long side is the first
-// stored whole side; any other stored size (a damaged value, or a custom one
-// an earlier version wrote) gives 4x6, so that the settings always hold the
-// size the Size menu shows. The photo-information choices come back as
-// stored, and so do the output choices, the questions and the unit. A value
-// outside its range falls back on its own to its first-start value: a
-// quality above 100, a least density above 10000, an unknown unit, a
+// and the print size is the standard size the record names (a metric one,
+// whose sides are not whole inches) when the whole sides agree with it, or
+// else the standard size whose long side is the first stored whole side; any other stored size (a
+// damaged value, or a custom one an earlier version wrote) gives 4x6, so that the settings always
+// hold the size the Size menu shows. The photo-information choices come back as stored, and so do
+// the output choices, the questions and the unit. A value outside its range falls back on its own
+// to its first-start value: a quality above 100, a least density above 10000, an unknown unit, a
 // threshold outside 0 to 100 % or not a number, a border width
 // below zero or not finite, a skipped version below zero or above the
 // highest version number a request can carry (so "none skipped").

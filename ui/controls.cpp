@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "engine/number_text.h"
+#include "ui/local_numbers.h"
+
 namespace velmora {
 
 void ColorSwatch::SetColor(Color color) {
@@ -53,6 +56,23 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
   option.rect = contentsRect().intersected(
       QRect(QPoint(0, 0), QSize(fontMetrics().horizontalAdvance(text()) + 2, height())));
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+QValidator::State PercentValidator::validate(QString& input, int&) const {
+  const QString separator = locale().decimalPoint();
+  int separators = 0;
+  for (const QChar c : input) {
+    if (c >= '0' && c <= '9') continue;
+    if (c == '.' || QString(c) == separator) {
+      ++separators;
+      continue;
+    }
+    return Invalid;
+  }
+  if (separators > 1) return Invalid;
+  // An empty field, or one that ends in its separator, is still being typed.
+  if (input.isEmpty() || input.endsWith('.') || input.endsWith(separator)) return Intermediate;
+  return TextToNumber(PointNumber(input, locale())) <= 100 ? Acceptable : Invalid;
 }
 
 }  // namespace velmora

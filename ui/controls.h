@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QValidator>
 #include <QWidget>
 #include <functional>
 
@@ -36,6 +37,15 @@ class LinkLabel final : public QLabel {
 
  private:
   std::function<void()> pressed_;
+};
+
+// Takes a percentage from 0 to 100 as a person types it: digits with at
+// most one decimal separator, the locale's or a point. Anything else cannot
+// be typed, so no text is silently read as 0.
+class PercentValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override;
 };
 
 }  // namespace velmora

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/custom_size_window.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -15,10 +20,28 @@ namespace velmora {
 namespace {
 
 template <class W>
-W* Place(W* widget, const char* name, int x, int y, int width, int height) {
+W* Named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(x, y, width, height);
   return widget;
+}
+
+constexpr LengthUnit kUnits[] = {LengthUnit::Inch, LengthUnit::Centimetre, LengthUnit::Millimetre};
+
+QString UnitName(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::Centimetre: return "centimetres";
+    case LengthUnit::Millimetre: return "millimetres";
+    case LengthUnit::Inch: break;
+  }
+  return "inches";
+}
+
+QString Symbol(LengthUnit unit) { return QString::fromLatin1(UnitSymbol(unit)); }
+
+// What was typed, shortened to fit a message.
+QString Quoted(const QString& typed) {
+  constexpr int kShown = 24;
+  return "\"" + (typed.size() > kShown ? typed.left(kShown) + "..." : typed) + "\"";
 }
 
 }  // namespace
@@ -30,43 +53,148 @@ CustomSizeWindow::CustomSizeWindow(SetCustomSize setCustomSize, QWidget* parent)
   setWindowTitle("Custom Size");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(284, 137);
   setSizeGripEnabled(false);
 
-  Place(new QLabel("Side 1:", this), "Label1", 20, 22, 100, 20);
-  Place(new QLabel("Side 2:", this), "Label2", 20, 54, 100, 20);
-  textField1_ = Place(new QLineEdit(this), "TextField1", 150, 21, 80, 22);
-  textField2_ = Place(new QLineEdit(this), "TextField2", 150, 53, 80, 22);
+  unitComboBox_ = Named(new QComboBox, "UnitComboBox");
+  for (LengthUnit unit : kUnits)
+    unitComboBox_->addItem(UnitName(unit) + " (" + Symbol(unit) + ")", int(unit));
+  auto* unitLabel = Named(new QLabel("Unit:"), "LabelUnit");
+  unitLabel->setBuddy(unitComboBox_);
+  label1_ = Named(new QLabel, "Label1");
+  label2_ = Named(new QLabel, "Label2");
+  textField1_ = Named(new QLineEdit, "TextField1");
+  textField2_ = Named(new QLineEdit, "TextField2");
+  label1_->setBuddy(textField1_);
+  label2_->setBuddy(textField2_);
   for (QLineEdit* field : {textField1_, textField2_})
     field->setMaxLength(std::numeric_limits<int>::max());
-  auto* ok = Place(new QPushButton("OK", this), "PushButton1", 150, 97, 80, 20);
-  auto* cancel = Place(new QPushButton("Cancel", this), "PushButton2", 20, 97, 80, 20);
+  message_ = Named(new QLabel, "MessageLabel");
+  message_->setTextFormat(Qt::PlainText);
+  QPalette warning = message_->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+  message_->setPalette(warning);
+  message_->hide();
+  auto* ok = Named(new QPushButton("OK"), "PushButton1");
+  auto* cancel = Named(new QPushButton("Cancel"), "PushButton2");
+
+  // The layouts give every caption the room it needs: the dialog takes the
+  // size of its contents, and grows while a message shows.
+  auto* fields = new QGridLayout;
+  fields->addWidget(unitLabel, 0, 0);
+  fields->addWidget(unitComboBox_, 0, 1);
+  fields->addWidget(label1_, 1, 0);
+  fields->addWidget(textField1_, 1, 1);
+  fields->addWidget(label2_, 2, 0);
+  fields->addWidget(textField2_, 2, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cancel);
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  auto* all = new QVBoxLayout(this);
+  all->setSizeConstraint(QLayout::SetFixedSize);
+  all->addLayout(fields);
+  all->addWidget(message_);
+  all->addLayout(buttons);
+
   // Return always means OK, wherever the focus is; Escape means Cancel.
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &CustomSizeWindow::Confirm);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(unitComboBox_, &QComboBox::currentIndexChanged, this, &CustomSizeWindow::ChangeUnit);
 
+  setTabOrder(unitComboBox_, textField1_);
   setTabOrder(textField1_, textField2_);
   setTabOrder(textField2_, ok);
   setTabOrder(ok, cancel);
+  ShowUnit();
 }
 
-void CustomSizeWindow::SetInitialValues(double side1, double side2) {
-  textField1_->setText(LocalNumber(FormatGeneral(side1), locale()));
-  textField2_->setText(LocalNumber(FormatGeneral(side2), locale()));
+QString CustomSizeWindow::Number(double value) const {
+  return LocalNumber(FormatGeneral(value), locale());
+}
+
+void CustomSizeWindow::SetInitialValues(double side1, double side2, LengthUnit unit) {
+  unit_ = unit;
+  {
+    const QSignalBlocker quiet(unitComboBox_);
+    unitComboBox_->setCurrentIndex(unitComboBox_->findData(int(unit)));
+  }
+  ShowUnit();
+  textField1_->setText(Number(FromInches(side1, unit)));
+  textField2_->setText(Number(FromInches(side2, unit)));
+  message_->hide();
   // Typing replaces the first side at once.
   textField1_->setFocus();
   textField1_->selectAll();
 }
 
+void CustomSizeWindow::ShowUnit() {
+  const QString symbol = Symbol(unit_);
+  label1_->setText("Side 1 (" + symbol + "):");
+  label2_->setText("Side 2 (" + symbol + "):");
+  textField1_->setAccessibleName("Side 1 in " + UnitName(unit_));
+  textField2_->setAccessibleName("Side 2 in " + UnitName(unit_));
+}
+
+void CustomSizeWindow::ChangeUnit() {
+  const LengthUnit before = unit_;
+  unit_ = LengthUnit(unitComboBox_->currentData().toInt());
+  for (QLineEdit* field : {textField1_, textField2_}) {
+    const std::optional<TypedLength> typed =
+        ParseTypedLength(PointNumber(field->text().trimmed(), locale()));
+    if (typed && !typed->unit)
+      field->setText(Number(FromInches(ToInches(typed->value, before), unit_)));
+  }
+  ShowUnit();
+}
+
+void CustomSizeWindow::Refuse(QLineEdit* field, const QString& message) {
+  message_->setText(message);
+  message_->show();
+  field->setFocus();
+  field->selectAll();
+}
+
+std::optional<double> CustomSizeWindow::ReadSide(QLineEdit* field, const QString& name) {
+  const QString typed = field->text().trimmed();
+  const QString example = " Type a length such as " + Number(12.5) + ".";
+  if (typed.isEmpty()) {
+    Refuse(field, name + " is empty." + example);
+    return std::nullopt;
+  }
+  // "12.5 cm" reads as "12.5cm".
+  QString joined = typed;
+  const qsizetype blank = joined.lastIndexOf(' ');
+  const QString word = joined.mid(blank + 1);
+  if (blank > 0 && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
+    joined = joined.left(blank).trimmed() + word;
+  const std::optional<TypedLength> length = ParseTypedLength(PointNumber(joined, locale()));
+  if (!length) {
+    Refuse(field, name + " is not a number: " + Quoted(typed) + "." + example);
+    return std::nullopt;
+  }
+  // A length in another unit than the list's is never read as the list's.
+  if (length->unit && *length->unit != unit_) {
+    Refuse(field, name + " is in " + UnitName(*length->unit) + ", but the sides are in " +
+                      UnitName(unit_) + ": choose " + Symbol(*length->unit) +
+                      " as the unit, or type " + UnitName(unit_) + ".");
+    return std::nullopt;
+  }
+  if (!(length->value > 0)) {
+    Refuse(field, name + " must be larger than zero.");
+    return std::nullopt;
+  }
+  return ToInches(length->value, unit_);
+}
+
 void CustomSizeWindow::Confirm() {
-  const double side1 = TextToNumber(PointNumber(textField1_->text(), locale()));
-  const double side2 = TextToNumber(PointNumber(textField2_->text(), locale()));
-  // The dialog closes whether the sides are accepted or refused; a refusal
-  // is reported before it goes.
-  setCustomSize_(side1, side2);
+  const std::optional<double> side1 = ReadSide(textField1_, "Side 1");
+  if (!side1) return;
+  const std::optional<double> side2 = ReadSide(textField2_, "Side 2");
+  if (!side2) return;
+  setCustomSize_(*side1, *side2, unit_);
   accept();
 }
 

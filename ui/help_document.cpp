@@ -38,8 +38,9 @@ QString HelpDocument() {
       "quality, with the picture's colour profile and a resolution that prints it at the chosen "
       "size, ready to upload to the online print service.");
   line("The Size menu offers " + sizes +
-       " inches, and Size > Custom... any other two sides in inches. A landscape picture stays "
-       "landscape and a portrait stays portrait.");
+       " (the first in inches), and Size > Custom... any other two sides in inches, centimetres "
+       "or millimetres. The size in force is shown under the preview, and comes back at the "
+       "next start. A landscape picture stays landscape and a portrait stays portrait.");
   line("");
   line("PICTURES VELMORA READS");
   line("Velmora reads " + formats +
@@ -52,7 +53,8 @@ QString HelpDocument() {
   line("RESIZING ONE IMAGE");
   line(
       "1. Choose the print size in the Size menu. The check mark shows the size in force. For a "
-      "size that is not listed, choose Size > Custom... and enter the two sides in inches.");
+      "size that is not listed, choose Size > Custom..., choose the unit and enter the two "
+      "sides.");
   line(
       "2. Choose the border colour. Click \"Set Border Color:\" to pick a fixed colour; the box "
       "beside the button shows it. Or switch on \"Automatic Border Color\": Velmora then uses the "
@@ -151,12 +153,24 @@ QString HelpDocument() {
   line(
       "The command velmora-fit does the same work without a window, for scripts and for many "
       "pictures at once, for example: velmora-fit -s 5x7 holiday.jpg -o holiday-5x7.jpg. It "
-      "also asks for what some laboratories want, which the window has no setting for: "
+      "takes what laboratories ask for as the window does: "
       "--quality N codes the JPEG at quality N (1 to 100, 100 by default), --max-size SIZE "
       "keeps every file below a size such as 20M by taking the highest quality whose file "
       "fits, --frame WIDTH adds a margin such as 3mm on all four sides, --srgb converts the "
       "colours to sRGB, and --min-dpi N moves the low-resolution warning to N dpi. "
       "velmora-fit --help lists all of its options, and man velmora-fit describes them.");
+  line("");
+  line("WHAT THE LABORATORY ASKS FOR");
+  line(
+      "Size > Convert to sRGB turns the colours of every picture into sRGB, the colour space "
+      "most laboratories print from, and marks the file so; a picture without a colour profile "
+      "is left as it is. Size > Quality and File Size... sets the JPEG quality (100 at first), "
+      "a limit on each file's size (the highest quality whose file fits is taken; a picture "
+      "that does not fit even at quality 50 fails and says so), and the print resolution "
+      "below which a row warns. The Frame field under the preview adds a margin of that width "
+      "on all four sides of the print, in the border's colour, so that a lab's trimming cuts "
+      "no part of the picture; it is measured in the unit chosen in the custom size dialog. "
+      "All of these are kept between runs.");
   line("");
   line("THIS HELP");
   line(

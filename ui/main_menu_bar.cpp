@@ -15,6 +15,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/number_text.h"
+#include "ui/local_numbers.h"
+
 namespace velmora {
 
 namespace {
@@ -41,15 +44,26 @@ struct MenuSpec {
   std::vector<ItemSpec> items;
 };
 
-// One item per standard print size ("4x6"), then the custom size, then
-// what of a photo's own information the outputs keep and whether their
-// colours are converted to sRGB, then what a lab asks of the files.
+// A caption's decimals with the user's separator ("29,7" in German).
+std::string LocalDecimals(double value) {
+  return LocalNumber(FormatGeneral(value), QLocale()).toStdString();
+}
+
+// One item per standard print size: the inch sizes ("4x6"), and apart
+// from them the metric ones ("10 x 15 cm"), so that each group reads at a
+// glance; then the custom size, then what of a photo's own information the
+// outputs keep and whether their colours are converted to sRGB, then what a
+// lab asks of the files.
 std::vector<ItemSpec> SizeItems() {
   std::vector<ItemSpec> items;
-  for (const PrintSizeInfo& info : kPrintSizes)
-    items.push_back(Command(SizeCommand(info.size),
-                            std::to_string(info.shortSide) + "x" + std::to_string(info.longSide),
-                            "", Kind::Checkable));
+  for (LengthUnit unit : {LengthUnit::Inch, LengthUnit::Centimetre}) {
+    if (unit != LengthUnit::Inch) items.push_back(Separator("SizeSeparatorMetric"));
+    for (const PrintSizeInfo& info : kPrintSizes)
+      if (info.unit == unit)
+        items.push_back(Command(SizeCommand(info.size), PrintSizeCaption(info, LocalDecimals), "",
+                                Kind::Checkable));
+  }
+  items.push_back(Separator("SizeSeparatorCustom"));
   items.push_back(Command(MenuCommand::SizeCustom, "Custom...", "", Kind::Checkable));
   items.push_back(Separator("SizeSeparator1"));
   items.push_back(Command(MenuCommand::SizeRemoveLocation, "Remove Location", "", Kind::Checkable));

@@ -41,6 +41,12 @@ enum class MenuCommand {
   Sizex18,
   Sizex20,
   Sizex30,
+  Size10x15cm,
+  Size13x18cm,
+  Size15x20cm,
+  Size20x30cm,
+  SizeA4,
+  SizeA5,
   SizeCustom,
   SizeRemoveLocation,
   SizeRemoveAllPhotoInfo,
@@ -74,6 +80,12 @@ inline constexpr std::array<std::string_view, kMenuCommandCount> kMenuCommandNam
     "Sizex18",
     "Sizex20",
     "Sizex30",
+    "Size10x15cm",
+    "Size13x18cm",
+    "Size15x20cm",
+    "Size20x30cm",
+    "SizeA4",
+    "SizeA5",
     "SizeCustom",
     "SizeRemoveLocation",
     "SizeRemoveAllPhotoInfo",
@@ -86,8 +98,8 @@ constexpr std::string_view CommandName(MenuCommand command) {
   return kMenuCommandNames[std::size_t(command)];
 }
 
-// The Size menu item of a standard print size; the eight follow each other
-// in the order of the print-size table.
+// The Size menu item of a standard print size; they follow each other in
+// the order of the print-size table.
 constexpr MenuCommand SizeCommand(PrintSize size) {
   return MenuCommand(int(MenuCommand::Sizex5) + int(size));
 }

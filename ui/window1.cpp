@@ -152,6 +152,14 @@ void Window1::BuildControls() {
   label5_->setPalette(linkPalette);
   place(label5_, 20, 451, 770, 20, kBottomLeft);
 
+  // What the next job makes, in view before it starts.
+  printSizeLabel_ = Named(new QLabel, "PrintSizeLabel");
+  printSizeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont sizeFont = printSizeLabel_->font();
+  sizeFont.setBold(true);
+  printSizeLabel_->setFont(sizeFont);
+  place(printSizeLabel_, 530, 432, 388, 18, Edge::Right | Edge::Bottom);
+
   // The frame on all four sides of the print, in the border's colour, in
   // the unit the user measures lengths in; the settings keep it in inches.
   auto* label1 = Named(new QLabel("Frame:"), "Label1");
@@ -178,6 +186,8 @@ void Window1::BuildControls() {
   place(Named(new QLabel("Threshold:"), "Label3"), 585, 479, 65, 25, kBottomLeft);
   automaticBorderColorthresholdTextField_ =
       Named(new QLineEdit, "automaticBorderColorthresholdTextField");
+  automaticBorderColorthresholdTextField_->setValidator(
+      new PercentValidator(automaticBorderColorthresholdTextField_));
   for (QLineEdit* field : {textFieldBorder_, automaticBorderColorthresholdTextField_})
     field->setMaxLength(std::numeric_limits<int>::max());
   place(automaticBorderColorthresholdTextField_, 662, 480, 40, 22, kBottomLeft);
@@ -314,10 +324,7 @@ void Window1::ReadPrefs() {
   session_.choices() = restored.choices;
   ShowPrefs();
   application_.SetLastUpdateCheckVersion(restored.lastUpdateCheckVersion);
-  if (restored.printSize)
-    CheckSizeItem(*restored.printSize);
-  else
-    CheckCustomItem();
+  ShowPrintSize();
   ShowPhotoInfoChoices();
   menuBar_.Item(MenuCommand::HelpAskAboutPrints)
       .setChecked(!session_.choices().skipPrintServiceQuestion);
@@ -362,38 +369,44 @@ void Window1::closeEvent(QCloseEvent* event) {
 
 void Window1::SelectStandardSize(PrintSize size) {
   session_.SelectStandardSize(size);
-  CheckSizeItem(size);
+  ShowPrintSize();
 }
 
-void Window1::CheckSizeItem(PrintSize size) {
-  UncheckAllSizes();
-  menuBar_.Item(SizeCommand(size)).setChecked(true);
-}
-
-void Window1::UncheckAllSizes() {
-  for (const PrintSizeInfo& info : kPrintSizes)
-    menuBar_.Item(SizeCommand(info.size)).setChecked(false);
-  menuBar_.Item(MenuCommand::SizeCustom).setChecked(false);
-}
-
-void Window1::SetCustomSize(double side1, double side2) {
+void Window1::SetCustomSize(double side1, double side2, LengthUnit unit) {
   const std::optional<std::string> caption = session_.SetCustomSize(side1, side2);
   if (!caption) {
     desktop_.dialogs.ShowMessage(std::string(kCustomSizeRejected));
     return;
   }
-  CheckCustomItem();
+  // The frame is measured in the same unit: its field keeps the width,
+  // shown in the new unit.
+  session_.UpdateFromControls();
+  session_.choices().lengthUnit = unit;
+  ShowFrame();
+  ShowPrintSize();
 }
 
-void Window1::CheckCustomItem() {
-  UncheckAllSizes();
-  QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
-  const QLocale here = locale();
+void Window1::ShowPrintSize() {
   const FitSettings& settings = session_.settings();
-  custom.setText(QString::fromStdString(CustomSizeCaption(
-      settings.customX, settings.customY,
-      [&here](double side) { return LocalNumber(FormatGeneral(side), here).toStdString(); })));
-  custom.setChecked(true);
+  const WindowChoices& choices = session_.choices();
+  const std::optional<PrintSize> standard =
+      choices.customSize ? std::nullopt : StandardSizeWithSides(settings.size1, settings.size2);
+  const QLocale here = locale();
+  const auto number = [&here](double value) {
+    return LocalNumber(FormatGeneral(value), here).toStdString();
+  };
+  // Triggering a checkable item flips its mark before the command runs, so
+  // every mark is set again from what is in force.
+  for (const PrintSizeInfo& info : kPrintSizes)
+    menuBar_.Item(SizeCommand(info.size)).setChecked(standard == info.size);
+  QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
+  if (choices.customSize)
+    custom.setText(QString::fromStdString(
+        CustomSizeCaption(settings.customX, settings.customY, choices.lengthUnit, number)));
+  custom.setChecked(choices.customSize);
+  printSizeLabel_->setText(
+      "Print size: " + QString::fromStdString(PrintSizeName(
+                           standard, settings.size1, settings.size2, choices.lengthUnit, number)));
 }
 
 void Window1::ShowPhotoInfoChoices() {
@@ -417,13 +430,16 @@ OutputOptionsDialog* Window1::outputOptionsDialog() const { return outputOptions
 HelpWindow* Window1::helpWindow() const { return helpWindow_; }
 
 void Window1::OpenCustomSizeWindow() {
-  UncheckAllSizes();
+  // The size in force keeps its mark until the dialog's OK changes it.
+  ShowPrintSize();
   if (!customSizeWindow_) {
     customSizeWindow_ = new CustomSizeWindow(
-        [this](double side1, double side2) { SetCustomSize(side1, side2); }, this);
+        [this](double side1, double side2, LengthUnit unit) { SetCustomSize(side1, side2, unit); },
+        this);
     customSizeWindow_->show();
   }
-  customSizeWindow_->SetInitialValues(session_.settings().customX, session_.settings().customY);
+  customSizeWindow_->SetInitialValues(session_.settings().customX, session_.settings().customY,
+                                      session_.choices().lengthUnit);
 }
 
 void Window1::OpenOutputOptions() {
@@ -522,8 +538,13 @@ void Window1::ShowSelectedRowOutput() {
 }
 
 SessionView::ControlValues Window1::Controls() const {
+  // A threshold typed only in part (empty, or ending in its separator)
+  // leaves the one in force as it is.
+  const QLineEdit* threshold = automaticBorderColorthresholdTextField_;
   return {automaticBorderColorCheckBox_->isChecked(),
-          PointNumber(automaticBorderColorthresholdTextField_->text(), locale()),
+          threshold->hasAcceptableInput()
+              ? PointNumber(threshold->text(), locale())
+              : FormatGeneral(session_.settings().autoBorderColorThresholdPercent),
           PointNumber(textFieldBorder_->text(), locale())};
 }
 

@@ -44,14 +44,10 @@ class Window1 final : public QMainWindow, private SessionView {
 
   // Selecting a standard print size checks its Size menu item alone.
   void SelectStandardSize(PrintSize size);
-  void UncheckAllSizes();
-  // Checks the size's item alone, leaving the settings as they are.
-  void CheckSizeItem(PrintSize size);
-  // Accepts a custom print size and checks the custom item under its new
-  // caption, or tells the user why the sides are refused.
-  void SetCustomSize(double side1, double side2);
-  // Checks the custom item alone, under `caption`.
-  void CheckCustomItem();
+  // Accepts a custom print size (sides in inches, shown in `unit`) and
+  // checks the custom item under its new caption, or tells the user why the
+  // sides are refused.
+  void SetCustomSize(double side1, double side2, LengthUnit unit);
 
   // The open custom size dialog, quality and file size dialog and help
   // window, if any.
@@ -90,6 +86,9 @@ class Window1 final : public QMainWindow, private SessionView {
   // Checks the photo-information and colour items as the session's choices say.
   void ShowPhotoInfoChoices();
   void ShowIncludeSubfolders();
+  // Shows the print size in force: its Size menu item alone checked (the
+  // custom one under its caption), and the print-size label.
+  void ShowPrintSize();
   void OpenCustomSizeWindow();
   void OpenOutputOptions();
   // Shows the frame's width in the unit the user measures lengths in.
@@ -121,6 +120,7 @@ class Window1 final : public QMainWindow, private SessionView {
   AnchoredArea* area_ = nullptr;
   PreviewCanvas* canvas1_ = nullptr;
   QLabel* label5_ = nullptr;
+  QLabel* printSizeLabel_ = nullptr;
   QLineEdit* textFieldBorder_ = nullptr;
   QLabel* frameUnitLabel_ = nullptr;
   QPushButton* setBorderColorPushButton_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/number_text.h"
 #include "engine/picture_reader.h"
 
 namespace velmora {
@@ -27,7 +28,12 @@ std::vector<std::string> SizeNames() {
 }  // namespace
 
 std::string PrintSizeName(const PrintSizeInfo& info) {
-  return std::to_string(info.shortSide) + "x" + std::to_string(info.longSide);
+  // As velmora-fit's -s takes it: "4x6" in inches, "10x15cm", or the paper's
+  // own name.
+  if (info.paperName != nullptr) return info.paperName;
+  const std::string sides = FormatGeneral(FromInches(info.shortSide, info.unit)) + "x" +
+                            FormatGeneral(FromInches(info.longSide, info.unit));
+  return info.unit == LengthUnit::Inch ? sides : sides + UnitSymbol(info.unit);
 }
 
 std::string StandardSizeNames() { return Sentence(SizeNames()); }

@@ -12,13 +12,9 @@ namespace velmora {
 // The frame's width as the window shows it and reads it back: in the unit
 // the user measures lengths in, while the settings keep it in inches.
 
-// How many of the unit make an inch.
-double UnitsPerInch(LengthUnit unit);
-
-// The unit as the label beside a length field says it ("inches", "cm",
-// "mm"), and as a sentence says it after a number ("in", "cm", "mm").
+// The unit as the label beside a length field says it: "inches", "cm" or
+// "mm" (UnitSymbol gives it as a sentence says it after a number).
 const char* UnitLabel(LengthUnit unit);
-const char* UnitSymbol(LengthUnit unit);
 
 // A frame of `inches` in `unit`, with a decimal point, shortest first
 // ("0.635" for a quarter of an inch in cm).

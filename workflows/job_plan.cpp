@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workflows/job_plan.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include "engine/batch.h"
 #include "engine/output_folders.h"
 #include "engine/picture_reader.h"
-#include "workflows/job_plan.h"
 
 namespace velmora {
 namespace {

@@ -28,10 +28,10 @@ expect() {
   fi
 }
 
-all_sizes="3x5 4x6 5x7 8x10 11x14 12x18 16x20 20x30 10x15cm 13x18cm 130x180mm A4 A5"
+all_sizes="3x5 4x6 5x7 8x10 11x14 12x18 16x20 20x30 10x15cm 13x18cm 15x20cm 20x30cm A4 A5 130x180mm"
 expect "$all_sizes" velmora-fit -s ""
 expect "$all_sizes" velmora-fit --size ""
-expect "11x14 12x18 16x20 10x15cm 13x18cm 130x180mm" velmora-fit -s 1
+expect "11x14 12x18 16x20 10x15cm 13x18cm 15x20cm 130x180mm" velmora-fit -s 1
 expect "13x18cm 130x180mm" velmora-fit --size = 13
 expect "$all_sizes" velmora-fit --size =
 expect "A4 A5" velmora-fit -b red -s A

@@ -485,6 +485,13 @@ TEST(PrefsSettings, PhotoInfoItemsGiveThePolicy) {
   }
 }
 
+WindowChoices InCentimetres() {
+  WindowChoices choices;
+  choices.customSize = true;
+  choices.lengthUnit = LengthUnit::Centimetre;
+  return choices;
+}
+
 TEST(PrefsSettings, CustomSizeAndChoicesComeBack) {
   struct Case {
     const char* name;
@@ -497,6 +504,7 @@ TEST(PrefsSettings, CustomSizeAndChoicesComeBack) {
       {"10 x 8 stays custom", {true, true, false}, 10, 8, "Custom 10 x 8..."},
       {"a sliver", {true, false, true}, 0.3, 1e-3, "Custom 0.3 x 0.001..."},
       {"standard 8x10 with both items", {false, true, true}, 0, 0, ""},
+      {"13 x 18 cm in centimetres", InCentimetres(), 13 / 2.54, 18 / 2.54, "Custom 18 x 13 cm..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -555,7 +563,8 @@ TEST(PrefsSettings, RestoresAndStoresEveryValue) {
 
 struct StoredSizeCase {
   const char* name;
-  double size1, size2;  // as stored
+  double size1, size2;        // as stored
+  std::uint8_t standardSize;  // as the record holds it
   PrintSize selected;
   double ratio, side1, side2;  // the settings afterwards
 };
@@ -569,23 +578,63 @@ TEST_P(StoredSizes, SelectTheSizeTheMenuShows) {
   StoredPrefs stored = Example();
   stored.size1 = c.size1;
   stored.size2 = c.size2;
+  stored.standardSize = c.standardSize;
   FitSettings settings = Before();
-  EXPECT_EQ(RestoreSettings(stored, settings).printSize, c.selected);
+  EXPECT_EQ(RestoreSettings(DecodePrefs(EncodePrefs(stored)), settings).printSize, c.selected);
   EXPECT_EQ(settings.imageRatio, c.ratio);
   EXPECT_EQ(settings.size1, c.side1);
   EXPECT_EQ(settings.size2, c.side2);
 }
 
+constexpr std::uint8_t kNumberOf(PrintSize size) { return std::uint8_t(int(size) + 1); }
+
+// clang-format off
 const StoredSizeCase kStoredSizes[] = {
-    {"Standard8x10", 10, 8, PrintSize::X10, 1.25, 10, 8},
-    {"LongSideFirstIsEnough", 10, 3, PrintSize::X10, 1.25, 10, 8},
-    {"Custom4x9Is4x6", 4, 9, PrintSize::X6, 1.5, 6, 4},
-    {"ShortSideFirstIs4x6", 8, 10, PrintSize::X6, 1.5, 6, 4},
-    {"NothingStoredIs4x6", 0, 0, PrintSize::X6, 1.5, 6, 4},
-    {"HugeSidesAre4x6", 4294967295.0, 4294967295.0, PrintSize::X6, 1.5, 6, 4},
+    {"Standard8x10", 10, 8, 0, PrintSize::X10, 1.25, 10, 8},
+    {"LongSideFirstIsEnough", 10, 3, 0, PrintSize::X10, 1.25, 10, 8},
+    {"Custom4x9Is4x6", 4, 9, 0, PrintSize::X6, 1.5, 6, 4},
+    {"ShortSideFirstIs4x6", 8, 10, 0, PrintSize::X6, 1.5, 6, 4},
+    {"NothingStoredIs4x6", 0, 0, 0, PrintSize::X6, 1.5, 6, 4},
+    {"HugeSidesAre4x6", 4294967295.0, 4294967295.0, 0, PrintSize::X6, 1.5, 6, 4},
+    // A metric size is named by the record; its whole sides are what an
+    // earlier version reads.
+    {"TenByFifteenCm", 6, 4, kNumberOf(PrintSize::Cm10x15), PrintSize::Cm10x15, 1.5, 150 / 25.4, 100 / 25.4},
+    {"ThirteenByEighteenCm", 7, 5, kNumberOf(PrintSize::Cm13x18), PrintSize::Cm13x18, 180.0 / 130, 180 / 25.4, 130 / 25.4},
+    {"A4", 12, 8, kNumberOf(PrintSize::A4), PrintSize::A4, 297.0 / 210, 297 / 25.4, 210 / 25.4},
+    {"A5", 8, 6, kNumberOf(PrintSize::A5), PrintSize::A5, 210.0 / 148, 210 / 25.4, 148 / 25.4},
+    {"AnInchSizeByNumberToo", 7, 5, kNumberOf(PrintSize::X7), PrintSize::X7, 1.4, 7, 5},
+    // A number that disagrees with the whole sides, or names no size, is
+    // damage: the whole sides decide.
+    {"NumberAgainstTheSidesIsIgnored", 10, 8, kNumberOf(PrintSize::A4), PrintSize::X10, 1.25, 10, 8},
+    {"NumberBeyondTheTableIsIgnored", 7, 5, 15, PrintSize::X7, 1.4, 7, 5},
+    {"NumberBeyondTheTableWithoutSidesIs4x6", 0, 0, 255, PrintSize::X6, 1.5, 6, 4},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Prefs, StoredSizes, ::testing::ValuesIn(kStoredSizes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every standard size comes back through the file, and only the sizes the
+// whole sides cannot name take the record's field.
+TEST(PrefsSettings, EveryStandardSizeComesBack) {
+  for (const PrintSizeInfo& info : kPrintSizes) {
+    SCOPED_TRACE(info.menuItemName);
+    FitSettings settings = Before();
+    SelectSize(settings, info.size);
+    const StoredPrefs toStore = PrefsToStore(settings, 0);
+    EXPECT_EQ(toStore.standardSize, info.unit == LengthUnit::Inch ? 0 : kNumberOf(info.size));
+    const StoredPrefs stored = DecodePrefs(EncodePrefs(toStore));
+    // The whole sides are written as ever, for earlier versions.
+    EXPECT_EQ(stored.size1, std::round(info.longSide));
+    EXPECT_EQ(stored.size2, std::round(info.shortSide));
+    FitSettings next = Before();
+    const RestoredPrefs restored = RestoreSettings(stored, next);
+    EXPECT_EQ(restored.printSize, info.size);
+    EXPECT_FALSE(restored.choices.customSize);
+    EXPECT_EQ(next.size1, info.longSide);
+    EXPECT_EQ(next.size2, info.shortSide);
+    EXPECT_EQ(next.imageRatio, info.ratio);
+  }
+}
 
 // One stored value out of its range; every other value is the example's.
 struct OutOfRangeCase {

@@ -5,7 +5,9 @@
 // density below which a row warns. Each is checked on the files a real job
 // writes, against what the engine writes for velmora-fit from the same
 // choices.
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <optional>
 
 #include "engine/number_text.h"
@@ -13,6 +15,8 @@
 #include "prefs/prefs_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/custom_size_window.h"
+#include "ui/local_numbers.h"
 #include "ui/output_options_dialog.h"
 
 using namespace velmora;
@@ -509,6 +513,25 @@ class OutputOptionsTest : public WindowFixture {
       QCOMPARE(!item->icon(0).isNull(), warns);
       QCOMPARE(item->toolTip(0).contains("below " + shownLeast + " dpi"), warns);
     }
+  }
+
+  // A unit chosen in the custom size dialog is the frame's unit too: the
+  // field shows the same width in it, not the old number in the new unit.
+  void frameFollowsTheUnitOfTheCustomSize() {
+    Type(FrameField(), LocalNumber("0.25", QLocale()));
+    Item("SizeCustom")->trigger();
+    CustomSizeWindow* dialog = window_->customSizeWindow();
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QComboBox*>("UnitComboBox")->setCurrentIndex(1);  // cm
+    dialog->findChild<QLineEdit*>("TextField1")->setText("10");
+    dialog->findChild<QLineEdit*>("TextField2")->setText("15");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("PushButton1"), Qt::LeftButton);
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+    QCOMPARE(window_->session().choices().lengthUnit, LengthUnit::Centimetre);
+    QCOMPARE(FrameField()->text(), LocalNumber("0.635", QLocale()));
+    QCOMPARE(Control<QLabel>("Label2")->text(), QString("cm"));
+    window_->session().UpdateFromControls();
+    QCOMPARE(window_->settings().borderWidth, 0.25);
   }
 };
 

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <fstream>
 #include <iterator>
@@ -203,10 +205,13 @@ class SettingsTest : public WindowFixture {
   }
 
   void thresholdThatIsNoNumber() {
+    // Text put in the field around its validator is no percentage either:
+    // the threshold in force stays, where it once became 0 and let any
+    // edge colour win.
     Control<QLineEdit>("automaticBorderColorthresholdTextField")->setText("abc");
     Restart();
-    QCOMPARE(DecodePrefs(FileBytes(PrefsFile())).autoBorderColorThresholdPercent, 0.0);
-    QCOMPARE(Control<QLineEdit>("automaticBorderColorthresholdTextField")->text(), QString("0"));
+    QCOMPARE(DecodePrefs(FileBytes(PrefsFile())).autoBorderColorThresholdPercent, 100.0);
+    QCOMPARE(Control<QLineEdit>("automaticBorderColorthresholdTextField")->text(), QString("100"));
   }
 
   void damagedFiles_data() {
@@ -397,39 +402,310 @@ class SettingsTest : public WindowFixture {
     CustomSizeWindow* dialog = OpenCustomSize();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    // The check marks go as the dialog opens; the size stays in force.
-    QCOMPARE(CheckedSizes(), QString());
+    // The size in force keeps its check mark while the dialog is open.
+    QCOMPARE(CheckedSizes(), QString("Sizex7"));
     QCOMPARE(window_->settings().imageRatio, 1.4);
     QCOMPARE(dialog->windowTitle(), QString("Custom Size"));
     QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(dialog->size(), QSize(284, 137));
-    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
-    const std::pair<const char*, QRect> places[] = {
-        {"Label1", {20, 22, 100, 20}},      {"Label2", {20, 54, 100, 20}},
-        {"TextField1", {150, 21, 80, 22}},  {"TextField2", {150, 53, 80, 22}},
-        {"PushButton1", {150, 97, 80, 20}}, {"PushButton2", {20, 97, 80, 20}}};
-    for (const auto& [name, place] : places)
-      QCOMPARE(dialog->findChild<QWidget*>(name)->geometry(), place);
-    QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), QString("Side 1:"));
-    QCOMPARE(dialog->findChild<QLabel*>("Label2")->text(), QString("Side 2:"));
+    // The dialog takes the size of its contents: every caption has its room,
+    // and nothing overlaps.
+    QVERIFY(dialog->layout() != nullptr);
+    const char* names[] = {"LabelUnit", "UnitComboBox", "Label1",      "TextField1",
+                           "Label2",    "TextField2",   "PushButton1", "PushButton2"};
+    for (const char* name : names) {
+      auto* w = dialog->findChild<QWidget*>(name);
+      QVERIFY2(w != nullptr, name);
+      QVERIFY2(w->isVisible(), name);
+      QVERIFY2(dialog->rect().contains(w->geometry()), name);
+      QVERIFY2(w->width() >= w->minimumSizeHint().width(), name);
+      if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w))
+        QVERIFY2(w->width() >= w->sizeHint().width(), name);
+      for (const char* other : names)
+        if (other != name)
+          QVERIFY2(!w->geometry().intersects(dialog->findChild<QWidget*>(other)->geometry()),
+                   qPrintable(QString("%1 overlaps %2").arg(name, other)));
+    }
+    // The fields name their unit.
+    QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), QString("Side 1 (in):"));
+    QCOMPARE(dialog->findChild<QLabel*>("Label2")->text(), QString("Side 2 (in):"));
+    QCOMPARE(Field(dialog, "TextField1")->accessibleName(), QString("Side 1 in inches"));
+    auto* unit = dialog->findChild<QComboBox*>("UnitComboBox");
+    QStringList units;
+    for (int i = 0; i < unit->count(); ++i) units << unit->itemText(i);
+    QCOMPARE(units, QStringList({"inches (in)", "centimetres (cm)", "millimetres (mm)"}));
+    QCOMPARE(unit->currentIndex(), 0);
+    QVERIFY(!dialog->findChild<QLabel*>("MessageLabel")->isVisible());
     auto* ok = dialog->findChild<QPushButton*>("PushButton1");
     auto* cancel = dialog->findChild<QPushButton*>("PushButton2");
     QCOMPARE(ok->text(), QString("OK"));
     QCOMPARE(cancel->text(), QString("Cancel"));
     QVERIFY(ok->isDefault() && !cancel->isDefault());
+    QVERIFY(cancel->x() < ok->x());
+    // Tab goes down the dialog, then to OK and Cancel.
+    auto nextStop = [](QWidget* w) {
+      do w = w->nextInFocusChain();
+      while (!(w->focusPolicy() & Qt::TabFocus));
+      return w;
+    };
     QWidget* first = Field(dialog, "TextField1");
-    QCOMPARE(first->nextInFocusChain(), Field(dialog, "TextField2"));
-    QCOMPARE(Field(dialog, "TextField2")->nextInFocusChain(), ok);
-    QCOMPARE(ok->nextInFocusChain(), cancel);
+    QCOMPARE(nextStop(unit), first);
+    QCOMPARE(nextStop(first), Field(dialog, "TextField2"));
+    QCOMPARE(nextStop(Field(dialog, "TextField2")), ok);
+    QCOMPARE(nextStop(ok), cancel);
     // The first start offers 9 and 5, the first ready to be typed over.
     QCOMPARE(Field(dialog, "TextField1")->text(), QString("9"));
     QCOMPARE(Field(dialog, "TextField2")->text(), QString("5"));
     QCOMPARE(Field(dialog, "TextField1")->selectedText(), QString("9"));
+    // Another unit keeps the lengths offered: 9 x 5 in is 228.6 x 127 mm.
+    unit->setCurrentIndex(2);
+    QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), QString("Side 1 (mm):"));
+    QCOMPARE(Field(dialog, "TextField1")->text(), Shown("228.6"));
+    QCOMPARE(Field(dialog, "TextField2")->text(), QString("127"));
     // Asking again while it is open gives the same dialog.
     QCOMPARE(OpenCustomSize(), dialog);
     QCOMPARE(dialog->findChildren<QLineEdit*>().size(), 2);
+    QCOMPARE(CheckedSizes(), QString("Sizex7"));
+  }
+
+  // What the dialog takes, in each unit and locale: sides it accepts close
+  // it and come into force; anything else keeps it open and says why, in
+  // the dialog, with the size in force untouched.
+  void customSizeInputs_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("unit");  // its place in the list: in, cm, mm
+    QTest::addColumn<QString>("side1");
+    QTest::addColumn<QString>("side2");
+    QTest::addColumn<double>("inches1");  // accepted, in inches; 0: refused
+    QTest::addColumn<double>("inches2");
+    QTest::addColumn<QString>("said");  // the size label, or the dialog's message
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    auto accepted = [](const char* name, const QLocale& locale, int unit, const char* side1,
+                       const char* side2, double inches1, double inches2, const char* label) {
+      QTest::newRow(name) << locale << unit << QString(side1) << QString(side2) << inches1
+                          << inches2 << QString(label);
+    };
+    auto refused = [](const char* name, const QLocale& locale, int unit, const char* side1,
+                      const char* side2, const char* message) {
+      QTest::newRow(name) << locale << unit << QString(side1) << QString(side2) << 0.0 << 0.0
+                          << QString(message);
+    };
+    // clang-format off
+    accepted("inches", c, 0, "8.5", "11", 8.5, 11, "Print size: Custom 11 x 8.5 in");
+    accepted("German comma", german, 0, "8,5", "11", 8.5, 11, "Print size: Custom 11 x 8,5 in");
+    accepted("German point", german, 0, "8.5", "11", 8.5, 11, "Print size: Custom 11 x 8,5 in");
+    accepted("centimetres", c, 1, "13", "18", 13 / 2.54, 18 / 2.54, "Print size: Custom 18 x 13 cm");
+    accepted("German centimetres", german, 1, "12,5", "18", 12.5 / 2.54, 18 / 2.54, "Print size: Custom 18 x 12,5 cm");
+    accepted("millimetres", c, 2, "89", "127.5", 89 / 25.4, 127.5 / 25.4, "Print size: Custom 127.5 x 89 mm");
+    accepted("12.5cm in centimetres", c, 1, "12.5cm", "18 cm", 12.5 / 2.54, 18 / 2.54, "Print size: Custom 18 x 12.5 cm");
+    accepted("blanks around", c, 0, " 4 ", "6 ", 4, 6, "Print size: Custom 6 x 4 in");
+    refused("12.5cm is not inches", c, 0, "12.5cm", "5", "Side 1 is in centimetres, but the sides are in inches");
+    refused("inches in millimetres", c, 2, "100", "4in", "Side 2 is in inches, but the sides are in millimetres");
+    refused("abc", c, 0, "abc", "5", "Side 1 is not a number: \"abc\".");
+    refused("German abc", german, 1, "abc", "5", "Side 1 is not a number: \"abc\".");
+    refused("English comma", english, 0, "8,5", "5", "Side 1 is not a number: \"8,5\".");
+    refused("two numbers", c, 0, "4", "5 6", "Side 2 is not a number: \"5 6\".");
+    refused("empty", c, 0, "", "5", "Side 1 is empty.");
+    refused("zero", c, 0, "4", "0", "Side 2 must be larger than zero.");
+    refused("negative", c, 1, "-4", "6", "Side 1 must be larger than zero.");
+    // clang-format on
+  }
+
+  void customSizeInputs() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, unit);
+    QFETCH(QString, side1);
+    QFETCH(QString, side2);
+    QFETCH(double, inches1);
+    QFETCH(double, inches2);
+    QFETCH(QString, said);
+    QLocale::setDefault(locale);
+    Restart();
+    CustomSizeWindow* dialog = OpenCustomSize();
+    QVERIFY(dialog);
+    auto* units = dialog->findChild<QComboBox*>("UnitComboBox");
+    QVERIFY(units != nullptr);
+    units->setCurrentIndex(unit);
+    EnterSides(dialog, side1, side2, Finish::Return);
+    auto* label = Control<QLabel>("PrintSizeLabel");
+    if (inches1 == 0) {
+      QVERIFY(window_->customSizeWindow() == dialog);
+      QVERIFY(dialog->isVisible());
+      auto* message = dialog->findChild<QLabel*>("MessageLabel");
+      QVERIFY(message != nullptr && message->isVisible());
+      QVERIFY2(message->text().startsWith(said), qPrintable(message->text()));
+      QVERIFY(dialog->rect().contains(message->geometry()));
+      QVERIFY(message->width() >= message->sizeHint().width());
+      QVERIFY(dialogs_.messages.empty());
+      // Nothing changed: 4x6 is in force and checked.
+      QCOMPARE(CheckedSizes(), QString("Sizex6"));
+      QCOMPARE(window_->settings().imageRatio, 1.5);
+      QCOMPARE(label->text(), QString("Print size: 4 x 6 in"));
+      // Put right, the same dialog takes it.
+      EnterSides(dialog, "4", "7", Finish::ClickOk);
+      QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+      QCOMPARE(CheckedSizes(), QString("SizeCustom"));
+      QCOMPARE(window_->settings().imageRatio, 1.75);
+      return;
+    }
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+    QVERIFY(dialogs_.messages.empty());
+    QCOMPARE(CheckedSizes(), QString("SizeCustom"));
+    QCOMPARE(window_->settings().size1, inches1);
+    QCOMPARE(window_->settings().size2, inches2);
+    QCOMPARE(window_->settings().imageRatio,
+             std::max(inches1, inches2) / std::min(inches1, inches2));
+    QCOMPARE(label->text(), said);
+  }
+
+  // Cancelling, however it is done, keeps the size in force and its mark.
+  void cancelKeepsTheSize_data() {
+    QTest::addColumn<bool>("custom");  // a custom size in force, else 5x7
+    QTest::addColumn<Finish>("finish");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("5x7, Escape") << false << Finish::Escape << "4";
+    QTest::newRow("5x7, Cancel") << false << Finish::ClickCancel << "4";
+    QTest::newRow("5x7, Cancel after a refusal") << false << Finish::ClickCancel << "abc";
+    QTest::newRow("custom, Escape") << true << Finish::Escape << "4";
+    QTest::newRow("custom, Cancel after a refusal") << true << Finish::ClickCancel << "abc";
+  }
+
+  void cancelKeepsTheSize() {
+    QFETCH(bool, custom);
+    QFETCH(Finish, finish);
+    QFETCH(QString, typed);
+    if (custom)
+      EnterSides(OpenCustomSize(), "8.5", "11", Finish::Return);
+    else
+      Item("Sizex7")->trigger();
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+    const QString checked = CheckedSizes();
+    const QString label = Control<QLabel>("PrintSizeLabel")->text();
+    const QString caption = Item("SizeCustom")->text();
+    const double ratio = window_->settings().imageRatio;
+    CustomSizeWindow* dialog = OpenCustomSize();
+    QVERIFY(dialog);
+    if (typed == "abc") {
+      EnterSides(dialog, typed, "8", Finish::Return);
+      QVERIFY(window_->customSizeWindow() == dialog);
+    }
+    EnterSides(dialog, typed, "8", finish);
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+    QCOMPARE(CheckedSizes(), custom ? QString("SizeCustom") : QString("Sizex7"));
+    QCOMPARE(CheckedSizes(), checked);
+    QCOMPARE(Control<QLabel>("PrintSizeLabel")->text(), label);
+    QCOMPARE(Item("SizeCustom")->text(), caption);
+    QCOMPARE(window_->settings().imageRatio, ratio);
+    QVERIFY(dialogs_.messages.empty());
+  }
+
+  // The size chosen, standard or custom and in its unit, is the size of
+  // the next start: checked, in the label, and in the custom dialog.
+  void sizeComesBack_data() {
+    QTest::addColumn<QString>("item");  // chosen from the menu; empty: custom
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("5x7") << "Sizex7" << 0 << "Print size: 5 x 7 in";
+    QTest::newRow("20x30") << "Sizex30" << 0 << "Print size: 20 x 30 in";
+    QTest::newRow("10 x 15 cm") << "Size10x15cm" << 0 << "Print size: 10 x 15 cm";
+    QTest::newRow("13 x 18 cm") << "Size13x18cm" << 0 << "Print size: 13 x 18 cm";
+    QTest::newRow("15 x 20 cm") << "Size15x20cm" << 0 << "Print size: 15 x 20 cm";
+    QTest::newRow("20 x 30 cm") << "Size20x30cm" << 0 << "Print size: 20 x 30 cm";
+    QTest::newRow("A4") << "SizeA4" << 0 << "Print size: A4 (21 x 29.7 cm)";
+    QTest::newRow("A5") << "SizeA5" << 0 << "Print size: A5 (14.8 x 21 cm)";
+    QTest::newRow("custom in centimetres") << "" << 1 << "Print size: Custom 18 x 13 cm";
+    QTest::newRow("custom in millimetres") << "" << 2 << "Print size: Custom 180 x 130 mm";
+  }
+
+  void sizeComesBack() {
+    QFETCH(QString, item);
+    QFETCH(int, unit);
+    QFETCH(QString, label);
+    if (item.isEmpty()) {
+      CustomSizeWindow* dialog = OpenCustomSize();
+      QVERIFY(dialog);
+      dialog->findChild<QComboBox*>("UnitComboBox")->setCurrentIndex(unit);
+      const bool mm = unit == 2;
+      EnterSides(dialog, mm ? "130" : "13", mm ? "180" : "18", Finish::Return);
+      QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+      item = "SizeCustom";
+    } else {
+      Item(item.toLatin1().constData())->trigger();
+    }
+    const FitSettings chosen = window_->settings();
+    QCOMPARE(Control<QLabel>("PrintSizeLabel")->text(), Shown(label));
+    Restart();
+    QCOMPARE(CheckedSizes(), item);
+    QCOMPARE(Control<QLabel>("PrintSizeLabel")->text(), Shown(label));
+    QCOMPARE(window_->settings().size1, chosen.size1);
+    QCOMPARE(window_->settings().size2, chosen.size2);
+    QCOMPARE(window_->settings().imageRatio, chosen.imageRatio);
+    // Earlier versions read the whole sides, written as ever.
+    const StoredPrefs stored = DecodePrefs(FileBytes(PrefsFile()));
+    QCOMPARE(stored.size1, std::round(chosen.size1));
+    QCOMPARE(stored.size2, std::round(chosen.size2));
+    // The custom size dialog offers its unit, as it was left.
+    CustomSizeWindow* dialog = OpenCustomSize();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QComboBox*>("UnitComboBox")->currentIndex(), unit);
+    if (item == "SizeCustom") {
+      QCOMPARE(Field(dialog, "TextField1")->text(), unit == 2 ? QString("130") : QString("13"));
+      QCOMPARE(Field(dialog, "TextField2")->text(), unit == 2 ? QString("180") : QString("18"));
+    }
+    EnterSides(dialog, "", "", Finish::Escape);
+    QTRY_VERIFY(window_->customSizeWindow() == nullptr);
+    QCOMPARE(CheckedSizes(), item);
+  }
+
+  // The threshold field takes a percentage from 0 to 100 and nothing else:
+  // what cannot be one is not typed, and a field left without a number
+  // keeps the threshold in force.
+  void thresholdTakesPercentages_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");  // what the field holds after the typing
+    QTest::addColumn<double>("value");   // the threshold of the next start
+    QTest::addColumn<QString>("shown");  // as the next start shows it
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // clang-format off
+    QTest::newRow("35") << c << "35" << "35" << 35.0 << "35";
+    QTest::newRow("letters are not taken") << c << "abc" << "" << 100.0 << "100";
+    QTest::newRow("letters among digits") << c << "3x5" << "35" << 35.0 << "35";
+    QTest::newRow("above 100 is not taken") << c << "150" << "15" << 15.0 << "15";
+    QTest::newRow("no minus") << c << "-5" << "5" << 5.0 << "5";
+    QTest::newRow("0") << c << "0" << "0" << 0.0 << "0";
+    QTest::newRow("100") << c << "100" << "100" << 100.0 << "100";
+    QTest::newRow("decimals") << c << "12.5" << "12.5" << 12.5 << "12.5";
+    QTest::newRow("German comma") << german << "12,5" << "12,5" << 12.5 << "12,5";
+    QTest::newRow("German point") << german << "12.5" << "12.5" << 12.5 << "12,5";
+    QTest::newRow("German letters") << german << "abc" << "" << 100.0 << "100";
+    QTest::newRow("English comma is not taken") << english << "8,5" << "85" << 85.0 << "85";
+    QTest::newRow("a separator last keeps the threshold") << c << "7." << "7." << 100.0 << "100";
+    // clang-format on
+  }
+
+  void thresholdTakesPercentages() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    Restart();
+    auto* edit = Control<QLineEdit>("automaticBorderColorthresholdTextField");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), field);
+    Restart();
+    QCOMPARE(window_->settings().autoBorderColorThresholdPercent, value);
+    QCOMPARE(Control<QLineEdit>("automaticBorderColorthresholdTextField")->text(), shown);
   }
 
   // A user's own decimal separator: shown wherever the window shows a
@@ -453,8 +729,6 @@ class SettingsTest : public WindowFixture {
         << french << "8,5" << "Custom 8,5 x 5..." << "8,5" << "1,700" << 8.5;
     QTest::newRow("English, typed with a point")
         << english << "8.5" << "Custom 8.5 x 5..." << "8.5" << "1.700" << 8.5;
-    QTest::newRow("English: a comma ends the number")
-        << english << "8,5" << "Custom 8 x 5..." << "8" << "1.600" << 8.0;
     QTest::newRow("C") << QLocale::c() << "8.5" << "Custom 8.5 x 5..." << "8.5" << "1.700" << 8.5;
     // clang-format on
   }
@@ -507,7 +781,8 @@ class SettingsTest : public WindowFixture {
     row("4.5 and 7", "4.5", "7", Finish::Return, "Custom 7 x 4.5...", "4.5", 7 / 4.5, false);
     row("10 and 8 is custom, not 8x10", "10", "8", Finish::ClickOk, "Custom 10 x 8...", "10", 1.25, false);
     row("5 and 9: the longer side first", "5", "9", Finish::Return, "Custom 9 x 5...", "5", 1.8, false);
-    row("12.5cm reads as 12.5", "12.5cm", "5", Finish::Return, "Custom 12.5 x 5...", "12.5", 2.5, false);
+    row("12.5in reads as 12.5 inches", "12.5in", "5", Finish::Return, "Custom 12.5 x 5...", "12.5", 2.5, false);
+    row("12.5cm is not read as inches", "12.5cm", "5", Finish::Return, "", "", 1.5, true);
     row("abc", "abc", "5", Finish::Return, "", "", 1.5, true);
     row("empty", "", "5", Finish::ClickOk, "", "", 1.5, true);
     row("zero", "4", "0", Finish::Return, "", "", 1.5, true);
@@ -529,15 +804,21 @@ class SettingsTest : public WindowFixture {
     CustomSizeWindow* dialog = OpenCustomSize();
     QVERIFY(dialog);
     EnterSides(dialog, side1, side2, finish);
-    // The dialog closes in every case, after any message.
+    // Refused sides keep the dialog open, saying why in it; it closes
+    // otherwise.
+    if (refused) {
+      QVERIFY(window_->customSizeWindow() == dialog);
+      QVERIFY(dialog->isVisible());
+      auto* message = dialog->findChild<QLabel*>("MessageLabel");
+      QVERIFY(message != nullptr && message->isVisible());
+      EnterSides(dialog, "", "", Finish::Escape);
+    }
     QTRY_VERIFY(window_->customSizeWindow() == nullptr);
-    QCOMPARE(dialogs_.messages.size(), std::size_t(refused ? 1 : 0));
-    if (refused)
-      QCOMPARE(dialogs_.messages[0].first, std::string("Both sizes must be larger than zero"));
+    QCOMPARE(dialogs_.messages.size(), std::size_t(0));
     QCOMPARE(window_->settings().imageRatio, ratio);
     if (caption.isEmpty()) {
-      // Nothing changes but the check marks: the previous size stays in force.
-      QCOMPARE(CheckedSizes(), QString());
+      // Nothing changes: the previous size stays in force, and checked.
+      QCOMPARE(CheckedSizes(), QString("Sizex6"));
       QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
       QCOMPARE(window_->settings().size1, before.size1);
       QCOMPARE(window_->settings().customX, 9.0);

@@ -37,6 +37,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(window_->settings().customX, 9.0);
     QCOMPARE(window_->settings().customY, 5.0);
     QCOMPARE(window_->settings().borderColor, kWhite);
+    QCOMPARE(Control<QLabel>("PrintSizeLabel")->text(), QString("Print size: 4 x 6 in"));
     QStringList headings;
     for (int c = 0; c < 8; ++c) headings << List()->headerItem()->text(c);
     QCOMPARE(headings, QStringList({"Original Name", "Old x", "Old y", "Old ratio", "New x",
@@ -84,6 +85,7 @@ class WindowTest : public WindowFixture {
     row("automaticBorderColorthresholdTextField", {662, 480, 40, 22}, true, "100");
     row("Label4", {714, 479, 25, 26}, true, "%");
     row("Listbox1", {20, 520, 898, 169}, true, "");
+    row("PrintSizeLabel", {530, 432, 388, 18}, true, "Print size: 4 x 6 in");
   }
 
   void layout() {
@@ -150,6 +152,40 @@ class WindowTest : public WindowFixture {
     }
   }
 
+  // The print size the next job makes is in view, whatever chose it.
+  void printSizeInView_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("3x5") << "Sizex5"
+                         << "Print size: 3 x 5 in";
+    QTest::newRow("5x7") << "Sizex7"
+                         << "Print size: 5 x 7 in";
+    QTest::newRow("11x14") << "Sizex14"
+                           << "Print size: 11 x 14 in";
+    QTest::newRow("10 x 15 cm") << "Size10x15cm"
+                                << "Print size: 10 x 15 cm";
+    QTest::newRow("20 x 30 cm") << "Size20x30cm"
+                                << "Print size: 20 x 30 cm";
+    QTest::newRow("A4") << "SizeA4"
+                        << "Print size: A4 (21 x 29.7 cm)";
+  }
+
+  void printSizeInView() {
+    QFETCH(QString, item);
+    QFETCH(QString, label);
+    auto* shown = Control<QLabel>("PrintSizeLabel");
+    QCOMPARE(shown->text(), QString("Print size: 4 x 6 in"));
+    QAction* action = Item(item.toLatin1().constData());
+    action->trigger();
+    QCOMPARE(shown->text(), Shown(label));
+    QVERIFY(action->isChecked());
+    // Choosing it again keeps it checked.
+    action->trigger();
+    QVERIFY(action->isChecked());
+    QCOMPARE(shown->text(), Shown(label));
+    QVERIFY(shown->width() >= shown->sizeHint().width());
+  }
+
   void menus() {
     QStringList titles;
     for (QMenu* menu : menuBar_->menus()) titles << menu->objectName() + "=" + menu->title();
@@ -178,13 +214,30 @@ class WindowTest : public WindowFixture {
                                 "FileIncludeSubfolders=Include &Sub-folders", "FileReDo=Re-D&o",
                                 "FileQuit=&Quit"}));
     QVERIFY(Item("FileIncludeSubfolders")->isCheckable());
-    QCOMPARE(size,
-             QStringList({"Sizex5=3x5", "Sizex6=4x6", "Sizex7=5x7", "Sizex10=8x10", "Sizex14=11x14",
-                          "Sizex18=12x18", "Sizex20=16x20", "Sizex30=20x30", "SizeCustom=Custom...",
-                          "SizeSeparator1==not checkable", "SizeRemoveLocation=Remove Location",
-                          "SizeRemoveAllPhotoInfo=Remove All Photo Information",
-                          "SizeConvertToSrgb=Convert to sRGB", "SizeSeparator2==not checkable",
-                          "SizeOutputOptions=Quality and File Size...=not checkable"}));
+    // The inch sizes, the metric ones apart, then the custom size.
+    QCOMPARE(size, QStringList({"Sizex5=3x5",
+                                "Sizex6=4x6",
+                                "Sizex7=5x7",
+                                "Sizex10=8x10",
+                                "Sizex14=11x14",
+                                "Sizex18=12x18",
+                                "Sizex20=16x20",
+                                "Sizex30=20x30",
+                                "SizeSeparatorMetric==not checkable",
+                                "Size10x15cm=10 x 15 cm",
+                                "Size13x18cm=13 x 18 cm",
+                                "Size15x20cm=15 x 20 cm",
+                                "Size20x30cm=20 x 30 cm",
+                                "SizeA4=" + Shown("A4 (21 x 29.7 cm)"),
+                                "SizeA5=" + Shown("A5 (14.8 x 21 cm)"),
+                                "SizeSeparatorCustom==not checkable",
+                                "SizeCustom=Custom...",
+                                "SizeSeparator1==not checkable",
+                                "SizeRemoveLocation=Remove Location",
+                                "SizeRemoveAllPhotoInfo=Remove All Photo Information",
+                                "SizeConvertToSrgb=Convert to sRGB",
+                                "SizeSeparator2==not checkable",
+                                "SizeOutputOptions=Quality and File Size...=not checkable"}));
     // Each command reaches the item of its name.
     for (std::size_t c = 0; c < kMenuCommandCount; ++c) {
       const std::string_view name = CommandName(MenuCommand(c));
@@ -1184,7 +1237,7 @@ class WindowTest : public WindowFixture {
       QVERIFY2(!previous.isValid() || r.left() > previous.right(), name);
       previous = r;
     }
-    for (const char* name : {"Label6", "Label5"}) {
+    for (const char* name : {"Label6", "Label5", "PrintSizeLabel"}) {
       QWidget* w = Control<QWidget>(name);
       QVERIFY2(w->width() >= w->sizeHint().width(), name);
     }
