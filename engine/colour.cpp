@@ -1,34 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/colour.h"
 
-#include <lcms2.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
 
+#include "engine/lcms_handles.h"
+
 namespace velmora {
 namespace {
 
-struct ProfileClose {
-  void operator()(void* p) const noexcept { cmsCloseProfile(p); }
-};
-using Profile = std::unique_ptr<void, ProfileClose>;
+using lcms::Curve;
+using lcms::Profile;
+using lcms::Transform;
 
-struct TransformDelete {
-  void operator()(void* t) const noexcept { cmsDeleteTransform(t); }
-};
-using Transform = std::unique_ptr<void, TransformDelete>;
-
-struct CurveFree {
-  void operator()(cmsToneCurve* c) const noexcept { cmsFreeToneCurve(c); }
-};
-using Curve = std::unique_ptr<cmsToneCurve, CurveFree>;
-
-Profile Open(std::span<const std::uint8_t> icc) {
-  if (icc.empty()) return nullptr;
-  return Profile(cmsOpenProfileFromMem(icc.data(), static_cast<cmsUInt32Number>(icc.size())));
-}
+Profile Open(std::span<const std::uint8_t> icc) { return lcms::OpenProfile(icc); }
 
 // A device profile, which pictures can be tagged with (not a link or an
 // abstract profile).

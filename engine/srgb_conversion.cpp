@@ -1,36 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/srgb_conversion.h"
 
-#include <lcms2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <new>
 
+#include "engine/lcms_handles.h"
 #include "engine/picture_reader.h"
 
 namespace velmora {
 namespace {
 
-struct ProfileClose {
-  void operator()(void* p) const noexcept { cmsCloseProfile(p); }
-};
-using Profile = std::unique_ptr<void, ProfileClose>;
+using lcms::Curve;
+using lcms::Profile;
+using lcms::Transform;
 
-struct TransformDelete {
-  void operator()(void* t) const noexcept { cmsDeleteTransform(t); }
-};
-using Transform = std::unique_ptr<void, TransformDelete>;
-
-struct CurveFree {
-  void operator()(cmsToneCurve* c) const noexcept { cmsFreeToneCurve(c); }
-};
-using Curve = std::unique_ptr<cmsToneCurve, CurveFree>;
-
-Profile Open(std::span<const std::uint8_t> icc) {
-  if (icc.empty()) return nullptr;
-  return Profile(cmsOpenProfileFromMem(icc.data(), static_cast<cmsUInt32Number>(icc.size())));
-}
+Profile Open(std::span<const std::uint8_t> icc) { return lcms::OpenProfile(icc); }
 
 // An RGB profile that pictures can be tagged with (not a link, an abstract
 // or a named-colour profile).
