@@ -119,8 +119,13 @@ void Window1::FitToScreen() {
 }
 
 // The help window is a window of its own, not a child, so that it can go
-// behind this one; it goes when this one does.
-Window1::~Window1() { delete helpWindow_; }
+// behind this one; it goes when this one does. The menu bar stops asking
+// this window about its items first: the focus moves while the widgets
+// are taken down, and the bar answers focus changes.
+Window1::~Window1() {
+  menuBar_.SetEnableMenuItems(this, {});
+  delete helpWindow_;
+}
 
 void Window1::BuildControls() {
   area_ = new AnchoredArea(kContentSize);
