@@ -11,9 +11,11 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,59 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
+
+// The file's data starts on its way to the disk while the rest is still
+// being made: every few megabytes the kernel is asked to begin writing what
+// came so far, so that the flush before the file is named finds little left
+// to do. Asking only starts the writing; the flush still waits for all of it.
+constexpr off_t kWritebackStep = off_t{4} << 20;
+
+struct WritebackStream {
+  int fd;
+  off_t written = 0;
+  off_t started = 0;  // the bytes before this are on their way already
+};
+
+ssize_t WriteStartingWriteback(void* cookie, const char* data, std::size_t size) {
+  auto* s = static_cast<WritebackStream*>(cookie);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(s->fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    // The stream reports a short count as the error, errno still set.
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  s->written += static_cast<off_t>(done);
+  if (s->written - s->started >= kWritebackStep) {
+    // A file system that cannot start early leaves it all to the flush.
+    sync_file_range(s->fd, s->started, s->written - s->started, SYNC_FILE_RANGE_WRITE);
+    s->started = s->written;
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int CloseWritebackStream(void* cookie) {
+  auto* s = static_cast<WritebackStream*>(cookie);
+  const int result = close(s->fd);
+  delete s;
+  return result;
+}
+
+// A stream that writes to `fd` and takes it over, closing it with itself.
+std::FILE* OpenWritebackStream(int fd) {
+  auto* state = new (std::nothrow) WritebackStream{fd};
+  if (state == nullptr) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  cookie_io_functions_t io{};
+  io.write = WriteStartingWriteback;
+  io.close = CloseWritebackStream;
+  std::FILE* stream = fopencookie(state, "wb", io);
+  if (stream == nullptr) delete state;
+  return stream;
+}
 constexpr std::string_view kTempPrefix = ".velmora-";
 constexpr std::string_view kTempSuffix = ".tmp";
 std::atomic<unsigned> gTempCounter{0};
@@ -300,24 +355,25 @@ Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target,
     }
   }
   if (fd.get() < 0) return WriteFailure(Describe(target, error));
-  std::FILE* stream = fdopen(fd.get(), "wb");
+  std::FILE* stream = OpenWritebackStream(fd.get());
   if (stream == nullptr) {
     error = errno;
     if (!temp.empty()) unlinkat(folder.get(), temp.c_str(), 0);
     Unregister(slot);
     return WriteFailure(Describe(target, error));
   }
-  fd.release();
+  const int streamFd = fd.release();
   std::setvbuf(stream, nullptr, _IOFBF, kStreamBuffer);
-  AtomicFile file(stream, folder.release(), std::move(temp), target);
+  AtomicFile file(stream, streamFd, folder.release(), std::move(temp), target);
   file.slot_ = slot;
   file.notAFile_ = notAFile;
   return file;
 }
 
-AtomicFile::AtomicFile(std::FILE* stream, int folder, std::string temp,
+AtomicFile::AtomicFile(std::FILE* stream, int fd, int folder, std::string temp,
                        std::filesystem::path target)
     : stream_(stream),
+      fd_(fd),
       folder_(folder),
       temp_(std::move(temp)),
       target_(std::move(target)),
@@ -325,6 +381,7 @@ AtomicFile::AtomicFile(std::FILE* stream, int folder, std::string temp,
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : stream_(std::exchange(other.stream_, nullptr)),
+      fd_(std::exchange(other.fd_, -1)),
       folder_(std::exchange(other.folder_, -1)),
       temp_(std::exchange(other.temp_, {})),
       slot_(std::exchange(other.slot_, -1)),
@@ -340,6 +397,7 @@ AtomicFile::~AtomicFile() {
 void AtomicFile::Discard() noexcept {
   if (stream_ != nullptr) std::fclose(stream_);
   stream_ = nullptr;
+  fd_ = -1;
   if (!temp_.empty()) unlinkat(folder_, temp_.c_str(), 0);
   temp_.clear();
   Unregister(std::exchange(slot_, -1));
@@ -353,7 +411,7 @@ Status AtomicFile::Commit() {
 
 Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
   if (stream_ == nullptr) return WriteFailure(target_.string() + ": already closed");
-  const int fd = fileno(stream_);
+  const int fd = fd_;
   // The data reaches the disk before the file gets its name, so a power
   // cut cannot leave an empty file under the final name.
   if (std::fflush(stream_) != 0 || std::ferror(stream_) || fsync(fd) != 0) {

@@ -68,12 +68,13 @@ class AtomicFile {
   Result<Committed> Commit(ExistingTarget existing);
 
  private:
-  AtomicFile(std::FILE* stream, int folder, std::string temp, std::filesystem::path target);
+  AtomicFile(std::FILE* stream, int fd, int folder, std::string temp, std::filesystem::path target);
   void Discard() noexcept;
   // The end of a commit that gave the file its name: the folder is flushed.
   Result<Committed> Named();
 
   std::FILE* stream_ = nullptr;
+  int fd_ = -1;      // the stream's file, closed with it
   int folder_ = -1;  // the target's folder, open for the file's whole life
   // The hidden name of the temporary file in that folder while it has one;
   // empty for an unnamed one.

@@ -394,6 +394,45 @@ TEST_P(AtomicFileFolderSync, FlushesTheFolderOnceTheNameIsThere) {
 INSTANTIATE_TEST_SUITE_P(Commits, AtomicFileFolderSync, testing::ValuesIn(kFolderSyncs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A large file starts on its way to the disk while it is being written, so
+// the flush before it is named has little left to wait for; it is still
+// flushed whole before it gets its name.
+TEST(AtomicFileWriteback, StartsWhileWritingAndStillFlushesBeforeNaming) {
+  for (TemporaryFiles kind : kBothKinds) {
+    TemporaryFilesFor use(kind);
+    TempDir dir;
+    test::FsyncSpy spy;
+    Result<AtomicFile> file = AtomicFile::Create(dir / "big.jpg");
+    ASSERT_TRUE(file.ok()) << file.failure().detail;
+    std::vector<char> chunk(64 * 1024);
+    constexpr int kChunks = 150;  // 9.4 MiB
+    for (int i = 0; i < kChunks; ++i) {
+      std::fill(chunk.begin(), chunk.end(), static_cast<char>(i));
+      ASSERT_EQ(std::fwrite(chunk.data(), 1, chunk.size(), file->stream()), chunk.size());
+    }
+    const std::vector<test::WritebackCall> early = spy.Writebacks();
+    EXPECT_EQ(spy.FileSyncs(), 0u) << KindName(kind);
+    ASSERT_TRUE(file->Commit().ok()) << KindName(kind);
+    EXPECT_EQ(spy.FileSyncs(), 1u) << KindName(kind);
+
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "big.jpg").c_str(), &info), 0);
+    ASSERT_EQ(info.st_size, off_t{kChunks} * off_t(chunk.size()));
+    // Consecutive ranges from the start, over all but the last few megabytes.
+    off_t next = 0;
+    for (const test::WritebackCall& call : early) {
+      EXPECT_EQ(call.inode, info.st_ino) << KindName(kind);
+      EXPECT_EQ(call.offset, next) << KindName(kind);
+      next = call.offset + call.bytes;
+    }
+    EXPECT_GE(next, off_t{8} << 20) << KindName(kind);
+    EXPECT_LE(next, info.st_size) << KindName(kind);
+    const std::vector<std::uint8_t> bytes = test::ReadBytes(dir / "big.jpg");
+    for (int i = 0; i < kChunks; ++i)
+      ASSERT_EQ(bytes[std::size_t(i) * chunk.size()], std::uint8_t(i)) << KindName(kind);
+  }
+}
+
 // A folder that cannot be flushed makes the commit fail, saying so; the new
 // file keeps its name, since the file it replaced is gone already.
 TEST(AtomicFileFolderSync, FailureIsReported) {

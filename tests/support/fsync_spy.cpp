@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 extern "C" int __real_fsync(int fd);
+extern "C" int __real_sync_file_range(int fd, off_t offset, off_t bytes, unsigned int flags);
 
 namespace velmora::test {
 namespace {
@@ -47,6 +48,19 @@ int FsyncSpy::Sync(int fd) {
   return call.result;
 }
 
+void FsyncSpy::SawWriteback(int fd, off_t offset, off_t bytes) {
+  WritebackCall call{.offset = offset, .bytes = bytes};
+  struct stat info {};
+  if (fstat(fd, &info) == 0) call.inode = info.st_ino;
+  std::lock_guard lock(mutex_);
+  writebacks_.push_back(call);
+}
+
+std::vector<WritebackCall> FsyncSpy::Writebacks() const {
+  std::lock_guard lock(mutex_);
+  return writebacks_;
+}
+
 std::vector<FsyncCall> FsyncSpy::Calls() const {
   std::lock_guard lock(mutex_);
   return calls_;
@@ -74,4 +88,10 @@ std::size_t FsyncSpy::FileSyncs() const {
 extern "C" int __wrap_fsync(int fd) {
   if (velmora::test::FsyncSpy* spy = velmora::test::gSpy.load()) return spy->Sync(fd);
   return __real_fsync(fd);
+}
+
+extern "C" int __wrap_sync_file_range(int fd, off_t offset, off_t bytes, unsigned int flags) {
+  if (velmora::test::FsyncSpy* spy = velmora::test::gSpy.load())
+    spy->SawWriteback(fd, offset, bytes);
+  return __real_sync_file_range(fd, offset, bytes, flags);
 }

@@ -18,6 +18,14 @@ struct FsyncCall {
   int result = 0;
 };
 
+// A request of the code under test to start writing a file's range to
+// the disk (sync_file_range).
+struct WritebackCall {
+  ino_t inode = 0;
+  off_t offset = 0;
+  off_t bytes = 0;
+};
+
 // Sees every fsync the code under test makes, through the linker's
 // --wrap=fsync, so that the real calls are watched without a hook in the
 // code itself. Only a test binary linked with that option may use it, and
@@ -38,13 +46,17 @@ class FsyncSpy {
   // How many times the folder at `path` was flushed, and how many files.
   std::size_t FolderSyncsOf(const std::filesystem::path& path) const;
   std::size_t FileSyncs() const;
+  // The early writeback requests, in order (through --wrap=sync_file_range).
+  std::vector<WritebackCall> Writebacks() const;
 
-  // For the wrapper only.
+  // For the wrappers only.
   int Sync(int fd);
+  void SawWriteback(int fd, off_t offset, off_t bytes);
 
  private:
   mutable std::mutex mutex_;
   std::vector<FsyncCall> calls_;
+  std::vector<WritebackCall> writebacks_;
 };
 
 }  // namespace velmora::test
