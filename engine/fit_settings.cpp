@@ -87,12 +87,18 @@ std::string CustomSizeCaption(double side1, double side2,
   return "Custom " + number(longSide) + " x " + number(shortSide) + "...";
 }
 
-std::string CustomSizeCaption(double side1, double side2, LengthUnit unit,
-                              const std::function<std::string(double)>& number) {
-  if (unit == LengthUnit::Inch) return CustomSizeCaption(side1, side2, number);
+std::string CustomSizeSides(double side1, double side2, LengthUnit unit,
+                            const std::function<std::string(double)>& number) {
+  if (unit == LengthUnit::Inch)
+    return number(std::max(side1, side2)) + " x " + number(std::min(side1, side2));
   const double longSide = FromInches(std::max(side1, side2), unit);
   const double shortSide = FromInches(std::min(side1, side2), unit);
-  return "Custom " + Sides(longSide, shortSide, number) + " " + UnitSymbol(unit) + "...";
+  return Sides(longSide, shortSide, number) + " " + UnitSymbol(unit);
+}
+
+std::string CustomSizeCaption(double side1, double side2, LengthUnit unit,
+                              const std::function<std::string(double)>& number) {
+  return "Custom " + CustomSizeSides(side1, side2, unit, number) + "...";
 }
 
 std::string PrintSizeCaption(const PrintSizeInfo& info,

@@ -151,6 +151,10 @@ std::string CustomSizeCaption(double side1, double side2,
 // other units are named ("Custom 18 x 13 cm...").
 std::string CustomSizeCaption(double side1, double side2, LengthUnit unit,
                               const std::function<std::string(double)>& number);
+// The sides of that caption alone ("11 x 8.5", "18 x 13 cm"), for a window
+// that words the rest in the user's language.
+std::string CustomSizeSides(double side1, double side2, LengthUnit unit,
+                            const std::function<std::string(double)>& number);
 
 // The Size menu caption of a standard size: "4x6" for an inch size, short
 // side first; "10 x 15 cm" for a metric one; "A4 (21 x 29.7 cm)" for paper.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/picture.h"
+#include "workflows/words.h"
 
 // What the program asks of the desktop: dialogs, the clipboard, the web
 // browser, well-known folders and long-running work. The window and the
@@ -23,46 +24,48 @@ struct FileType {
   std::vector<std::string> extensions;  // without dots: {"jpg", "jpeg"}
 };
 
+// The texts a dialog shows are sentence patterns with their values (see
+// workflows/words.h), which the desktop puts in the user's language.
 struct OpenFileRequest {
-  std::string title;
-  std::string prompt;
+  Words title;
+  Words prompt;
   std::vector<FileType> filter;         // offered together, in this order
   std::filesystem::path initialFolder;  // empty: the platform's default
 };
 
 struct SaveFileRequest {
-  std::string title;
-  std::string prompt;  // may be empty
+  Words title;
+  Words prompt;  // may be empty
   std::filesystem::path initialFolder;
   std::string suggestedName;
   std::vector<FileType> filter;
 };
 
 struct FolderRequest {
-  std::string title;
-  std::string prompt;
-  std::string actionCaption;
+  Words title;
+  Words prompt;
+  Words actionCaption;
 };
 
 struct ColorRequest {
-  std::string prompt;
+  Words prompt;
   Color initial = 0;
 };
 
 // A yes-or-cancel question with a longer explanation below the message.
 struct Question {
-  std::string message;
-  std::string explanation;
-  std::string actionCaption;  // the default button; the other is the platform's Cancel
+  Words message;
+  Words explanation;
+  Words actionCaption;  // the default button; the other is the platform's Cancel
 };
 
 // A question with three answers: the action button (the default), the
 // cancel button (also Escape) and an alternate action.
 struct ThreeWayQuestion {
-  std::string message;
-  std::string actionCaption;
-  std::string cancelCaption;
-  std::string alternateCaption;
+  Words message;
+  Words actionCaption;
+  Words cancelCaption;
+  Words alternateCaption;
 };
 
 enum class ThreeWayAnswer { action, cancel, alternate };
@@ -89,11 +92,11 @@ class Dialogs {
   virtual bool Ask(const Question& question) = 0;
   virtual ThreeWayAnswer AskThreeWay(const ThreeWayQuestion& question) = 0;
   // Ask, with a check box captioned `optOutCaption` under the question.
-  virtual OptOutAnswer AskOrOptOut(const Question& question, const std::string& optOutCaption) = 0;
+  virtual OptOutAnswer AskOrOptOut(const Question& question, const Words& optOutCaption) = 0;
   // A modal warning with an OK button.
-  virtual void ShowMessage(const std::string& message, const std::string& explanation = {}) = 0;
+  virtual void ShowMessage(const Words& message, const Words& explanation = {}) = 0;
   // A modal piece of information with an OK button.
-  virtual void ShowNotice(const std::string& message) = 0;
+  virtual void ShowNotice(const Words& message) = 0;
 };
 
 class Clipboard {

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/localized.h"
 #include "platform/qt_picture.h"
 
 namespace velmora::platform {
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const Words& words) { return Localized(words); }
 
 fs::path PathOf(const QString& file) { return fs::path(file.toStdU16String()); }
 
@@ -41,7 +43,7 @@ constexpr int kQuietMilliseconds = 400;
 // "3 of 20" and the latest picture's name; a job of one item names it alone.
 QString ProgressText(std::size_t done, int total, const QString& name) {
   if (total == 1) return name;
-  const QString count = QObject::tr("%1 of %2").arg(done).arg(total);
+  const QString count = QCoreApplication::translate("Progress", "%1 of %2").arg(done).arg(total);
   return name.isEmpty() ? count : count + "\n" + name;
 }
 
@@ -69,8 +71,8 @@ std::optional<fs::path> Choice(QFileDialog& dialog) {
 // What every message box of the program shares. Messages may carry text
 // from outside (a file name, a server's answer); they are never read as
 // markup.
-void SetUpBox(QMessageBox& box, QMessageBox::Icon icon, const std::string& message,
-              const std::string& explanation = {}) {
+void SetUpBox(QMessageBox& box, QMessageBox::Icon icon, const Words& message,
+              const Words& explanation = {}) {
   box.setIcon(icon);
   box.setWindowTitle(QApplication::applicationDisplayName());
   box.setTextFormat(Qt::PlainText);
@@ -144,7 +146,7 @@ bool QtDialogs::Ask(const Question& question) {
   return box.clickedButton() == yes;
 }
 
-OptOutAnswer QtDialogs::AskOrOptOut(const Question& question, const std::string& optOutCaption) {
+OptOutAnswer QtDialogs::AskOrOptOut(const Question& question, const Words& optOutCaption) {
   QMessageBox box(parent_);
   SetUpBox(box, QMessageBox::Information, question.message, question.explanation);
   QPushButton* yes = box.addButton(Q(question.actionCaption), QMessageBox::AcceptRole);
@@ -171,14 +173,14 @@ ThreeWayAnswer QtDialogs::AskThreeWay(const ThreeWayQuestion& question) {
   return ThreeWayAnswer::cancel;
 }
 
-void QtDialogs::ShowMessage(const std::string& message, const std::string& explanation) {
+void QtDialogs::ShowMessage(const Words& message, const Words& explanation) {
   QMessageBox box(parent_);
   SetUpBox(box, QMessageBox::Warning, message, explanation);
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }
 
-void QtDialogs::ShowNotice(const std::string& message) {
+void QtDialogs::ShowNotice(const Words& message) {
   QMessageBox box(parent_);
   SetUpBox(box, QMessageBox::Information, message);
   // A notice speaks for the program, so it shows the program's icon.
@@ -324,7 +326,8 @@ void QtJobRunner::Run(const LongJob& job) {
     auto cancel = [&] {
       if (job.cancellable) {
         progress->Cancel();
-        box.setLabelText(QObject::tr("Finishing the pictures already started…"));
+        box.setLabelText(
+            QCoreApplication::translate("Progress", "Finishing the pictures already started…"));
         if (auto* button = box.findChild<QPushButton*>()) button->setEnabled(false);
       }
       if (!finished && !box.isVisible()) QTimer::singleShot(0, &box, [&] { box.show(); });

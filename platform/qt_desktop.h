@@ -22,9 +22,9 @@ class QtDialogs final : public Dialogs {
   std::optional<Color> ChooseColor(const ColorRequest& request) override;
   bool Ask(const Question& question) override;
   ThreeWayAnswer AskThreeWay(const ThreeWayQuestion& question) override;
-  OptOutAnswer AskOrOptOut(const Question& question, const std::string& optOutCaption) override;
-  void ShowMessage(const std::string& message, const std::string& explanation) override;
-  void ShowNotice(const std::string& message) override;
+  OptOutAnswer AskOrOptOut(const Question& question, const Words& optOutCaption) override;
+  void ShowMessage(const Words& message, const Words& explanation) override;
+  void ShowNotice(const Words& message) override;
 
  private:
   QPointer<QWidget> parent_;

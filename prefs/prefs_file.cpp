@@ -134,20 +134,27 @@ std::variant<fs::path, PrefsSaveFailure> WritePlace(const fs::path& path) {
 }
 
 // Why `culprit` kept the settings from being written, as a sentence.
-std::string Reason(const std::error_code& error, const std::string& culprit) {
+Words Reason(const std::error_code& error, const std::string& culprit) {
   using std::errc;
-  if (error == errc::is_a_directory) return "A folder, " + culprit + ", is in the way.";
-  if (error == errc::not_a_directory) return culprit + " is a file, where a folder is needed.";
+  auto says = [&](Pattern p) { return Words(p, {culprit}); };
+  if (error == errc::is_a_directory)
+    return says(VELMORA_WORDS("Settings", "A folder, \"%1\", is in the way."));
+  if (error == errc::not_a_directory)
+    return says(VELMORA_WORDS("Settings", "\"%1\" is a file, where a folder is needed."));
   if (error == errc::permission_denied || error == errc::operation_not_permitted)
-    return "The folder " + culprit + " does not allow changes.";
-  if (error == errc::read_only_file_system) return culprit + " is on a disk that is read-only.";
+    return says(VELMORA_WORDS("Settings", "The folder \"%1\" does not allow changes."));
+  if (error == errc::read_only_file_system)
+    return says(VELMORA_WORDS("Settings", "\"%1\" is on a disk that is read-only."));
   if (error == errc::no_space_on_device || error == Errno(EDQUOT))
-    return "The disk that holds " + culprit + " is full.";
-  if (error == errc::no_such_file_or_directory) return "The folder " + culprit + " does not exist.";
+    return says(VELMORA_WORDS("Settings", "The disk that holds \"%1\" is full."));
+  if (error == errc::no_such_file_or_directory)
+    return says(VELMORA_WORDS("Settings", "The folder \"%1\" does not exist."));
   if (error == errc::too_many_symbolic_link_levels)
-    return culprit + " is a symbolic link that leads round in a circle.";
-  if (error == errc::not_supported) return culprit + " is neither a file nor a folder.";
-  return culprit + ": " + error.message() + ".";
+    return says(
+        VELMORA_WORDS("Settings", "\"%1\" is a symbolic link that leads round in a circle."));
+  if (error == errc::not_supported)
+    return says(VELMORA_WORDS("Settings", "\"%1\" is neither a file nor a folder."));
+  return Verbatim("\"" + culprit + "\": " + error.message() + ".");
 }
 
 }  // namespace
@@ -182,13 +189,16 @@ PrefsSaveResult SavePrefs(const fs::path& folder, const StoredPrefs& prefs) {
 }
 
 PrefsSaveWords DescribePrefsSaveFailure(const PrefsSaveFailure& failure) {
-  const std::string message = "Your settings could not be saved.";
+  const Words message(VELMORA_WORDS("Settings", "Your settings could not be saved."));
   if (failure.file.empty())
-    return {message, "This system names no folder for the settings of programs."};
-  return {message, "Velmora keeps its settings in \"" + failure.file.string() + "\". " +
-                       Reason(failure.error, "\"" + failure.culprit.string() + "\"") +
-                       " Changes made to the settings in this session will not be there next "
-                       "time."};
+    return {message,
+            VELMORA_WORDS("Settings", "This system names no folder for the settings of programs.")};
+  Words explanation(VELMORA_WORDS("Settings",
+                                  "Velmora keeps its settings in \"%1\". %2 Changes made to the "
+                                  "settings in this session will not be there next time."),
+                    {failure.file.string()});
+  explanation.parts = {Reason(failure.error, failure.culprit.string())};
+  return {message, explanation};
 }
 
 }  // namespace velmora

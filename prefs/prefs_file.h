@@ -8,6 +8,7 @@
 
 #include "engine/result.h"
 #include "prefs/prefs_format.h"
+#include "workflows/words.h"
 
 namespace velmora {
 
@@ -40,8 +41,8 @@ PrefsSaveResult SavePrefs(const std::filesystem::path& folder, const StoredPrefs
 // What a person is told when the settings could not be saved: a message,
 // and an explanation that names the place and the reason.
 struct PrefsSaveWords {
-  std::string message;
-  std::string explanation;
+  Words message;
+  Words explanation;
 };
 PrefsSaveWords DescribePrefsSaveFailure(const PrefsSaveFailure& failure);
 

@@ -17,6 +17,8 @@ packages=(
   parallel                        # GNU parallel runs shards of one velmora-fit job
   libgtest-dev
   qt6-base-dev fonts-dejavu-core
+  qt6-tools-dev qt6-l10n-tools    # lupdate and lrelease: the translations
+  qt6-translations-l10n           # Qt's own texts (qtbase_*.qm) in the user's language
   librsvg2-bin                    # renders the icon's PNGs from its SVG
   desktop-file-utils appstream    # validate the desktop file and the metainfo
   dpkg-dev file lintian           # build the Debian package and check it

@@ -29,11 +29,11 @@ constexpr LengthUnit kUnits[] = {LengthUnit::Inch, LengthUnit::Centimetre, Lengt
 
 QString UnitName(LengthUnit unit) {
   switch (unit) {
-    case LengthUnit::Centimetre: return "centimetres";
-    case LengthUnit::Millimetre: return "millimetres";
+    case LengthUnit::Centimetre: return CustomSizeWindow::tr("centimetres");
+    case LengthUnit::Millimetre: return CustomSizeWindow::tr("millimetres");
     case LengthUnit::Inch: break;
   }
-  return "inches";
+  return CustomSizeWindow::tr("inches");
 }
 
 QString Symbol(LengthUnit unit) { return QString::fromLatin1(UnitSymbol(unit)); }
@@ -41,7 +41,7 @@ QString Symbol(LengthUnit unit) { return QString::fromLatin1(UnitSymbol(unit)); 
 // What was typed, shortened to fit a message.
 QString Quoted(const QString& typed) {
   constexpr int kShown = 24;
-  return "\"" + (typed.size() > kShown ? typed.left(kShown) + "..." : typed) + "\"";
+  return typed.size() > kShown ? typed.left(kShown) + "..." : typed;
 }
 
 }  // namespace
@@ -50,15 +50,15 @@ CustomSizeWindow::CustomSizeWindow(SetCustomSize setCustomSize, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       setCustomSize_(std::move(setCustomSize)) {
   setObjectName("CustomSizeWindow");
-  setWindowTitle("Custom Size");
+  setWindowTitle(tr("Custom Size"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
   setSizeGripEnabled(false);
 
   unitComboBox_ = Named(new QComboBox, "UnitComboBox");
   for (LengthUnit unit : kUnits)
-    unitComboBox_->addItem(UnitName(unit) + " (" + Symbol(unit) + ")", int(unit));
-  auto* unitLabel = Named(new QLabel("Unit:"), "LabelUnit");
+    unitComboBox_->addItem(tr("%1 (%2)").arg(UnitName(unit), Symbol(unit)), int(unit));
+  auto* unitLabel = Named(new QLabel(tr("Unit:")), "LabelUnit");
   unitLabel->setBuddy(unitComboBox_);
   label1_ = Named(new QLabel, "Label1");
   label2_ = Named(new QLabel, "Label2");
@@ -74,8 +74,8 @@ CustomSizeWindow::CustomSizeWindow(SetCustomSize setCustomSize, QWidget* parent)
   warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
   message_->setPalette(warning);
   message_->hide();
-  auto* ok = Named(new QPushButton("OK"), "PushButton1");
-  auto* cancel = Named(new QPushButton("Cancel"), "PushButton2");
+  auto* ok = Named(new QPushButton(tr("OK")), "PushButton1");
+  auto* cancel = Named(new QPushButton(tr("Cancel")), "PushButton2");
 
   // The layouts give every caption the room it needs: the dialog takes the
   // size of its contents, and grows while a message shows.
@@ -132,10 +132,10 @@ void CustomSizeWindow::SetInitialValues(double side1, double side2, LengthUnit u
 
 void CustomSizeWindow::ShowUnit() {
   const QString symbol = Symbol(unit_);
-  label1_->setText("Side 1 (" + symbol + "):");
-  label2_->setText("Side 2 (" + symbol + "):");
-  textField1_->setAccessibleName("Side 1 in " + UnitName(unit_));
-  textField2_->setAccessibleName("Side 2 in " + UnitName(unit_));
+  label1_->setText(tr("Side 1 (%1):").arg(symbol));
+  label2_->setText(tr("Side 2 (%1):").arg(symbol));
+  textField1_->setAccessibleName(tr("Side 1 in %1").arg(UnitName(unit_)));
+  textField2_->setAccessibleName(tr("Side 2 in %1").arg(UnitName(unit_)));
 }
 
 void CustomSizeWindow::ChangeUnit() {
@@ -157,11 +157,11 @@ void CustomSizeWindow::Refuse(QLineEdit* field, const QString& message) {
   field->selectAll();
 }
 
-std::optional<double> CustomSizeWindow::ReadSide(QLineEdit* field, const QString& name) {
+std::optional<double> CustomSizeWindow::ReadSide(QLineEdit* field, int side) {
   const QString typed = field->text().trimmed();
-  const QString example = " Type a length such as " + Number(12.5) + ".";
+  const QString example = Number(12.5);
   if (typed.isEmpty()) {
-    Refuse(field, name + " is empty." + example);
+    Refuse(field, tr("Side %1 is empty. Type a length such as %2.").arg(side).arg(example));
     return std::nullopt;
   }
   // "12.5 cm" reads as "12.5cm".
@@ -172,27 +172,30 @@ std::optional<double> CustomSizeWindow::ReadSide(QLineEdit* field, const QString
     joined = joined.left(blank).trimmed() + word;
   const std::optional<TypedLength> length = ParseTypedLength(PointNumber(joined, locale()));
   if (!length) {
-    Refuse(field, name + " is not a number: " + Quoted(typed) + "." + example);
+    Refuse(field, tr("Side %1 is not a number: \"%2\". Type a length such as %3.")
+                      .arg(side)
+                      .arg(Quoted(typed), example));
     return std::nullopt;
   }
   // A length in another unit than the list's is never read as the list's.
   if (length->unit && *length->unit != unit_) {
-    Refuse(field, name + " is in " + UnitName(*length->unit) + ", but the sides are in " +
-                      UnitName(unit_) + ": choose " + Symbol(*length->unit) +
-                      " as the unit, or type " + UnitName(unit_) + ".");
+    Refuse(field, tr("Side %1 is in %2, but the sides are in %3: choose %4 as the unit, or type "
+                     "%3.")
+                      .arg(side)
+                      .arg(UnitName(*length->unit), UnitName(unit_), Symbol(*length->unit)));
     return std::nullopt;
   }
   if (!(length->value > 0)) {
-    Refuse(field, name + " must be larger than zero.");
+    Refuse(field, tr("Side %1 must be larger than zero.").arg(side));
     return std::nullopt;
   }
   return ToInches(length->value, unit_);
 }
 
 void CustomSizeWindow::Confirm() {
-  const std::optional<double> side1 = ReadSide(textField1_, "Side 1");
+  const std::optional<double> side1 = ReadSide(textField1_, 1);
   if (!side1) return;
-  const std::optional<double> side2 = ReadSide(textField2_, "Side 2");
+  const std::optional<double> side2 = ReadSide(textField2_, 2);
   if (!side2) return;
   setCustomSize_(*side1, *side2, unit_);
   accept();

@@ -34,8 +34,9 @@ class CustomSizeWindow final : public QDialog {
   // Another unit is chosen: the sides typed so far keep their length.
   void ChangeUnit();
   void ShowUnit();
-  // The side in `field`, in inches, or nothing after saying what is wrong.
-  std::optional<double> ReadSide(QLineEdit* field, const QString& name);
+  // Side number `side` as typed in `field`, in inches, or nothing after
+  // saying what is wrong.
+  std::optional<double> ReadSide(QLineEdit* field, int side);
   void Refuse(QLineEdit* field, const QString& message);
   QString Number(double value) const;
 

@@ -15,7 +15,7 @@ HelpWindow::HelpWindow(MainMenuBar& bar)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName("HelpWindow");
-  setWindowTitle("Help");
+  setWindowTitle(tr("Help"));
   setAttribute(Qt::WA_DeleteOnClose);
   // Closing the main window ends the program even while help is open.
   setAttribute(Qt::WA_QuitOnClose, false);

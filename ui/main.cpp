@@ -11,6 +11,7 @@
 #include "platform/qt_desktop.h"
 #include "platform/qt_http.h"
 #include "ui/application.h"
+#include "ui/languages.h"
 #include "ui/main_menu_bar.h"
 #include "ui/window1.h"
 #include "version.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
   // half-made pictures behind on disks without unnamed files.
   velmora::RemoveTemporaryFilesOnSignals();
   QApplication app(argc, argv);
+  // Before the first widget, so that every text is looked up in the
+  // user's language.
+  const velmora::Translations translations(
+      velmora::PreferredLanguages(velmora::LanguageEnvironment::OfThisProcess()));
   NameTheApplication();
   QApplication::setApplicationDisplayName("Velmora");
   // The desktop file of this name gives the window its icon on Wayland.

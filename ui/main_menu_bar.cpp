@@ -64,14 +64,21 @@ std::vector<ItemSpec> SizeItems() {
                                 Kind::Checkable));
   }
   items.push_back(Separator("SizeSeparatorCustom"));
-  items.push_back(Command(MenuCommand::SizeCustom, "Custom...", "", Kind::Checkable));
+  items.push_back(Command(MenuCommand::SizeCustom, QT_TRANSLATE_NOOP("MainMenuBar", "Custom..."),
+                          "", Kind::Checkable));
   items.push_back(Separator("SizeSeparator1"));
-  items.push_back(Command(MenuCommand::SizeRemoveLocation, "Remove Location", "", Kind::Checkable));
-  items.push_back(Command(MenuCommand::SizeRemoveAllPhotoInfo, "Remove All Photo Information", "",
+  items.push_back(Command(MenuCommand::SizeRemoveLocation,
+                          QT_TRANSLATE_NOOP("MainMenuBar", "Remove Location"), "",
                           Kind::Checkable));
-  items.push_back(Command(MenuCommand::SizeConvertToSrgb, "Convert to sRGB", "", Kind::Checkable));
+  items.push_back(Command(MenuCommand::SizeRemoveAllPhotoInfo,
+                          QT_TRANSLATE_NOOP("MainMenuBar", "Remove All Photo Information"), "",
+                          Kind::Checkable));
+  items.push_back(Command(MenuCommand::SizeConvertToSrgb,
+                          QT_TRANSLATE_NOOP("MainMenuBar", "Convert to sRGB"), "",
+                          Kind::Checkable));
   items.push_back(Separator("SizeSeparator2"));
-  items.push_back(Command(MenuCommand::SizeOutputOptions, "Quality and File Size..."));
+  items.push_back(Command(MenuCommand::SizeOutputOptions,
+                          QT_TRANSLATE_NOOP("MainMenuBar", "Quality and File Size...")));
   return items;
 }
 
@@ -79,40 +86,51 @@ const std::vector<MenuSpec>& Menus() {
   using enum MenuCommand;
   static const std::vector<MenuSpec> menus = {
       {"FileMenu",
-       "&File",
+       QT_TRANSLATE_NOOP("MainMenuBar", "&File"),
        {
-           Command(FileProcessFile, "&Resize Image...", "Cmd+O"),
-           Command(FileProcessDirectory, "Resize &Directory...", "Cmd+Shift+O"),
-           Command(FileIncludeSubfolders, "Include &Sub-folders", "", Kind::Checkable),
-           Command(FileReDo, "Re-D&o", "Cmd+R"),
-           Command(FileQuit, "&Quit", "Cmd+Q", Kind::Quit),
+           Command(FileProcessFile, QT_TRANSLATE_NOOP("MainMenuBar", "&Resize Image..."), "Cmd+O"),
+           Command(FileProcessDirectory, QT_TRANSLATE_NOOP("MainMenuBar", "Resize &Directory..."),
+                   "Cmd+Shift+O"),
+           Command(FileIncludeSubfolders, QT_TRANSLATE_NOOP("MainMenuBar", "Include &Sub-folders"),
+                   "", Kind::Checkable),
+           Command(FileReDo, QT_TRANSLATE_NOOP("MainMenuBar", "Re-D&o"), "Cmd+R"),
+           Command(FileQuit, QT_TRANSLATE_NOOP("MainMenuBar", "&Quit"), "Cmd+Q", Kind::Quit),
        }},
       {"EditMenu",
-       "&Edit",
+       QT_TRANSLATE_NOOP("MainMenuBar", "&Edit"),
        {
-           Command(EditUndo, "&Undo", "Cmd+Z"),
+           Command(EditUndo, QT_TRANSLATE_NOOP("MainMenuBar", "&Undo"), "Cmd+Z"),
            Separator("EditSeparator1"),
-           Command(EditCut, "Cu&t", "Cmd+X"),
-           Command(EditCopy, "&Copy", "Cmd+C"),
-           Command(EditPaste, "&Paste"),
-           Command(EditClear, "&Delete"),
+           Command(EditCut, QT_TRANSLATE_NOOP("MainMenuBar", "Cu&t"), "Cmd+X"),
+           Command(EditCopy, QT_TRANSLATE_NOOP("MainMenuBar", "&Copy"), "Cmd+C"),
+           Command(EditPaste, QT_TRANSLATE_NOOP("MainMenuBar", "&Paste")),
+           Command(EditClear, QT_TRANSLATE_NOOP("MainMenuBar", "&Delete")),
            Separator("EditSeparator2"),
-           Command(EditSelectAll, "Select &All", "Cmd+A"),
-           Command(AppleAboutVelmora, "&About Velmora...", "", Kind::About),
-           Command(EditCopyResizedImage, "Copy &Resized Image"),
+           Command(EditSelectAll, QT_TRANSLATE_NOOP("MainMenuBar", "Select &All"), "Cmd+A"),
+           Command(AppleAboutVelmora, QT_TRANSLATE_NOOP("MainMenuBar", "&About Velmora..."), "",
+                   Kind::About),
+           Command(EditCopyResizedImage, QT_TRANSLATE_NOOP("MainMenuBar", "Copy &Resized Image")),
            // Ctrl+V: see UpdateStandardEditing.
-           Command(EditNewImageFromClipboard, "&New Image From Clipboard"),
+           Command(EditNewImageFromClipboard,
+                   QT_TRANSLATE_NOOP("MainMenuBar", "&New Image From Clipboard")),
        }},
-      {"SizeMenu", "&Size", SizeItems()},
+      {"SizeMenu", QT_TRANSLATE_NOOP("MainMenuBar", "&Size"), SizeItems()},
       {"HelpMenu",
-       "&Help",
+       QT_TRANSLATE_NOOP("MainMenuBar", "&Help"),
        {
-           Command(HelpShowHelp, "Show &Help", "F1"),
-           Command(HelpAskAboutPrints, "&Ask About Prints After Each Job", "", Kind::Checkable),
+           Command(HelpShowHelp, QT_TRANSLATE_NOOP("MainMenuBar", "Show &Help"), "F1"),
+           Command(HelpAskAboutPrints,
+                   QT_TRANSLATE_NOOP("MainMenuBar", "&Ask About Prints After Each Job"), "",
+                   Kind::Checkable),
        }},
   };
   return menus;
 }
+
+// The captions above are marked for translation; the bar looks each one up
+// as it builds its items (a print size's caption has no translation and
+// stays as it is).
+QString Caption(const char* caption) { return QCoreApplication::translate("MainMenuBar", caption); }
 
 QKeySequence Shortcut(const char* text) {
   QString s = QString::fromLatin1(text);
@@ -176,7 +194,7 @@ bool IsStandardEditing(MenuCommand command) {
 MainMenuBar::MainMenuBar() {
   setObjectName("MainMenuBar");
   for (const MenuSpec& spec : Menus()) {
-    auto* menu = new QMenu(QString::fromLatin1(spec.caption));
+    auto* menu = new QMenu(Caption(spec.caption));
     menu->setObjectName(QString::fromLatin1(spec.name));
     menus_.push_back(menu);
     for (const ItemSpec& item : spec.items) {
@@ -185,7 +203,7 @@ MainMenuBar::MainMenuBar() {
         menu->addSeparator()->setObjectName(QString::fromLatin1(item.separatorName));
         continue;
       }
-      QAction* action = menu->addAction(QString::fromStdString(item.caption));
+      QAction* action = menu->addAction(Caption(item.caption.c_str()));
       const std::string_view name = CommandName(item.command);
       action->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
       items_[std::size_t(item.command)] = action;

@@ -13,10 +13,12 @@ std::string PrintServiceLink() {
 }
 
 platform::Question PrintServiceQuestion() {
-  return {"Your image(s) have been resized. Do you want to go to Amazon Prints?",
-          "You'll be taken to Amazon Prints via your web browser so you can upload your resized "
-          "images.  ",
-          "Yes"};
+  return {VELMORA_WORDS("PrintService",
+                        "Your image(s) have been resized. Do you want to go to Amazon Prints?"),
+          VELMORA_WORDS("PrintService",
+                        "You'll be taken to Amazon Prints via your web browser so you can upload "
+                        "your resized images.  "),
+          VELMORA_WORDS("PrintService", "Yes")};
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,9 +19,11 @@
 #include <QUrl>
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "engine/number_text.h"
+#include "platform/localized.h"
 #include "platform/qt_picture.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_settings.h"
@@ -45,6 +48,36 @@ namespace {
 constexpr QSize kContentSize(938, 716);
 
 constexpr Edges kBottomLeft = Edge::Left | Edge::Bottom;
+
+// The results list's headings, marked here for translation; the list of
+// them stays in English for velmora-fit. The build checks that the two
+// agree.
+constexpr const char* kHeadingsContext = "ResultsList";
+constexpr const char* kTranslatedHeadings[kColumnCount] = {
+    QT_TRANSLATE_NOOP("ResultsList", "Original Name"),
+    QT_TRANSLATE_NOOP("ResultsList", "Old x"),
+    QT_TRANSLATE_NOOP("ResultsList", "Old y"),
+    QT_TRANSLATE_NOOP("ResultsList", "Old ratio"),
+    QT_TRANSLATE_NOOP("ResultsList", "New x"),
+    QT_TRANSLATE_NOOP("ResultsList", "New y"),
+    QT_TRANSLATE_NOOP("ResultsList", "New ratio"),
+    QT_TRANSLATE_NOOP("ResultsList", "Threshold")};
+constexpr bool HeadingsAgree() {
+  for (int c = 0; c < kColumnCount; ++c)
+    if (std::string_view(kTranslatedHeadings[c]) != kColumnHeadings[std::size_t(c)]) return false;
+  return true;
+}
+static_assert(HeadingsAgree(), "a heading of the results list is not marked for translation");
+
+// Sentences whose English the engine and the documents share, marked here
+// for translation.
+constexpr Pattern kSidesRejected = VELMORA_WORDS("Window1", "Both sizes must be larger than zero");
+static_assert(std::string_view(kSidesRejected.text) == kCustomSizeRejected);
+constexpr Pattern kCopyright = VELMORA_WORDS("About", "Copyright © 2026 the Velmora developers.");
+static_assert(std::string_view(kCopyright.text) == kCopyrightNotice);
+constexpr Pattern kLicence =
+    VELMORA_WORDS("About", "Licensed under the GNU GPL, version 3 or later.");
+static_assert(std::string_view(kLicence.text) == kLicenceLine);
 
 // The columns' widths; 0: whatever the others leave.
 constexpr int kColumnWidths[kColumnCount] = {0, 65, 65, 75, 65, 65, 75, 100};
@@ -76,7 +109,7 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& a
       application_(application),
       session_(desktop, *this) {
   setObjectName("Window1");
-  setWindowTitle("Velmora");
+  setWindowTitle(QStringLiteral("Velmora"));
   menuBar_.Install(this);
   BuildControls();
   AddMenuHandlers();
@@ -139,9 +172,9 @@ void Window1::BuildControls() {
   canvas1_ = Named(new PreviewCanvas, "Canvas1");
   place(canvas1_, 20, 14, 898, 410, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
-  place(
-      Named(new QLabel("Click this link to go to Amazon to upload your resized images:"), "Label6"),
-      20, 436, 492, 20, kBottomLeft);
+  place(Named(new QLabel(tr("Click this link to go to Amazon to upload your resized images:")),
+              "Label6"),
+        20, 436, 492, 20, kBottomLeft);
 
   const QString link = QString::fromStdString(PrintServiceLink());
   label5_ =
@@ -167,16 +200,16 @@ void Window1::BuildControls() {
 
   // The frame on all four sides of the print, in the border's colour, in
   // the unit the user measures lengths in; the settings keep it in inches.
-  auto* label1 = Named(new QLabel("Frame:"), "Label1");
+  auto* label1 = Named(new QLabel(tr("Frame:")), "Label1");
   textFieldBorder_ = Named(new QLineEdit("0"), "TextFieldBorder");
-  frameUnitLabel_ = Named(new QLabel(UnitLabel(LengthUnit::Inch)), "Label2");
+  frameUnitLabel_ = Named(new QLabel(Localized(UnitLabel(LengthUnit::Inch))), "Label2");
   label1->setBuddy(textFieldBorder_);
   place(label1, 20, 479, 44, 25, kBottomLeft);
   place(textFieldBorder_, 67, 481, 40, 22, kBottomLeft);
   place(frameUnitLabel_, 119, 479, 42, 26, kBottomLeft);
 
   setBorderColorPushButton_ =
-      Named(new QPushButton("Set Border Color:"), "SetBorderColorPushButton");
+      Named(new QPushButton(tr("Set Border Color:")), "SetBorderColorPushButton");
   place(setBorderColorPushButton_, 173, 483, 140, 20, kBottomLeft);
   connect(setBorderColorPushButton_, &QPushButton::clicked, this, &Window1::ChooseBorderColor);
 
@@ -185,10 +218,10 @@ void Window1::BuildControls() {
   place(borderColorCanvas_, 325, 479, 68, 29, kBottomLeft);
 
   automaticBorderColorCheckBox_ =
-      Named(new QCheckBox("Automatic Border Color"), "automaticBorderColorCheckBox");
+      Named(new QCheckBox(tr("Automatic Border Color")), "automaticBorderColorCheckBox");
   place(automaticBorderColorCheckBox_, 405, 479, 168, 26, kBottomLeft);
 
-  place(Named(new QLabel("Threshold:"), "Label3"), 585, 479, 65, 25, kBottomLeft);
+  place(Named(new QLabel(tr("Threshold:")), "Label3"), 585, 479, 65, 25, kBottomLeft);
   automaticBorderColorthresholdTextField_ =
       Named(new QLineEdit, "automaticBorderColorthresholdTextField");
   automaticBorderColorthresholdTextField_->setValidator(
@@ -196,9 +229,9 @@ void Window1::BuildControls() {
   for (QLineEdit* field : {textFieldBorder_, automaticBorderColorthresholdTextField_})
     field->setMaxLength(std::numeric_limits<int>::max());
   place(automaticBorderColorthresholdTextField_, 662, 480, 40, 22, kBottomLeft);
-  place(Named(new QLabel("%"), "Label4"), 714, 479, 25, 26, kBottomLeft);
+  place(Named(new QLabel(tr("%")), "Label4"), 714, 479, 25, 26, kBottomLeft);
 
-  reDoPushButton_ = Named(new QPushButton("Re-Do"), "ReDoPushButton");
+  reDoPushButton_ = Named(new QPushButton(tr("Re-Do")), "ReDoPushButton");
   place(reDoPushButton_, 744, 481, 80, 20, kBottomLeft);
   connect(reDoPushButton_, &QPushButton::clicked, this, [this] { session_.ReDo(); });
 
@@ -243,11 +276,11 @@ void Window1::BuildControls() {
   statusBar()->setSizeGripEnabled(false);
 
   // Controls without a caption of their own are named for assistive tools.
-  canvas1_->setAccessibleName("Preview of the resized picture");
-  label5_->setAccessibleName("Link to Amazon Prints");
-  borderColorCanvas_->setAccessibleName("Border color");
-  automaticBorderColorthresholdTextField_->setAccessibleName("Threshold in percent");
-  listbox1_->setAccessibleName("Resized pictures");
+  canvas1_->setAccessibleName(tr("Preview of the resized picture"));
+  label5_->setAccessibleName(tr("Link to Amazon Prints"));
+  borderColorCanvas_->setAccessibleName(tr("Border color"));
+  automaticBorderColorthresholdTextField_->setAccessibleName(tr("Threshold in percent"));
+  listbox1_->setAccessibleName(tr("Resized pictures"));
 
   setTabOrder(listbox1_, label5_);
   setTabOrder(label5_, textFieldBorder_);
@@ -311,7 +344,8 @@ void Window1::Open() {
   session_.settings().customY = 5;
   ReadPrefs();
   QStringList headings;
-  for (const char* heading : kColumnHeadings) headings << heading;
+  for (const char* heading : kColumnHeadings)
+    headings << QCoreApplication::translate(kHeadingsContext, heading);
   listbox1_->setHeaderLabels(headings);
   FitColumns();
   menuBar_.UpdateAvailability();
@@ -349,10 +383,11 @@ void Window1::ShowFrame() {
   const LengthUnit unit = session_.choices().lengthUnit;
   textFieldBorder_->setText(
       LocalNumber(FrameText(session_.settings().borderWidth, unit), locale()));
-  frameUnitLabel_->setText(UnitLabel(unit));
-  textFieldBorder_->setAccessibleName(unit == LengthUnit::Inch         ? "Frame in inches"
-                                      : unit == LengthUnit::Centimetre ? "Frame in centimetres"
-                                                                       : "Frame in millimetres");
+  frameUnitLabel_->setText(Localized(UnitLabel(unit)));
+  textFieldBorder_->setAccessibleName(unit == LengthUnit::Inch ? tr("Frame in inches")
+                                      : unit == LengthUnit::Centimetre
+                                          ? tr("Frame in centimetres")
+                                          : tr("Frame in millimetres"));
 }
 
 void Window1::WritePrefs() {
@@ -380,7 +415,7 @@ void Window1::SelectStandardSize(PrintSize size) {
 void Window1::SetCustomSize(double side1, double side2, LengthUnit unit) {
   const std::optional<std::string> caption = session_.SetCustomSize(side1, side2);
   if (!caption) {
-    desktop_.dialogs.ShowMessage(std::string(kCustomSizeRejected));
+    desktop_.dialogs.ShowMessage(kSidesRejected);
     return;
   }
   // The frame is measured in the same unit: its field keeps the width,
@@ -406,12 +441,14 @@ void Window1::ShowPrintSize() {
     menuBar_.Item(SizeCommand(info.size)).setChecked(standard == info.size);
   QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
   if (choices.customSize)
-    custom.setText(QString::fromStdString(
-        CustomSizeCaption(settings.customX, settings.customY, choices.lengthUnit, number)));
+    custom.setText(MainMenuBar::tr("Custom %1...")
+                       .arg(QString::fromStdString(CustomSizeSides(
+                           settings.customX, settings.customY, choices.lengthUnit, number))));
   custom.setChecked(choices.customSize);
   printSizeLabel_->setText(
-      "Print size: " + QString::fromStdString(PrintSizeName(
-                           standard, settings.size1, settings.size2, choices.lengthUnit, number)));
+      tr("Print size: %1")
+          .arg(QString::fromStdString(PrintSizeName(standard, settings.size1, settings.size2,
+                                                    choices.lengthUnit, number))));
 }
 
 void Window1::ShowPhotoInfoChoices() {
@@ -470,8 +507,10 @@ void Window1::ShowHelp() {
 }
 
 void Window1::ShowAbout() {
-  desktop_.dialogs.ShowNotice("Velmora " + Application::ShortVersion().toStdString() + " " +
-                              kCopyrightNotice + " " + kLicenceLine);
+  Words notice(VELMORA_WORDS("About", "Velmora %1 %2 %3"),
+               {Application::ShortVersion().toStdString()});
+  notice.parts = {kCopyright, kLicence};
+  desktop_.dialogs.ShowNotice(notice);
 }
 
 void Window1::EnableMenuItems() {
@@ -483,8 +522,8 @@ void Window1::EnableMenuItems() {
 }
 
 bool Window1::DisplayAmazonDialog() {
-  const platform::OptOutAnswer answer =
-      desktop_.dialogs.AskOrOptOut(PrintServiceQuestion(), "Don't ask again");
+  const platform::OptOutAnswer answer = desktop_.dialogs.AskOrOptOut(
+      PrintServiceQuestion(), VELMORA_WORDS("PrintService", "Don't ask again"));
   if (answer.yes) desktop_.browser.Open(PrintServiceLink());
   menuBar_.Item(MenuCommand::HelpAskAboutPrints).setChecked(!answer.optOut);
   return answer.optOut;
@@ -522,8 +561,8 @@ void Window1::LastJobChanged() {
 }
 
 void Window1::ChooseBorderColor() {
-  const std::optional<Color> chosen =
-      desktop_.dialogs.ChooseColor({"Select border color", session_.settings().borderColor});
+  const std::optional<Color> chosen = desktop_.dialogs.ChooseColor(
+      {VELMORA_WORDS("Window1", "Select border color"), session_.settings().borderColor});
   if (!chosen) return;
   session_.settings().borderColor = *chosen;
   borderColorCanvas_->SetColor(*chosen);
@@ -566,9 +605,7 @@ void Window1::RowsCleared() {
   jobSummary_->clear();
 }
 
-void Window1::JobEnded(const std::string& summary) {
-  jobSummary_->setText(QString::fromStdString(summary));
-}
+void Window1::JobEnded(const Words& summary) { jobSummary_->setText(Localized(summary)); }
 
 void Window1::RowAdded(const ResultsRow& row, const RowNote& note) {
   QStringList cells;

@@ -105,7 +105,7 @@ class Window1 final : public QMainWindow, private SessionView {
   void RowsCleared() override;
   void RowAdded(const ResultsRow& row, const RowNote& note) override;
   void PreviewChanged() override;
-  void JobEnded(const std::string& summary) override;
+  void JobEnded(const Words& summary) override;
   void LastJobChanged() override;
   std::string ShownNumber(double value) const override;
 

@@ -25,7 +25,8 @@ void VersionCheck::PageReceived(int httpStatus, std::string_view content) {
   const std::optional<std::string> word = OfferedVersion(httpStatus, content);
   if (!word) return;
   const platform::ThreeWayAnswer answer = context_.dialogs.AskThreeWay(
-      {UpdateOfferMessage(*word), "Yes", "Not Now", "Skip This Version"});
+      {UpdateOffer(*word), VELMORA_WORDS("UpdateOffer", "Yes"),
+       VELMORA_WORDS("UpdateOffer", "Not Now"), VELMORA_WORDS("UpdateOffer", "Skip This Version")});
   switch (answer) {
     case platform::ThreeWayAnswer::action: context_.browser.Open(downloadUrl_); break;
     case platform::ThreeWayAnswer::cancel: break;

@@ -184,10 +184,15 @@ std::int32_t SkipValue(std::string_view answerWord) {
   return static_cast<std::int32_t>(value);
 }
 
+Words UpdateOffer(std::string_view answerWord) {
+  return Words(VELMORA_WORDS("UpdateOffer",
+                             "A new version of this program, %1, is now available. Would you like "
+                             "your web browser to open the download page so you can get a copy?"),
+               {std::string(answerWord)});
+}
+
 std::string UpdateOfferMessage(std::string_view answerWord) {
-  return "A new version of this program, " + std::string(answerWord) +
-         ", is now available. Would you like your web browser to open the download page so you "
-         "can get a copy?";
+  return English(UpdateOffer(answerWord));
 }
 
 }  // namespace velmora

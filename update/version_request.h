@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "workflows/words.h"
+
 // The start-up question to the version server, and what its answer means.
 // Pure functions: no network, no window.
 namespace velmora {
@@ -84,7 +86,9 @@ std::optional<std::string> OfferedVersion(int httpStatus, std::string_view body)
 // within the range of a signed 32-bit integer.
 std::int32_t SkipValue(std::string_view answerWord);
 
-// The question put to the user about version `answerWord`.
+// The question put to the user about version `answerWord`, and the same in
+// English.
+Words UpdateOffer(std::string_view answerWord);
 std::string UpdateOfferMessage(std::string_view answerWord);
 
 }  // namespace velmora

@@ -10,13 +10,15 @@ namespace velmora {
 
 namespace {
 
-std::string Sentence(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
-    text += items[i];
+// "a, b and c": the last two joined by a word of the user's language.
+Words Sentence(const std::vector<std::string>& items) {
+  if (items.size() < 2) return Verbatim(items.empty() ? std::string() : items[0]);
+  std::string head;
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    if (i > 0) head += ", ";
+    head += items[i];
   }
-  return text;
+  return Words(VELMORA_WORDS("FactLists", "%1 and %2"), {head, items.back()});
 }
 
 std::vector<std::string> SizeNames() {
@@ -36,7 +38,9 @@ std::string PrintSizeName(const PrintSizeInfo& info) {
   return info.unit == LengthUnit::Inch ? sides : sides + UnitSymbol(info.unit);
 }
 
-std::string StandardSizeNames() { return Sentence(SizeNames()); }
+Words StandardSizeSentence() { return Sentence(SizeNames()); }
+
+std::string StandardSizeNames() { return English(StandardSizeSentence()); }
 
 std::string StandardSizeNames(std::string_view separator) {
   std::string text;
@@ -47,10 +51,12 @@ std::string StandardSizeNames(std::string_view separator) {
   return text;
 }
 
-std::string ReadableFormatNames() {
+Words ReadableFormatSentence() {
   std::vector<std::string> formats;
   for (const PictureReader* reader : PictureReaders()) formats.emplace_back(reader->format);
   return Sentence(formats);
 }
+
+std::string ReadableFormatNames() { return English(ReadableFormatSentence()); }
 
 }  // namespace velmora

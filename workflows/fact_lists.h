@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/fit_settings.h"
+#include "workflows/words.h"
 
 namespace velmora {
 
@@ -19,9 +20,12 @@ std::string PrintSizeName(const PrintSizeInfo& info);
 // ("3x5, 4x6 and 5x7") or, with a separator, joined by it ("3x5 4x6 5x7").
 std::string StandardSizeNames();
 std::string StandardSizeNames(std::string_view separator);
+// The sentence for the window, which words the "and" in the user's language.
+Words StandardSizeSentence();
 
 // The formats the readers know, in their order, as a sentence: "GIF, JPEG
 // and PNG".
 std::string ReadableFormatNames();
+Words ReadableFormatSentence();
 
 }  // namespace velmora

@@ -5,8 +5,13 @@
 
 namespace velmora {
 
-const char* UnitLabel(LengthUnit unit) {
-  return unit == LengthUnit::Inch ? "inches" : UnitSymbol(unit);
+Pattern UnitLabel(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::Centimetre: return VELMORA_WORDS("FrameWidth", "cm");
+    case LengthUnit::Millimetre: return VELMORA_WORDS("FrameWidth", "mm");
+    case LengthUnit::Inch: break;
+  }
+  return VELMORA_WORDS("FrameWidth", "inches");
 }
 
 std::string FrameText(double inches, LengthUnit unit) {

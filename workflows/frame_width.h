@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/fit_settings.h"
+#include "workflows/words.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ namespace velmora {
 
 // The unit as the label beside a length field says it: "inches", "cm" or
 // "mm" (UnitSymbol gives it as a sentence says it after a number).
-const char* UnitLabel(LengthUnit unit);
+Pattern UnitLabel(LengthUnit unit);
 
 // A frame of `inches` in `unit`, with a decimal point, shortest first
 // ("0.635" for a quarter of an inch in cm).

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "workflows/words.h"
+
 namespace velmora {
 
 // What a job came to: its pictures written and failed, the entries of its
@@ -21,6 +23,8 @@ struct JobCounts {
 // The one line the window shows when a job ends: "18 written, 1 failed,
 // 2 skipped", led by "Cancelled: " and followed by what was not started
 // when the user stopped it.
+Words JobSummary(const JobCounts& counts);
+// The same in English.
 std::string JobSummaryLine(const JobCounts& counts);
 
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include "engine/output_name.h"
 #include "engine/picture_reader.h"
 #include "engine/srgb_conversion.h"
+#include "workflows/fact_lists.h"
 #include "workflows/frame_width.h"
 #include "workflows/job_plan.h"
 
@@ -63,10 +64,12 @@ bool MayWriteUnder(platform::Dialogs& dialogs, const fs::path& typed, const fs::
   std::error_code error;
   if (output == typed || !fs::exists(fs::symlink_status(output, error))) return true;
   return dialogs.Ask(
-      {"\"" + output.filename().string() + "\" already exists. Do you want to replace it?",
-       "The name typed gets the ending \".jpg\", and a file of that name is already "
-       "there.",
-       "Replace"});
+      {Words(VELMORA_WORDS("ResizeSession", "\"%1\" already exists. Do you want to replace it?"),
+             {output.filename().string()}),
+       VELMORA_WORDS("ResizeSession",
+                     "The name typed gets the ending \".jpg\", and a file of that name is "
+                     "already there."),
+       VELMORA_WORDS("ResizeSession", "Replace")});
 }
 
 // The picture in a file, in sRGB, or nothing when it cannot be read. The
@@ -78,15 +81,8 @@ std::shared_ptr<const Picture> ReadForPreview(const fs::path& file) {
   return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 
-// The formats the readers know, for a sentence: "GIF, JPEG and PNG".
-std::string ReadableFormats() {
-  const auto readers = PictureReaders();
-  std::string text;
-  for (std::size_t i = 0; i < readers.size(); ++i) {
-    if (i > 0) text += i + 1 == readers.size() ? " and " : ", ";
-    text += readers[i]->format;
-  }
-  return text;
+Words NoFolderAt(const fs::path& path) {
+  return Words(VELMORA_WORDS("ResizeSession", "There is no folder at %1."), {path.string()});
 }
 
 }  // namespace
@@ -132,10 +128,13 @@ bool ResizeSession::FrameLeavesRoomOrSay() {
     const double example = unit == LengthUnit::Inch         ? 0.25
                            : unit == LengthUnit::Centimetre ? 0.5
                                                             : 5;
-    desktop_.dialogs.ShowMessage("The frame needs a width of 0 or more.",
-                                 std::string("Type the width of the frame in ") + UnitLabel(unit) +
-                                     ", such as " + view_.ShownNumber(example) +
-                                     "; 0 leaves the frame out.");
+    Words explanation(VELMORA_WORDS("ResizeSession",
+                                    "Type the width of the frame in %2, such as %1; 0 leaves "
+                                    "the frame out."),
+                      {view_.ShownNumber(example)});
+    explanation.parts = {Words(UnitLabel(unit))};
+    desktop_.dialogs.ShowMessage(
+        VELMORA_WORDS("ResizeSession", "The frame needs a width of 0 or more."), explanation);
     return false;
   }
   const double frame = settings_.borderWidth;
@@ -144,11 +143,12 @@ bool ResizeSession::FrameLeavesRoomOrSay() {
   auto inUnit = [&](double inches) {
     return view_.ShownNumber(inches * UnitsPerInch(unit)) + " " + symbol;
   };
-  desktop_.dialogs.ShowMessage("The frame leaves no room for the picture.",
-                               "A frame of " + inUnit(frame) +
-                                   " on each side takes up all of the print's short side of " +
-                                   inUnit(shortSide) + ". Choose a frame narrower than " +
-                                   inUnit(shortSide / 2) + ", or a larger print size.");
+  desktop_.dialogs.ShowMessage(
+      VELMORA_WORDS("ResizeSession", "The frame leaves no room for the picture."),
+      Words(VELMORA_WORDS("ResizeSession",
+                          "A frame of %1 on each side takes up all of the print's short side "
+                          "of %2. Choose a frame narrower than %3, or a larger print size."),
+            {inUnit(frame), inUnit(shortSide), inUnit(shortSide / 2)}));
   return false;
 }
 
@@ -184,7 +184,7 @@ void ResizeSession::EndJob() {
     else if (!rows_.empty())
       ShowRowOutput(0);
   }
-  view_.JobEnded(JobSummaryLine(counts_));
+  view_.JobEnded(JobSummary(counts_));
 }
 
 void ResizeSession::OfferPrintService() {
@@ -264,7 +264,7 @@ void ResizeSession::ProcessFile() {
     ResizePictures(inputs);
 }
 
-std::optional<fs::path> ResizeSession::ChooseOutput(const std::string& prompt,
+std::optional<fs::path> ResizeSession::ChooseOutput(const Words& prompt,
                                                     const std::string& suggestedName) {
   using namespace job_text;
   const fs::path folder = saveFolder_.empty() ? desktop_.folders.Desktop() : saveFolder_;
@@ -302,8 +302,9 @@ void ResizeSession::NewImageFromClipboard() {
   if (!picture || !FrameLeavesRoomOrSay()) return;
   const fs::path input = desktop_.folders.PrivateTemporary() / "temp.jpg";
   if (Status written = WriteJpeg(*picture, input); !written) {
-    desktop_.dialogs.ShowMessage("The clipboard picture could not be saved for resizing.",
-                                 written.failure().detail);
+    desktop_.dialogs.ShowMessage(
+        VELMORA_WORDS("ResizeSession", "The clipboard picture could not be saved for resizing."),
+        Verbatim(written.failure().detail));
     return;
   }
   picture.reset();
@@ -326,7 +327,7 @@ std::optional<JobPlan> ResizeSession::PlanOrSay(const JobRequest& request, JobKi
   auto planned = PlanJob(request);
   if (auto* plan = std::get_if<JobPlan>(&planned)) return std::move(*plan);
   const PlanRefusal& r = std::get<PlanRefusal>(planned);
-  const std::string name = "\"" + r.path.filename().string() + "\"";
+  const std::string name = r.path.filename().string();
   switch (r.kind) {
     case PlanRefusalKind::AmongInputs:
     case PlanRefusalKind::OutputFolderHoldsPictures:
@@ -334,22 +335,30 @@ std::optional<JobPlan> ResizeSession::PlanOrSay(const JobRequest& request, JobKi
                                    kSameFolderExplanation);
       break;
     case PlanRefusalKind::OutputIsInput:
-      desktop_.dialogs.ShowMessage(
-          kReplacesOriginal, "\"" + r.path.string() + "\" is the same file as the original \"" +
-                                 r.other.string() + "\". " + kReplacesOriginalExplanation);
+      desktop_.dialogs.ShowMessage(kReplacesOriginal, [&] {
+        Words explanation(
+            VELMORA_WORDS("ResizeSession", "\"%1\" is the same file as the original \"%2\". %3"),
+            {r.path.string(), r.other.string()});
+        explanation.parts = {kReplacesOriginalExplanation};
+        return explanation;
+      }());
       break;
     case PlanRefusalKind::UnreadableFolder:
     case PlanRefusalKind::OutsideBase:  // the window asks for no base folder
-      desktop_.dialogs.ShowMessage("The folder " + name + " cannot be read.", r.detail);
+      desktop_.dialogs.ShowMessage(
+          Words(VELMORA_WORDS("ResizeSession", "The folder \"%1\" cannot be read."), {name}),
+          Verbatim(r.detail));
       break;
     case PlanRefusalKind::CannotWrite:
-      desktop_.dialogs.ShowMessage("The folder " + name + " cannot be written to.",
-                                   kCannotWriteExplanation);
+      desktop_.dialogs.ShowMessage(
+          Words(VELMORA_WORDS("ResizeSession", "The folder \"%1\" cannot be written to."), {name}),
+          kCannotWriteExplanation);
       break;
     case PlanRefusalKind::MissingFolder:
     case PlanRefusalKind::NeedsFolder:
-      desktop_.dialogs.ShowMessage("The folder " + name + " cannot be found.",
-                                   "There is no folder at " + r.path.string() + ".");
+      desktop_.dialogs.ShowMessage(
+          Words(VELMORA_WORDS("ResizeSession", "The folder \"%1\" cannot be found."), {name}),
+          NoFolderAt(r.path));
       break;
   }
   return std::nullopt;
@@ -360,8 +369,9 @@ ResizeSession::Completion ResizeSession::ProcessFolder(const FolderJob& job) {
   std::error_code error;
   if (!fs::is_directory(source, error)) {
     desktop_.dialogs.ShowMessage(
-        "The folder \"" + source.filename().string() + "\" cannot be read.",
-        error ? error.message() : "There is no folder at " + source.string() + ".");
+        Words(VELMORA_WORDS("ResizeSession", "The folder \"%1\" cannot be read."),
+              {source.filename().string()}),
+        error ? Verbatim(error.message()) : NoFolderAt(source));
     return Completion::Failed;
   }
   return ProcessEntries({source}, job.destination, JobKind::Folder, job.recursive);
@@ -472,13 +482,15 @@ void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
     if (error) path = given;
     // "photos/" names the folder "photos".
     if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
-    const std::string name = "\"" + path.filename().string() + "\"";
+    const std::string name = path.filename().string();
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) {
-      desktop_.dialogs.ShowMessage(name + " cannot be found.",
-                                   status.type() == fs::file_type::not_found || !error
-                                       ? "There is no file or folder at " + path.string() + "."
-                                       : path.string() + ": " + error.message());
+      desktop_.dialogs.ShowMessage(
+          Words(VELMORA_WORDS("ResizeSession", "\"%1\" cannot be found."), {name}),
+          status.type() == fs::file_type::not_found || !error
+              ? Words(VELMORA_WORDS("ResizeSession", "There is no file or folder at %1."),
+                      {path.string()})
+              : Verbatim(path.string() + ": " + error.message()));
       return;
     }
     if (fs::is_directory(status)) {
@@ -486,9 +498,13 @@ void ResizeSession::OpenPaths(const std::vector<fs::path>& paths) {
     } else if (MayBePicture(path)) {
       pictures.push_back(path);
     } else {
+      Words explanation(
+          VELMORA_WORDS("ResizeSession", "Velmora resizes %1 pictures, and folders of them."));
+      explanation.parts = {ReadableFormatSentence()};
       desktop_.dialogs.ShowMessage(
-          name + " is not a picture Velmora can open.",
-          "Velmora resizes " + ReadableFormats() + " pictures, and folders of them.");
+          Words(VELMORA_WORDS("ResizeSession", "\"%1\" is not a picture Velmora can open."),
+                {name}),
+          explanation);
       return;
     }
   }

@@ -43,7 +43,7 @@ class SessionView {
   virtual void PreviewChanged() = 0;
   // A job has ended, finished or cancelled; `summary` says what it came to
   // in one line.
-  virtual void JobEnded(const std::string& summary) = 0;
+  virtual void JobEnded(const Words& summary) = 0;
   // The print-service prompt that follows a job the user started, once it
   // has written at least one picture.
   // Asks whether to go to the print service; true when the user asks not to
@@ -77,32 +77,40 @@ using LastJob = std::variant<SingleJob, FolderJob, ListJob>;
 
 // The dialog texts and file types of the jobs.
 namespace job_text {
-inline constexpr const char* kOpenImage = "Select an image file to resize";
-inline constexpr const char* kSaveImage = "Save resized image as";
+inline constexpr Pattern kOpenImage =
+    VELMORA_WORDS("ResizeSession", "Select an image file to resize");
+inline constexpr Pattern kSaveImage = VELMORA_WORDS("ResizeSession", "Save resized image as");
 // For a picture without a name of its own (the clipboard's).
 inline constexpr const char* kSuggestedName = "Untitled.jpg";
-inline constexpr const char* kSourceFolder = "Select directory with source images to resize";
-inline constexpr const char* kDestinationFolder = "Select destination directory for resized images";
-inline constexpr const char* kSelect = "Select";
-inline constexpr const char* kSameFolder = "The destination folder is the source folder.";
-inline constexpr const char* kSameFile = "The resized picture would replace the original.";
-inline constexpr const char* kSameFileExplanation =
+inline constexpr Pattern kSourceFolder =
+    VELMORA_WORDS("ResizeSession", "Select directory with source images to resize");
+inline constexpr Pattern kDestinationFolder =
+    VELMORA_WORDS("ResizeSession", "Select destination directory for resized images");
+inline constexpr Pattern kSelect = VELMORA_WORDS("ResizeSession", "Select");
+inline constexpr Pattern kSameFolder =
+    VELMORA_WORDS("ResizeSession", "The destination folder is the source folder.");
+inline constexpr Pattern kSameFile =
+    VELMORA_WORDS("ResizeSession", "The resized picture would replace the original.");
+inline constexpr Pattern kSameFileExplanation = VELMORA_WORDS(
+    "ResizeSession",
     "The picture chosen to save is the picture being resized. Choose another name, so that the "
-    "original is kept.";
-inline constexpr const char* kAmongPictures =
-    "The destination folder holds pictures being resized.";
-inline constexpr const char* kReplacesOriginal = "A resized picture would replace an original.";
-inline constexpr const char* kReplacesOriginalExplanation =
-    "Choose another destination folder, so that the original is kept.";
-inline constexpr const char* kCannotWriteExplanation =
-    "Velmora may not make files there. Choose another destination folder.";
-inline constexpr const char* kOneFolderOnly =
-    "Velmora resizes one folder at a time, or pictures alone.";
-inline constexpr const char* kOneFolderOnlyExplanation =
-    "Open the folder by itself, or the pictures without any folder.";
-inline constexpr const char* kSameFolderExplanation =
+    "original is kept.");
+inline constexpr Pattern kAmongPictures =
+    VELMORA_WORDS("ResizeSession", "The destination folder holds pictures being resized.");
+inline constexpr Pattern kReplacesOriginal =
+    VELMORA_WORDS("ResizeSession", "A resized picture would replace an original.");
+inline constexpr Pattern kReplacesOriginalExplanation = VELMORA_WORDS(
+    "ResizeSession", "Choose another destination folder, so that the original is kept.");
+inline constexpr Pattern kCannotWriteExplanation = VELMORA_WORDS(
+    "ResizeSession", "Velmora may not make files there. Choose another destination folder.");
+inline constexpr Pattern kOneFolderOnly =
+    VELMORA_WORDS("ResizeSession", "Velmora resizes one folder at a time, or pictures alone.");
+inline constexpr Pattern kOneFolderOnlyExplanation = VELMORA_WORDS(
+    "ResizeSession", "Open the folder by itself, or the pictures without any folder.");
+inline constexpr Pattern kSameFolderExplanation = VELMORA_WORDS(
+    "ResizeSession",
     "The resized pictures would be written among the originals, and pictures whose names end in "
-    "\".jpg\" would be replaced. Choose another destination folder.";
+    "\".jpg\" would be replaced. Choose another destination folder.");
 platform::FileType JpegType();
 platform::FileType PngType();
 platform::FileType GifType();
@@ -211,7 +219,7 @@ class ResizeSession {
   std::optional<JobPlan> PlanOrSay(const JobRequest& request, JobKind kind);
   // Asks where a picture's result goes: its own name with ".jpg", in the
   // folder chosen last.
-  std::optional<std::filesystem::path> ChooseOutput(const std::string& prompt,
+  std::optional<std::filesystem::path> ChooseOutput(const Words& prompt,
                                                     const std::string& suggestedName);
   // Makes the pictures of `inputs` (a folder stands for its entries) into
   // `destination`, under the folder job's output names, with a row each in

@@ -985,15 +985,15 @@ class PrefsSaveMessage : public ::testing::TestWithParam<SaveWordsCase> {};
 TEST_P(PrefsSaveMessage, SaysWhereAndWhy) {
   const SaveWordsCase& c = GetParam();
   const PrefsSaveWords words = DescribePrefsSaveFailure(c.failure);
-  EXPECT_EQ(words.message, "Your settings could not be saved.");
+  EXPECT_EQ(English(words.message), "Your settings could not be saved.");
   if (c.failure.file.empty()) {
-    EXPECT_EQ(words.explanation, c.reason);
+    EXPECT_EQ(English(words.explanation), c.reason);
     return;
   }
-  EXPECT_EQ(words.explanation, "Velmora keeps its settings in \"" + c.failure.file.string() +
-                                   "\". " + c.reason +
-                                   " Changes made to the settings in this session will not be "
-                                   "there next time.");
+  EXPECT_EQ(English(words.explanation),
+            "Velmora keeps its settings in \"" + c.failure.file.string() + "\". " + c.reason +
+                " Changes made to the settings in this session will not be "
+                "there next time.");
 }
 
 const fs::path kFile = "/home/ann/.config/velmora/Velmora Prefs";

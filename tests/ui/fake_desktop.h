@@ -13,7 +13,8 @@
 
 // Scripted stand-ins for the desktop: each dialog takes its answer from a
 // queue the test fills, and every request is recorded. A dialog nobody
-// scripted counts as cancelled and is noted in `unexpected`.
+// scripted counts as cancelled and is noted in `unexpected`. Messages and
+// notices are kept in English.
 namespace velmora::testing {
 
 class FakeDialogs final : public platform::Dialogs {
@@ -70,7 +71,7 @@ class FakeDialogs final : public platform::Dialogs {
   bool Ask(const platform::Question& q) override {
     questions.push_back(q);
     if (askAnswers.empty()) {
-      unexpected.push_back("question: " + q.message);
+      unexpected.push_back("question: " + English(q.message));
       return false;
     }
     const bool yes = askAnswers.front();
@@ -80,8 +81,8 @@ class FakeDialogs final : public platform::Dialogs {
   // The same scripted answers as Ask; the box is left unticked unless
   // optOutAnswers says otherwise.
   platform::OptOutAnswer AskOrOptOut(const platform::Question& q,
-                                     const std::string& optOutCaption) override {
-    optOutCaptions.push_back(optOutCaption);
+                                     const Words& optOutCaption) override {
+    optOutCaptions.push_back(English(optOutCaption));
     const bool optOut = !optOutAnswers.empty() && optOutAnswers.front();
     if (!optOutAnswers.empty()) optOutAnswers.pop_front();
     return {Ask(q), optOut};
@@ -89,17 +90,17 @@ class FakeDialogs final : public platform::Dialogs {
   platform::ThreeWayAnswer AskThreeWay(const platform::ThreeWayQuestion& q) override {
     threeWayQuestions.push_back(q);
     if (threeWayAnswers.empty()) {
-      unexpected.push_back("three-way question: " + q.message);
+      unexpected.push_back("three-way question: " + English(q.message));
       return platform::ThreeWayAnswer::cancel;
     }
     const platform::ThreeWayAnswer answer = threeWayAnswers.front();
     threeWayAnswers.pop_front();
     return answer;
   }
-  void ShowMessage(const std::string& message, const std::string& explanation) override {
-    messages.emplace_back(message, explanation);
+  void ShowMessage(const Words& message, const Words& explanation) override {
+    messages.emplace_back(English(message), English(explanation));
   }
-  void ShowNotice(const std::string& message) override { notices.push_back(message); }
+  void ShowNotice(const Words& message) override { notices.push_back(English(message)); }
 
  private:
   template <class T>

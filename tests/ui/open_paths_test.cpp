@@ -94,7 +94,7 @@ class OpenPathsTest : public WindowFixture {
     QVERIFY(dialogs_.openRequests.empty());
     QCOMPARE(dialogs_.saveRequests.size(), std::size_t{1});
     const platform::SaveFileRequest& save = dialogs_.saveRequests[0];
-    QCOMPARE(save.title, std::string("Save resized image as"));
+    QCOMPARE(English(save.title), std::string("Save resized image as"));
     QCOMPARE(save.initialFolder, folders_.desktop);
     QCOMPARE(save.suggestedName, std::string("Photo.jpg"));
     QCOMPARE(save.filter.size(), std::size_t{1});
@@ -125,7 +125,7 @@ class OpenPathsTest : public WindowFixture {
 
     // Only the destination is asked for.
     QCOMPARE(dialogs_.folderRequests.size(), std::size_t{1});
-    QCOMPARE(dialogs_.folderRequests[0].title,
+    QCOMPARE(English(dialogs_.folderRequests[0].title),
              std::string("Select destination directory for resized images"));
     QCOMPARE(Names(), QStringList({"a.jpg", "b.png"}));
     QCOMPARE(window_->session().files(),
@@ -152,7 +152,7 @@ class OpenPathsTest : public WindowFixture {
     Open(Route(route), {x / "b.jpg", x / "a.jpg", y / "a.png"});
 
     QCOMPARE(dialogs_.folderRequests.size(), std::size_t{1});
-    QCOMPARE(dialogs_.folderRequests[0].title,
+    QCOMPARE(English(dialogs_.folderRequests[0].title),
              std::string("Select destination directory for resized images"));
     // Rows in the order given; the second "a" gets a name of its own.
     QCOMPARE(Names(), QStringList({"b.jpg", "a.jpg", "a.png"}));

@@ -76,7 +76,9 @@ class QtDesktopTest : public QObject {
     });
     // Markup from outside is shown as the characters it is made of.
     const std::string message = "A new version, <b>9</b>, is here";
-    QCOMPARE(dialogs.AskThreeWay({message, "Yes", "Not Now", "Skip This Version"}), answer);
+    QCOMPARE(dialogs.AskThreeWay({Verbatim(message), Verbatim("Yes"), Verbatim("Not Now"),
+                                  Verbatim("Skip This Version")}),
+             answer);
     captions.sort();
     QCOMPARE(captions, QStringList({"Not Now", "Skip This Version", "Yes"}));
     QCOMPARE(shown, QString::fromStdString(message));
@@ -110,8 +112,8 @@ class QtDesktopTest : public QObject {
       for (QAbstractButton* b : box->buttons())
         if (b->text().remove('&') == press) b->click();
     });
-    const platform::OptOutAnswer answer =
-        dialogs.AskOrOptOut({"Go to the shop?", "", "Yes"}, "Don't ask again");
+    const platform::OptOutAnswer answer = dialogs.AskOrOptOut(
+        {Verbatim("Go to the shop?"), {}, Verbatim("Yes")}, Verbatim("Don't ask again"));
     QCOMPARE(caption, QString("Don't ask again"));
     QCOMPARE(answer.yes, yes);
     QCOMPARE(answer.optOut, tick);
@@ -139,7 +141,7 @@ class QtDesktopTest : public QObject {
       shown = box->iconPixmap().toImage();
       box->button(QMessageBox::Ok)->click();
     });
-    dialogs.ShowNotice("Velmora 1.2.3");
+    dialogs.ShowNotice(Verbatim("Velmora 1.2.3"));
     QApplication::setWindowIcon(QIcon());
     QCOMPARE(text, QString("Velmora 1.2.3"));
     if (withIcon) {

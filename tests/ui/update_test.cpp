@@ -164,12 +164,12 @@ class UpdateTest : public WindowFixture {
     StartAsking();
     QTRY_COMPARE(dialogs_.threeWayQuestions.size(), std::size_t(1));
     const platform::ThreeWayQuestion& offer = dialogs_.threeWayQuestions[0];
-    QCOMPARE(offer.message,
+    QCOMPARE(English(offer.message),
              "A new version of this program, 1.2.4, is now available. Would you like your web "
              "browser to open the download page so you can get a copy?");
-    QCOMPARE(offer.actionCaption, "Yes");
-    QCOMPARE(offer.cancelCaption, "Not Now");
-    QCOMPARE(offer.alternateCaption, "Skip This Version");
+    QCOMPARE(English(offer.actionCaption), "Yes");
+    QCOMPARE(English(offer.cancelCaption), "Not Now");
+    QCOMPARE(English(offer.alternateCaption), "Skip This Version");
     QCOMPARE(browser_.opened, opensDownloadPage
                                   ? std::vector<std::string>{"https://downloads.example/velmora"}
                                   : std::vector<std::string>{});
@@ -230,7 +230,8 @@ class UpdateTest : public WindowFixture {
       QVERIFY(dialogs_.threeWayQuestions.empty());
     } else {
       QTRY_COMPARE(dialogs_.threeWayQuestions.size(), std::size_t(1));
-      QCOMPARE(dialogs_.threeWayQuestions[0].message, UpdateOfferMessage(offered.toStdString()));
+      QCOMPARE(English(dialogs_.threeWayQuestions[0].message),
+               UpdateOfferMessage(offered.toStdString()));
     }
     // Nothing is followed anywhere else.
     QCOMPARE(server_->requests.size(), 1);

@@ -327,8 +327,8 @@ class WindowTest : public WindowFixture {
 
     QCOMPARE(dialogs_.openRequests.size(), std::size_t{1});
     const platform::OpenFileRequest& open = dialogs_.openRequests[0];
-    QCOMPARE(open.title, std::string("Select an image file to resize"));
-    QCOMPARE(open.prompt, open.title);
+    QCOMPARE(English(open.title), std::string("Select an image file to resize"));
+    QCOMPARE(English(open.prompt), English(open.title));
     QVERIFY(open.initialFolder.empty());
     // Every name ending a reader knows is offered.
     for (const PictureReader* reader : PictureReaders())
@@ -345,8 +345,8 @@ class WindowTest : public WindowFixture {
     QCOMPARE(open.filter[2].name, std::string("image/gif"));
     QCOMPARE(open.filter[2].extensions, std::vector<std::string>{"gif"});
     const platform::SaveFileRequest& save = dialogs_.saveRequests.at(0);
-    QCOMPARE(save.title, std::string("Save resized image as"));
-    QCOMPARE(save.prompt, save.title);
+    QCOMPARE(English(save.title), std::string("Save resized image as"));
+    QCOMPARE(English(save.prompt), English(save.title));
     QCOMPARE(save.initialFolder, folders_.desktop);
     // The picture's own name, as a JPEG.
     QCOMPARE(save.suggestedName, std::string("Photo.jpg"));
@@ -373,12 +373,12 @@ class WindowTest : public WindowFixture {
     QVERIFY(Distance(written.Pixel(500, 34), 0x2040C0) <= 4);
 
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
-    QCOMPARE(dialogs_.questions[0].message,
+    QCOMPARE(English(dialogs_.questions[0].message),
              std::string("Your image(s) have been resized. Do you want to go to Amazon Prints?"));
-    QCOMPARE(dialogs_.questions[0].explanation,
+    QCOMPARE(English(dialogs_.questions[0].explanation),
              std::string("You'll be taken to Amazon Prints via your web browser so you can upload "
                          "your resized images.  "));
-    QCOMPARE(dialogs_.questions[0].actionCaption, std::string("Yes"));
+    QCOMPARE(English(dialogs_.questions[0].actionCaption), std::string("Yes"));
     QCOMPARE(browser_.opened.size(), std::size_t(yes ? 1 : 0));
     if (yes) QCOMPARE(browser_.opened[0], PrintServiceLink());
     QVERIFY(Item("EditCopyResizedImage")->isEnabled());
@@ -595,9 +595,9 @@ class WindowTest : public WindowFixture {
     dialogs_.askAnswers.push_back(false);  // do not replace
     Item("FileProcessFile")->trigger();
     QCOMPARE(dialogs_.questions.size(), std::size_t{1});
-    QCOMPARE(dialogs_.questions[0].message,
+    QCOMPARE(English(dialogs_.questions[0].message),
              std::string("\"old.png.jpg\" already exists. Do you want to replace it?"));
-    QCOMPARE(dialogs_.questions[0].actionCaption, std::string("Replace"));
+    QCOMPARE(English(dialogs_.questions[0].actionCaption), std::string("Replace"));
     QCOMPARE(List()->topLevelItemCount(), 0);
     std::ifstream kept(existing);
     QCOMPARE(std::string(std::istreambuf_iterator<char>(kept), {}), std::string("keep me"));
@@ -664,7 +664,7 @@ class WindowTest : public WindowFixture {
     // A new fixed colour and print size.
     dialogs_.colorAnswers.push_back(kRed);
     QTest::mouseClick(Control<QPushButton>("SetBorderColorPushButton"), Qt::LeftButton);
-    QCOMPARE(dialogs_.colorRequests.at(0).prompt, std::string("Select border color"));
+    QCOMPARE(English(dialogs_.colorRequests.at(0).prompt), std::string("Select border color"));
     QCOMPARE(dialogs_.colorRequests.at(0).initial, kWhite);
     QCOMPARE(Control<QWidget>("BorderColorCanvas")->grab().toImage().pixelColor(5, 5),
              QColor(Qt::red));
@@ -709,12 +709,12 @@ class WindowTest : public WindowFixture {
     ResizeFolder(source, destination);
 
     QCOMPARE(dialogs_.folderRequests.size(), std::size_t{2});
-    QCOMPARE(dialogs_.folderRequests[0].title,
+    QCOMPARE(English(dialogs_.folderRequests[0].title),
              std::string("Select directory with source images to resize"));
-    QCOMPARE(dialogs_.folderRequests[0].prompt, dialogs_.folderRequests[0].title);
-    QCOMPARE(dialogs_.folderRequests[1].title,
+    QCOMPARE(English(dialogs_.folderRequests[0].prompt), English(dialogs_.folderRequests[0].title));
+    QCOMPARE(English(dialogs_.folderRequests[1].title),
              std::string("Select destination directory for resized images"));
-    QCOMPARE(dialogs_.folderRequests[1].actionCaption, std::string("Select"));
+    QCOMPARE(English(dialogs_.folderRequests[1].actionCaption), std::string("Select"));
     // A text and a sub-folder are no pictures: they have no rows, and the
     // line below the list counts them.
     QCOMPARE(List()->topLevelItemCount(), 4);
@@ -1081,8 +1081,8 @@ class WindowTest : public WindowFixture {
     Item("EditNewImageFromClipboard")->trigger();
     QCOMPARE(dialogs_.saveRequests.size(), std::size_t{1});
     const platform::SaveFileRequest& save = dialogs_.saveRequests[0];
-    QCOMPARE(save.title, std::string("Save resized image as"));
-    QCOMPARE(save.prompt, std::string());
+    QCOMPARE(English(save.title), std::string("Save resized image as"));
+    QCOMPARE(English(save.prompt), std::string());
     QCOMPARE(save.suggestedName, std::string("Untitled.jpg"));
     QCOMPARE(save.initialFolder, folders_.desktop);
     QCOMPARE(Cells(List(), 0), Row({"temp.jpg", "300", "200", "1.500", "300", "200", "1.500", ""}));

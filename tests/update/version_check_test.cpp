@@ -38,15 +38,15 @@ class NoDialogs final : public platform::Dialogs {
   }
   std::optional<Color> ChooseColor(const platform::ColorRequest&) override { return {}; }
   bool Ask(const platform::Question&) override { return false; }
-  platform::OptOutAnswer AskOrOptOut(const platform::Question&, const std::string&) override {
+  platform::OptOutAnswer AskOrOptOut(const platform::Question&, const Words&) override {
     return {};
   }
   platform::ThreeWayAnswer AskThreeWay(const platform::ThreeWayQuestion& q) override {
-    offers.push_back(q.message);
+    offers.push_back(English(q.message));
     return platform::ThreeWayAnswer::cancel;
   }
-  void ShowMessage(const std::string&, const std::string&) override {}
-  void ShowNotice(const std::string&) override {}
+  void ShowMessage(const Words&, const Words&) override {}
+  void ShowNotice(const Words&) override {}
 };
 
 class NoBrowser final : public platform::Browser {
