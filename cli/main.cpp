@@ -162,6 +162,15 @@ bool CopyAll(int from, int to) {
   }
 }
 
+// A failure as a person reads it, then the library's or the system's own
+// words when they add something.
+std::string FailureLine(const Failure& failure) {
+  std::string line = English(FailureSentence(failure));
+  if (!failure.detail.empty() && line.find(failure.detail) == std::string::npos)
+    line += " (" + failure.detail + ")";
+  return line;
+}
+
 // The plan as --dry-run prints it: a heading, then one line per picture
 // with its input, its output and a note (TSV, escaped as the report is).
 void PrintPlan(const JobPlan& plan) {
@@ -327,7 +336,7 @@ int main(int argc, char** argv) {
     allWritten = false;
     if (results[i].failure)
       std::cerr << "velmora-fit: " << (pictureFromStdin ? "-" : items[i].input.string()) << ": "
-                << results[i].failure->detail << '\n';
+                << FailureLine(*results[i].failure) << '\n';
   }
   if (reportFailed) {
     std::cerr << "velmora-fit: " << *options.report << ": the report could not be written\n";

@@ -183,8 +183,9 @@ class Fd {
   int fd_;
 };
 
-std::string Describe(const std::filesystem::path& path, int error) {
-  return path.string() + ": " + std::strerror(error);
+// `path` could not be written, for the system's reason.
+Failure Describe(const std::filesystem::path& path, int error) {
+  return WriteFailure(path.string(), std::strerror(error));
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& target) {
@@ -208,15 +209,15 @@ Result<Fd> OpenFolderBelow(const std::filesystem::path& trustedFolder,
   std::error_code ec;
   std::filesystem::path root = std::filesystem::absolute(trustedFolder, ec).lexically_normal();
   const std::filesystem::path whole = std::filesystem::absolute(target, ec).lexically_normal();
-  if (ec) return WriteFailure(target.string() + ": " + ec.message());
+  if (ec) return WriteFailure(target.string(), ec.message());
   if (!root.has_filename()) root = root.parent_path();
   const std::filesystem::path relative = whole.lexically_relative(root);
   if (relative.empty() || *relative.begin() == ".." || *relative.begin() == "." ||
       !relative.has_filename())
-    return WriteFailure(target.string() + ": not inside " + trustedFolder.string());
+    return WriteFailure(target.string(), "not inside " + trustedFolder.string());
 
   Fd folder(open(trustedFolder.c_str(), kFolderFlags));
-  if (folder.get() < 0) return WriteFailure(Describe(trustedFolder, errno));
+  if (folder.get() < 0) return Describe(trustedFolder, errno);
   for (const std::filesystem::path& part : relative.parent_path()) {
     Fd next(openat(folder.get(), part.c_str(), kFolderFlags | O_NOFOLLOW));
     const int error = errno;
@@ -229,11 +230,11 @@ Result<Fd> OpenFolderBelow(const std::filesystem::path& trustedFolder,
     // Only the reason is looked up by name.
     if (fstatat(folder.get(), part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
       if (S_ISLNK(info.st_mode))
-        return WriteFailure(target.string() + ": " + part.string() + " is a link, not a folder");
+        return WriteFailure(target.string(), part.string() + " is a link, not a folder");
       if (!S_ISDIR(info.st_mode))
-        return WriteFailure(target.string() + ": " + part.string() + " is not a folder");
+        return WriteFailure(target.string(), part.string() + " is not a folder");
     }
-    return WriteFailure(Describe(target, next.get() >= 0 ? ENOTDIR : error));
+    return Describe(target, next.get() >= 0 ? ENOTDIR : error);
   }
   return folder;
 }
@@ -255,11 +256,11 @@ Status CheckNothingInTheWay(int folder, const std::filesystem::path& name,
                             const std::filesystem::path& target, NotAFile notAFile) {
   struct stat info {};
   if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-    return errno == ENOENT ? Status{} : WriteFailure(Describe(target, errno));
+    return errno == ENOENT ? Status{} : Describe(target, errno);
   if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return {};
   if (notAFile == NotAFile::Replace && !S_ISDIR(info.st_mode)) return {};
-  return WriteFailure(target.string() + ": " + WhatIsInTheWay(info.st_mode) +
-                      " is in the way; only a file is ever replaced");
+  return WriteFailure(target.string(), std::string(WhatIsInTheWay(info.st_mode)) +
+                                           " is in the way; only a file is ever replaced");
 }
 
 // Gives a replacement the permissions, owner and group of the file it
@@ -301,9 +302,9 @@ Status SyncFolder(int folder, const std::filesystem::path& target) {
   Fd readable(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (readable.get() < 0) return {};
   if (fsync(readable.get()) == 0 || errno == EINVAL) return {};
-  return WriteFailure(
-      target.string() +
-      ": written, but its folder could not be flushed to the disk: " + std::strerror(errno));
+  return WriteFailure(target.string(),
+                      std::string("written, but its folder could not be flushed to the disk: ") +
+                          std::strerror(errno));
 }
 
 struct DirClose {
@@ -318,11 +319,11 @@ Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target,
                                       NotAFile notAFile) {
   const std::filesystem::path name = target.filename();
   if (name.empty() || name == "." || name == "..")
-    return WriteFailure(target.string() + ": not a file name");
+    return WriteFailure(target.string(), "not a file name");
   Fd folder;
   if (trustedFolder.empty()) {
     folder.reset(open(FolderOf(target).c_str(), kFolderFlags));
-    if (folder.get() < 0) return WriteFailure(Describe(target, errno));
+    if (folder.get() < 0) return Describe(target, errno);
   } else {
     Result<Fd> opened = OpenFolderBelow(trustedFolder, target);
     if (!opened) return opened.failure();
@@ -354,13 +355,13 @@ Result<AtomicFile> AtomicFile::Create(const std::filesystem::path& target,
       if (error != EEXIST) break;
     }
   }
-  if (fd.get() < 0) return WriteFailure(Describe(target, error));
+  if (fd.get() < 0) return Describe(target, error);
   std::FILE* stream = OpenWritebackStream(fd.get());
   if (stream == nullptr) {
     error = errno;
     if (!temp.empty()) unlinkat(folder.get(), temp.c_str(), 0);
     Unregister(slot);
-    return WriteFailure(Describe(target, error));
+    return Describe(target, error);
   }
   const int streamFd = fd.release();
   std::setvbuf(stream, nullptr, _IOFBF, kStreamBuffer);
@@ -410,14 +411,14 @@ Status AtomicFile::Commit() {
 }
 
 Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
-  if (stream_ == nullptr) return WriteFailure(target_.string() + ": already closed");
+  if (stream_ == nullptr) return WriteFailure(target_.string(), "already closed");
   const int fd = fd_;
   // The data reaches the disk before the file gets its name, so a power
   // cut cannot leave an empty file under the final name.
   if (std::fflush(stream_) != 0 || std::ferror(stream_) || fsync(fd) != 0) {
     const int error = errno;
     Discard();
-    return WriteFailure(Describe(target_, error));
+    return Describe(target_, error);
   }
   // Something else may have taken the name since Create.
   if (Status s = CheckNothingInTheWay(folder_, name_, target_, notAFile_); !s) {
@@ -437,7 +438,7 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
     const int error = errno;
     if (error != EEXIST) {
       Discard();
-      return WriteFailure(Describe(target_, error));
+      return Describe(target_, error);
     }
     if (existing == ExistingTarget::Keep) {
       Discard();
@@ -454,18 +455,18 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
       Unregister(std::exchange(slot_, -1));
       if (linkError != EEXIST) {
         Discard();
-        return WriteFailure(Describe(target_, linkError));
+        return Describe(target_, linkError);
       }
     }
     if (temp_.empty()) {
       Discard();
-      return WriteFailure(Describe(target_, EEXIST));
+      return Describe(target_, EEXIST);
     }
   }
   if (std::fclose(std::exchange(stream_, nullptr)) != 0) {
     const int error = errno;
     Discard();
-    return WriteFailure(Describe(target_, error));
+    return Describe(target_, error);
   }
 
   if (existing == ExistingTarget::Keep) {
@@ -501,13 +502,13 @@ Result<Committed> AtomicFile::Commit(ExistingTarget existing) {
     }
     Discard();
     if (error == EEXIST) return Committed::Kept;
-    return WriteFailure(Describe(target_, error));
+    return Describe(target_, error);
   }
 
   if (renameat(folder_, temp_.c_str(), folder_, name_.c_str()) != 0) {
     const int error = errno;
     Discard();
-    return WriteFailure(Describe(target_, error));
+    return Describe(target_, error);
   }
   temp_.clear();
   Discard();

@@ -177,7 +177,7 @@ Status Compose(RowSource& source, const FitGeometry& g, Color border, JpegWriter
           queue.GiveFull(b);
         }
       } catch (const std::bad_alloc&) {
-        queue.Fail(TooLarge("not enough memory"));
+        queue.Fail(OutOfMemory());
       }
     });
     for (std::uint32_t y = 0; y < h; y += kRowsPerBatch) {

@@ -44,8 +44,11 @@ FitGeometry FitFor(const OutputSpec& spec, double w, double h) {
 
 // Writes a file already made in memory into the output.
 Status WriteAll(std::FILE* out, const std::vector<std::uint8_t>& bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
-    return WriteFailure(std::string("cannot write the file: ") + std::strerror(errno));
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+    Failure f = WriteFailure(std::strerror(errno));
+    f.detail = "cannot write the file: " + f.reason;
+    return f;
+  }
   return {};
 }
 
@@ -80,11 +83,14 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   // A frame that leaves no room is refused before the picture is opened.
   if (spec.frameInches != 0 &&
       !FrameLeavesRoom({spec.printLongSide, spec.printShortSide, spec.frameInches}))
-    return MarkFailed(result,
-                      TooLarge("a frame of " + FormatGeneral(spec.frameInches) +
-                               " in leaves no room for the picture on a print " +
-                               FormatGeneral(spec.printShortSide) + " in across"),
-                      Phase::Making);
+    return MarkFailed(
+        result,
+        TooLarge("a frame of " + FormatGeneral(spec.frameInches) +
+                     " in leaves no room for the picture on a print " +
+                     FormatGeneral(spec.printShortSide) + " in across",
+                 Limit::Frame,
+                 {FormatGeneral(spec.frameInches), FormatGeneral(spec.printShortSide)}),
+        Phase::Making);
   const bool automatic = spec.border.kind == BorderKind::Automatic;
   OpenOptions open;
   open.layout = automatic ? LayoutChoice::RgbOnly : LayoutChoice::Native;
@@ -98,10 +104,15 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
   const FitGeometry g = FitFor(spec, source->Width(), source->Height());
   result.fit = g;
   if (!WithinLimits(g, options.canvasLimits))
-    return MarkFailed(result,
-                      TooLarge("a padded size of " + FormatNumber(g.newW, "0") + " x " +
-                               FormatNumber(g.newH, "0") + " pixels"),
-                      Phase::Making);
+    return MarkFailed(
+        result,
+        TooLarge("a padded size of " + FormatNumber(g.newW, "0") + " x " +
+                     FormatNumber(g.newH, "0") + " pixels",
+                 Limit::PaddedSize,
+                 {FormatNumber(g.newW, "0"), FormatNumber(g.newH, "0"),
+                  std::to_string(options.canvasLimits.maxSide),
+                  FormatGeneral(static_cast<double>(options.canvasLimits.maxPixels) / 1e6)}),
+        Phase::Making);
 
   // The colour was chosen in sRGB; in a picture that keeps a profile of
   // its own it is written as that profile codes it, so a grey border stays
@@ -151,7 +162,7 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
         ComposeWithinSize(*source, g, border, jpeg, spec.maxBytes, options.decoding);
     if (!sized) {
       const Phase phase =
-          sized.failure().kind == FailureKind::Open ? Phase::Reading : Phase::Making;
+          CellOf(sized.failure().kind) == FailureCell::Open ? Phase::Reading : Phase::Making;
       return MarkFailed(result, sized.failure(), phase);
     }
     if (Status s = WriteAll(file->stream(), sized->bytes); !s)
@@ -164,7 +175,8 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
     if (s) s = Compose(*source, g, border, writer, options.decoding);
     if (s) s = writer.Finish();
     if (!s) {
-      const Phase phase = s.failure().kind == FailureKind::Write ? Phase::Making : Phase::Reading;
+      const Phase phase =
+          CellOf(s.failure().kind) == FailureCell::Write ? Phase::Making : Phase::Reading;
       return MarkFailed(result, s.failure(), phase);
     }
   }
@@ -199,8 +211,7 @@ ItemResult ProcessItem(const OutputSpec& spec, const std::filesystem::path& inpu
   const auto outputStatus = std::filesystem::status(output, ec);
   if (std::filesystem::exists(outputStatus)) {
     if (std::filesystem::equivalent(input, output, ec)) {
-      MarkFailed(result, WriteFailure(output.string() + ": the output is the picture itself"),
-                 Phase::Reading);
+      MarkFailed(result, OutputIsInput(output.string()), Phase::Reading);
       return result;
     }
     if (options.existing == ExistingFiles::Keep) {
@@ -212,7 +223,7 @@ ItemResult ProcessItem(const OutputSpec& spec, const std::filesystem::path& inpu
   try {
     Process(spec, output, options, result);
   } catch (const std::bad_alloc&) {
-    MarkFailed(result, TooLarge("not enough memory"), PhaseSoFar(result));
+    MarkFailed(result, OutOfMemory(), PhaseSoFar(result));
   } catch (const std::system_error& e) {
     MarkFailed(result, WriteFailure(e.what()), PhaseSoFar(result));
   } catch (const std::exception& e) {

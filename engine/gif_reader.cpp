@@ -30,8 +30,8 @@ int ReadFromFile(GifFileType* gif, GifByteType* buffer, int length) {
 Failure GifFailure(int code) {
   const char* text = GifErrorString(code);
   const std::string why = text != nullptr ? text : "unknown error";
-  if (code == D_GIF_ERR_NOT_GIF_FILE || code == D_GIF_ERR_NOT_ENOUGH_MEM)
-    return OpenFailure("GIF: " + why);
+  if (code == D_GIF_ERR_NOT_GIF_FILE) return NotAPicture("GIF", "GIF: " + why);
+  if (code == D_GIF_ERR_NOT_ENOUGH_MEM) return OutOfMemory("GIF: " + why);
   return Damaged("GIF", why);
 }
 
@@ -53,20 +53,20 @@ Result<std::unique_ptr<RowSource>> OpenGif(FilePtr file, const OpenOptions& opti
   for (;;) {
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return GifFailure(gif->Error);
-    if (record == TERMINATE_RECORD_TYPE) return OpenFailure("GIF without a picture");
+    if (record == TERMINATE_RECORD_TYPE) return Damaged("GIF", "no picture");
     if (record == EXTENSION_RECORD_TYPE) {
       if (!SkipExtension(gif.get())) return GifFailure(gif->Error);
       continue;
     }
     if (record == IMAGE_DESC_RECORD_TYPE) break;
-    return OpenFailure("GIF: unknown block");
+    return Damaged("GIF", "unknown block");
   }
   if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return GifFailure(gif->Error);
 
   const GifImageDesc& frame = gif->Image;
-  if (frame.Width <= 0 || frame.Height <= 0) return OpenFailure("GIF with an empty picture");
+  if (frame.Width <= 0 || frame.Height <= 0) return Damaged("GIF", "an empty picture");
   const ColorMapObject* map = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
-  if (map == nullptr || map->ColorCount <= 0) return OpenFailure("GIF without colours");
+  if (map == nullptr || map->ColorCount <= 0) return Damaged("GIF", "no colours");
 
   // The first frame is drawn on the logical screen; a frame reaching past
   // the screen widens it rather than being cut.
@@ -100,7 +100,7 @@ Result<std::unique_ptr<RowSource>> OpenGif(FilePtr file, const OpenOptions& opti
         return GifFailure(gif->Error);
       std::uint8_t* out = picture.Row(static_cast<std::uint32_t>(top + row)) + left * 3;
       for (GifPixelType index : line) {
-        if (index >= map->ColorCount) return OpenFailure("GIF: colour index out of range");
+        if (index >= map->ColorCount) return Damaged("GIF", "colour index out of range");
         const GifColorType& c = map->Colors[index];
         *out++ = c.Red;
         *out++ = c.Green;

@@ -5,6 +5,7 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -553,12 +554,19 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
 }
 
 // Boxes that point past the file's end or data that do not decode are
-// damage; a feature or a size this program does not take is not.
+// damage; a file without the boxes of the kind is none, and a feature
+// this program does not take is a form it does not read.
 Failure HeifFailure(const char* format, const heif_error& e) {
   const std::string why = e.message != nullptr ? e.message : "unknown error";
+  const std::string detail = std::string(format) + ": " + why;
+  if (e.code == heif_error_Unsupported_filetype ||
+      (e.code == heif_error_Invalid_input && e.subcode == heif_suberror_No_ftyp_box))
+    return NotAPicture(format, detail);
   if (e.code == heif_error_Invalid_input || e.code == heif_error_Decoder_plugin_error)
     return Damaged(format, why);
-  return OpenFailure(std::string(format) + ": " + why);
+  if (e.code == heif_error_Unsupported_feature) return Unsupported(format, detail);
+  if (e.code == heif_error_Memory_allocation_error) return OutOfMemory(detail);
+  return OpenFailure(detail);
 }
 
 // The colour the picture states: an ICC profile, or a description by code
@@ -615,7 +623,8 @@ void ReadHeifMetadata(const heif_image_handle* handle, PictureInfo& info) {
 Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
                                               const OpenOptions& options) {
   std::FILE* f = file.get();
-  if (fseeko(f, 0, SEEK_END) != 0) return OpenFailure(std::string(format) + ": cannot seek");
+  if (fseeko(f, 0, SEEK_END) != 0)
+    return OpenFailure(std::string(format) + ": cannot seek", std::strerror(errno));
   FileInput input{f, ftello(f)};
   std::rewind(f);
 
@@ -636,7 +645,7 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   std::rewind(f);
 
   std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
-  if (!context) return OpenFailure(std::string(format) + ": out of memory");
+  if (!context) return OutOfMemory(std::string(format) + ": out of memory");
   // libheif checks every image's claimed size, grid canvases included,
   // against this before it allocates for it.
   heif_context_set_maximum_image_size_limit(context.get(),
@@ -663,7 +672,7 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
 
   const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
   const bool deep = bits > 8;
-  if (deep && bits > 16) return OpenFailure(std::string(format) + ": unknown sample size");
+  if (deep && bits > 16) return Unsupported(format, std::string(format) + ": unknown sample size");
   std::unique_ptr<heif_decoding_options, OptionsFree> decoding(heif_decoding_options_alloc());
   decoding->ignore_transformations = 0;
   decoding->convert_hdr_to_8bit = 0;
@@ -689,7 +698,7 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
                        std::abs(gotW - static_cast<std::int64_t>(claims.uprightW)) <= slack &&
                        std::abs(gotH - static_cast<std::int64_t>(claims.uprightH)) <= slack;
   if ((!asHandle && !asBoxes) || outBits < 8 || outBits > 16 || (outBits > 8) != deep)
-    return OpenFailure(std::string(format) + ": decoded picture differs from its header");
+    return Damaged(format, "decoded picture differs from its header");
   PictureInfo info;
   info.icc = ColourOf(handle.get(), image.get());
   ReadHeifMetadata(handle.get(), info);
@@ -736,10 +745,10 @@ constexpr std::uint64_t kHevcBytesPerPixel = 7, kDeepHevcBytesPerPixel = 20;
 constexpr std::uint64_t kAv1BytesPerPixel = 9, kDeepAv1BytesPerPixel = 24;
 
 Result<PictureHeader> MeasureHeif(std::FILE* file) {
-  if (fseeko(file, 0, SEEK_END) != 0) return OpenFailure("HEIF: cannot seek");
+  if (fseeko(file, 0, SEEK_END) != 0) return OpenFailure("HEIF: cannot seek", std::strerror(errno));
   const std::int64_t size = ftello(file);
   Claims claims;
-  if (!ReadClaims(BoxBytes(file, size), claims)) return OpenFailure("HEIF: damaged boxes");
+  if (!ReadClaims(BoxBytes(file, size), claims)) return Damaged("HEIF", "damaged boxes");
   // The picture decoded whole is the largest of what the boxes claim; a
   // grid decodes its tiles one at a time beside its canvas.
   std::uint64_t w = claims.storedW, h = claims.storedH;

@@ -218,12 +218,25 @@ class JpegSource final : public RowSource {
  private:
   // Once the header is read, what stops the decoder is damage, unless
   // memory ran out; a file that ended early is damaged wherever it ended.
+  // Before it, libjpeg's code tells a file that is no JPEG and one in a
+  // form it does not decode from a damaged one.
   Failure Failed(bool inData) const {
-    if (decoder_.tooManyScans) return TooLarge(std::string("JPEG with ") + decoder_.errors.message);
-    const bool outOfMemory = decoder_.errors.pub.msg_code == JERR_OUT_OF_MEMORY;
-    if (decoder_.damaged || decoder_.source.madeUpEnd || (inData && !outOfMemory))
-      return Damaged("JPEG", decoder_.errors.message);
-    return OpenFailure(std::string("JPEG: ") + decoder_.errors.message);
+    const std::string message = decoder_.errors.message;
+    if (decoder_.tooManyScans)
+      return TooLarge("JPEG with " + message, Limit::Scans, {std::to_string(decoder_.maxScans)});
+    const int code = decoder_.errors.pub.msg_code;
+    if (code == JERR_OUT_OF_MEMORY) return OutOfMemory("JPEG: " + message);
+    if (decoder_.damaged || decoder_.source.madeUpEnd || inData) return Damaged("JPEG", message);
+    switch (code) {
+      case JERR_NO_SOI: return NotAPicture("JPEG", "JPEG: " + message);
+      case JERR_BAD_PRECISION:
+      case JERR_SOF_UNSUPPORTED:
+      case JERR_ARITH_NOTIMPL:
+      case JERR_NOT_COMPILED:
+      case JERR_NOTIMPL:
+      case JERR_CONVERSION_NOTIMPL: return Unsupported("JPEG", "JPEG: " + message);
+      default: return Damaged("JPEG", message);
+    }
   }
 
   FilePtr file_;
@@ -357,9 +370,11 @@ Result<PictureHeader> MeasureJpeg(std::FILE* file) {
   std::memset(decoder.get(), 0, sizeof(Decoder));
   const bool read = GuardedReadHeader(decoder.get(), file, std::size_t{64} << 20);
   const PictureHeader header{decoder->info.image_width, decoder->info.image_height};
+  const bool notJpeg = decoder->errors.pub.msg_code == JERR_NO_SOI;
   jpeg_destroy_decompress(&decoder->info);
   std::free(decoder->icc);
-  if (!read) return OpenFailure("JPEG: no header");
+  if (!read && notJpeg) return NotAPicture("JPEG", "JPEG: no header");
+  if (!read) return Damaged("JPEG", "no header");
   return header;
 }
 

@@ -2,11 +2,16 @@
 #include "engine/jpeg_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "engine/atomic_file.h"
 #include "engine/jpeg_errors.h"
+
+// clang-format off
+#include <jerror.h>
+// clang-format on
 
 namespace velmora {
 namespace {
@@ -103,7 +108,16 @@ bool GuardedFinish(Encoder* e) {
 struct JpegWriter::State {
   Encoder encoder;
   bool started = false;
-  Failure Failed() const { return WriteFailure(std::string("JPEG: ") + encoder.errors.message); }
+  // A file the coder could not write to says why in the system's words
+  // (the coder's own message guesses at a full disk).
+  Failure Failed() const {
+    const int error = errno;
+    Failure f = WriteFailure(encoder.errors.pub.msg_code == JERR_FILE_WRITE && error != 0
+                                 ? std::strerror(error)
+                                 : encoder.errors.message);
+    f.detail = std::string("JPEG: ") + encoder.errors.message;
+    return f;
+  }
 };
 
 JpegWriter::JpegWriter() : state_(std::make_unique<State>()) {

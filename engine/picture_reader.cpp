@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <string>
@@ -110,16 +111,22 @@ namespace {
 Result<const PictureReader*> ChooseReader(std::FILE* file, std::string_view name) {
   std::uint8_t head[kSniffBytes];
   const std::size_t got = std::fread(head, 1, sizeof head, file);
-  if (std::ferror(file) || std::fseek(file, 0, SEEK_SET) != 0)
-    return OpenFailure("cannot read the file");
+  if (std::ferror(file) || std::fseek(file, 0, SEEK_SET) != 0) {
+    const int error = errno;
+    return OpenFailure("cannot read the file", std::strerror(error != 0 ? error : EIO));
+  }
   const PictureReader* reader = ReaderForContent({head, got});
   // A raw file that is TIFF inside would give its thumbnail; one that holds
   // a whole JPEG or PNG, whatever its name, is that picture.
   if (IsCameraRawContent({head, got}) ||
-      (IsCameraRawName(name) && (reader == nullptr || reader->format == std::string_view("TIFF"))))
-    return OpenFailure(CameraRawDetail());
+      (IsCameraRawName(name) &&
+       (reader == nullptr || reader->format == std::string_view("TIFF")))) {
+    Failure raw{FailureKind::CameraRaw, CameraRawDetail()};
+    raw.format = ReadableFormatList();
+    return raw;
+  }
   if (reader == nullptr) reader = ReaderForName(name);
-  if (reader == nullptr) return OpenFailure("not a picture in a format this program reads");
+  if (reader == nullptr) return NotAPicture({}, "not a picture in a format this program reads");
   return reader;
 }
 
@@ -177,7 +184,7 @@ Result<std::unique_ptr<RowSource>> OpenPicture(const std::filesystem::path& path
   try {
     return (*reader)->open(std::move(*file), options);
   } catch (const std::bad_alloc&) {
-    return TooLarge("not enough memory");
+    return OutOfMemory();
   }
 }
 
@@ -187,7 +194,7 @@ Result<Picture> TryToOpenPictureFile(const std::filesystem::path& path) {
     if (!source) return source.failure();
     return ReadPicture(**source);
   } catch (const std::bad_alloc&) {
-    return TooLarge("not enough memory");
+    return OutOfMemory();
   }
 }
 

@@ -23,11 +23,12 @@ struct SpngFree {
 using SpngCtx = std::unique_ptr<spng_ctx, SpngFree>;
 
 // Past the signature, whatever fails to decode is damage: data that end
-// early, a wrong checksum or a broken stream. Memory and the chunk limit
-// are not.
+// early, a wrong checksum, a broken stream, or a chunk that claims more
+// than the chunk limit, far more than any photo needs. Memory is not.
 Failure PngFailure(int code) {
-  if (code == SPNG_EMEM || code == SPNG_ECHUNK_LIMITS || code == SPNG_ESIGNATURE)
-    return OpenFailure(std::string("PNG: ") + spng_strerror(code));
+  const std::string detail = std::string("PNG: ") + spng_strerror(code);
+  if (code == SPNG_EMEM) return OutOfMemory(detail);
+  if (code == SPNG_ESIGNATURE) return NotAPicture("PNG", detail);
   return Damaged("PNG", spng_strerror(code));
 }
 
@@ -78,7 +79,7 @@ void AddPngTexts(spng_ctx* ctx, PictureInfo& info) {
 
 Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& options) {
   SpngCtx ctx(spng_ctx_new(0));
-  if (!ctx) return OpenFailure("PNG: out of memory");
+  if (!ctx) return OutOfMemory("PNG: out of memory");
   // A damaged critical chunk fails the file; a damaged ancillary one is dropped.
   spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
   spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkBytes);
@@ -128,7 +129,7 @@ Result<std::unique_ptr<RowSource>> OpenPng(FilePtr file, const OpenOptions& opti
 
 Result<PictureHeader> MeasurePng(std::FILE* file) {
   SpngCtx ctx(spng_ctx_new(0));
-  if (!ctx) return OpenFailure("PNG: out of memory");
+  if (!ctx) return OutOfMemory("PNG: out of memory");
   spng_ihdr ihdr{};
   if (int r = spng_set_png_file(ctx.get(), file)) return PngFailure(r);
   if (int r = spng_get_ihdr(ctx.get(), &ihdr)) return PngFailure(r);

@@ -10,26 +10,37 @@
 #include <cstring>
 #include <string>
 
+#include "engine/number_text.h"
+
 namespace velmora {
 namespace {
 constexpr std::size_t kReadBuffer = std::size_t{256} << 10;
+
+// A count of pixels as megapixels in the C locale's spelling ("250", "12.5").
+std::string Megapixels(std::uint64_t pixels) {
+  return FormatGeneral(static_cast<double>(pixels) / 1e6);
 }
+}  // namespace
 
 Status CheckSize(std::string_view format, std::uint64_t width, std::uint64_t height,
                  const ReadLimits& limits, std::uint32_t storedBits) {
-  if (width == 0 || height == 0) return OpenFailure(std::string(format) + " with an empty picture");
+  if (width == 0 || height == 0) return Damaged(format, "an empty picture");
   const std::string size = std::string(format) + " of " + std::to_string(width) + " x " +
                            std::to_string(height) + " pixels";
+  const std::string w = std::to_string(width), h = std::to_string(height);
   // Each side is checked before the product, which then cannot overflow.
-  if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels)
-    return TooLarge(size);
+  if (width > limits.maxSide || height > limits.maxSide)
+    return TooLarge(size, Limit::Side, {w, h, std::to_string(limits.maxSide)});
+  if (width * height > limits.maxPixels)
+    return TooLarge(size, Limit::Pixels, {w, h, Megapixels(limits.maxPixels)});
   if (storedBits > kMostBitsPerPixel) {
     // The pixels allowed, maxPixels * kMostBitsPerPixel / storedBits, in
     // steps that cannot overflow.
     const std::uint64_t allowed = limits.maxPixels / storedBits * kMostBitsPerPixel +
                                   limits.maxPixels % storedBits * kMostBitsPerPixel / storedBits;
     if (width * height > allowed)
-      return TooLarge(size + " of " + std::to_string(storedBits) + " bits");
+      return TooLarge(size + " of " + std::to_string(storedBits) + " bits", Limit::Pixels,
+                      {w, h, Megapixels(allowed)});
   }
   return {};
 }
@@ -42,7 +53,10 @@ PictureRowSource::PictureRowSource(Picture picture, PictureInfo info)
 }
 
 Failure Damaged(std::string_view format, std::string_view why) {
-  return OpenFailure(std::string(format) + ": damaged picture data (" + std::string(why) + ")");
+  Failure f{FailureKind::Damaged,
+            std::string(format) + ": damaged picture data (" + std::string(why) + ")"};
+  f.format = format;
+  return f;
 }
 
 Status PictureRowSource::ReadRows(std::uint8_t* const* rows, std::uint32_t count) {
@@ -82,18 +96,24 @@ Result<FilePtr> OpenRegularFile(const std::filesystem::path& path) {
   // O_NONBLOCK keeps a pipe without a writer from holding us up; the file
   // type is then checked on the open descriptor itself.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return OpenFailure(std::strerror(errno));
+  if (fd < 0) {
+    // A picture listed a moment ago and now gone was moved or deleted
+    // meanwhile: that, not a bare "no such file", is what a person needs.
+    const int error = errno;
+    if (error == ENOENT) return Gone(path.string(), std::strerror(error));
+    return OpenFailure(std::strerror(error), std::strerror(error));
+  }
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    return OpenFailure("not a regular file");
+    return Failure{FailureKind::NotAFile, "not a regular file"};
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::FILE* file = fdopen(fd, "rb");
   if (file == nullptr) {
     const int error = errno;
     close(fd);
-    return OpenFailure(std::strerror(error));
+    return OpenFailure(std::strerror(error), std::strerror(error));
   }
   std::setvbuf(file, nullptr, _IOFBF, kReadBuffer);
   return FilePtr(file);

@@ -43,14 +43,15 @@ Result<std::optional<std::vector<std::uint8_t>>> Attempt(std::uint64_t maxBytes,
   cookie_io_functions_t io{};
   io.write = WriteBounded;
   FilePtr stream(fopencookie(&sink, "wb", io));
-  if (!stream) return TooLarge("not enough memory");
+  if (!stream) return OutOfMemory();
   Status s = encode(quality, stream.get());
   // What the stream still buffers reaches the sink before it is judged.
-  if (s && std::fflush(stream.get()) != 0 && !sink.over) s = WriteFailure("JPEG: cannot encode");
+  // Short of the limit, the sink only refuses bytes when memory runs out.
+  if (s && std::fflush(stream.get()) != 0 && !sink.over) s = OutOfMemory("JPEG: cannot encode");
   stream.reset();
   // Only the coder's own failure can come from the limit; a picture that
   // could not be read fails as it is.
-  if (!s && s.failure().kind != FailureKind::Write) return s.failure();
+  if (!s && CellOf(s.failure().kind) != FailureCell::Write) return s.failure();
   if (sink.over) return std::optional<std::vector<std::uint8_t>>();
   if (!s) return s.failure();
   return std::optional<std::vector<std::uint8_t>>(std::move(sink.bytes));
@@ -134,7 +135,8 @@ Result<SizedJpeg> HighestQualityWithin(std::uint64_t maxBytes, int highest,
   if (lowest == highest || !*(fits = tryQuality(lowest))) {
     if (!fits) return fits.failure();
     return TooLarge("the file would be larger than the limit of " + std::to_string(maxBytes) +
-                    " bytes even at quality " + std::to_string(lowest));
+                        " bytes even at quality " + std::to_string(lowest),
+                    Limit::FileSize, {std::to_string(maxBytes), std::to_string(lowest)});
   }
   // `fits` holds at `low` and not at `high`: halve the gap until they
   // are one step apart, so the quality found is one whose next step was
@@ -175,7 +177,7 @@ Result<SizedJpeg> ComposeWithinSize(RowSource& source, const FitGeometry& g, Col
           if (s) s = writer.Finish();
           // A picture that cannot be decoded fails as such, whatever became
           // of the attempt's size.
-          if (!s && s.failure().kind != FailureKind::Write) return s;
+          if (!s && CellOf(s.failure().kind) != FailureCell::Write) return s;
           if (Status rest = keeping.KeepTheRest(); !rest) return rest;
           held = true;
           return s;

@@ -172,7 +172,7 @@ Result<Picture> TryToOpenPictureFileInSrgb(const std::filesystem::path& path) {
       source = std::make_unique<SrgbRows>(std::move(source), std::move(conversion));
     return ReadPicture(*source);
   } catch (const std::bad_alloc&) {
-    return TooLarge("not enough memory");
+    return OutOfMemory();
   }
 }
 

@@ -168,9 +168,9 @@ Result<StoredPixel> ReadStoredPixel(TIFF* t) {
   TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &p.bits);
   TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &p.samples);
   if (p.samples == 0 || p.samples > kMostSamples)
-    return OpenFailure("TIFF: " + std::to_string(p.samples) + " samples a pixel");
+    return Unsupported("TIFF", "TIFF: " + std::to_string(p.samples) + " samples a pixel");
   if (p.bits != 1 && p.bits != 2 && p.bits != 4 && p.bits != 8 && p.bits != 16)
-    return OpenFailure("TIFF: samples of " + std::to_string(p.bits) + " bits");
+    return Unsupported("TIFF", "TIFF: samples of " + std::to_string(p.bits) + " bits");
   return p;
 }
 
@@ -222,9 +222,10 @@ class TiffSource final : public RowSource {
   Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override;
 
  private:
+  // A page in a form the reader takes no path for.
   Failure Failed(const char* what) const {
-    return OpenFailure(std::string("TIFF: ") +
-                       (messages_->error.empty() ? what : messages_->error.c_str()));
+    return Unsupported("TIFF", std::string("TIFF: ") +
+                                   (messages_->error.empty() ? what : messages_->error.c_str()));
   }
   Failure Damage(const char* what) const {
     if (!messages_->error.empty()) return Damaged("TIFF", messages_->error);
@@ -378,7 +379,7 @@ Status TiffSource::Open(const ReadLimits& limits) {
   // Stopping on the first error: otherwise a strip that is cut short is
   // drawn as far as it goes and the rest left black.
   if (!TIFFRGBAImageOK(t, message) || !TIFFRGBAImageBegin(&rgba_, t, 1, message))
-    return OpenFailure(std::string("TIFF: ") + message);
+    return Unsupported("TIFF", std::string("TIFF: ") + message);
   rgbaStarted_ = true;
   // libtiff 4.5's RGBA reader refuses an uncompressed tile unless its read
   // buffer is exactly a tile long, and rounds a buffer of its own up to a
@@ -549,10 +550,12 @@ PictureInfo ReadTiffPhotoInformation(std::FILE* f) {
   return metadata;
 }
 
+bool SniffTiff(std::span<const std::uint8_t> head);
+
 Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& options) {
   auto messages = std::make_unique<Messages>();
   TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
-  if (opts == nullptr) return OpenFailure("TIFF: out of memory");
+  if (opts == nullptr) return OutOfMemory("TIFF: out of memory");
   TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxSingleAllocation);
   TIFFOpenOptionsSetErrorHandlerExtR(opts, OnError, messages.get());
   TIFFOpenOptionsSetWarningHandlerExtR(opts, OnWarning, messages.get());
@@ -561,9 +564,18 @@ Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& opt
   TIFF* raw = TIFFClientOpenExt("picture", "rm", file.get(), ReadProc, WriteProc, SeekProc,
                                 CloseProc, SizeProc, MapProc, UnmapProc, opts);
   TIFFOpenOptionsFree(opts);
-  if (raw == nullptr)
-    return OpenFailure("TIFF: " +
-                       (messages->error.empty() ? std::string("damaged header") : messages->error));
+  if (raw == nullptr) {
+    // Chosen by its name, a file without TIFF's first bytes is no TIFF.
+    const std::string detail =
+        "TIFF: " + (messages->error.empty() ? std::string("damaged header") : messages->error);
+    std::uint8_t head[8] = {};
+    const bool notTiff = fseeko(file.get(), 0, SEEK_SET) != 0 ||
+                         !SniffTiff({head, std::fread(head, 1, sizeof head, file.get())});
+    if (notTiff) return NotAPicture("TIFF", detail);
+    Failure damaged{FailureKind::Damaged, detail};
+    damaged.format = "TIFF";
+    return damaged;
+  }
   TiffPtr tiff(raw);
   if (!DirectoryInsideFile(raw, file.get()))
     return Damaged("TIFF", "the file ends before the values its directory points at");
@@ -634,14 +646,14 @@ std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
 Result<PictureHeader> MeasureTiff(std::FILE* file) {
   Messages messages;
   TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
-  if (opts == nullptr) return OpenFailure("TIFF: out of memory");
+  if (opts == nullptr) return OutOfMemory("TIFF: out of memory");
   TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxSingleAllocation);
   TIFFOpenOptionsSetErrorHandlerExtR(opts, OnError, &messages);
   TIFFOpenOptionsSetWarningHandlerExtR(opts, OnWarning, &messages);
   TIFF* raw = TIFFClientOpenExt("picture", "rm", file, ReadProc, WriteProc, SeekProc, CloseProc,
                                 SizeProc, MapProc, UnmapProc, opts);
   TIFFOpenOptionsFree(opts);
-  if (raw == nullptr) return OpenFailure("TIFF: damaged header");
+  if (raw == nullptr) return Damaged("TIFF", "damaged header");
   TiffPtr tiff(raw);
   std::uint32_t width = 0, height = 0;
   TIFFGetField(raw, TIFFTAG_IMAGEWIDTH, &width);

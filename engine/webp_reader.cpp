@@ -5,6 +5,7 @@
 #include <webp/demux.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,7 +28,12 @@ struct DemuxDelete {
   void operator()(WebPDemuxer* d) const noexcept { WebPDemuxDelete(d); }
 };
 
-Failure WebpFailure(const std::string& what) { return OpenFailure("WebP: " + what); }
+// Data a WebP file should not hold: damage, in the reader's own words.
+Failure WebpFailure(const std::string& what) {
+  Failure f{FailureKind::Damaged, "WebP: " + what};
+  f.format = "WebP";
+  return f;
+}
 
 std::uint32_t LittleEndian32(const std::uint8_t* p) {
   return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
@@ -98,7 +104,7 @@ Result<Layout> ReadLayout(std::FILE* f) {
   std::uint8_t header[kHeaderBytes];
   const std::size_t got = std::fread(header, 1, sizeof header, f);
   if (got < 12 || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WEBP", 4) != 0)
-    return WebpFailure("not a WebP file");
+    return NotAPicture("WebP", "WebP: not a WebP file");
   Layout layout;
   if (WebPGetFeatures(header, got, &layout.features) != VP8_STATUS_OK)
     return WebpFailure("damaged header");
@@ -106,7 +112,7 @@ Result<Layout> ReadLayout(std::FILE* f) {
   // past the file's end is refused before anything is allocated for it.
   layout.riffEnd = std::uint64_t{LittleEndian32(header + 4)} + 8;
   layout.metadata = got >= 21 && IsChunk(header + 12, "VP8X") && (header[20] & 0x0C) != 0;
-  if (fseeko(f, 0, SEEK_END) != 0) return WebpFailure("cannot seek");
+  if (fseeko(f, 0, SEEK_END) != 0) return OpenFailure("WebP: cannot seek", std::strerror(errno));
   const off_t fileSize = ftello(f);
   if (fileSize < 0 || layout.riffEnd > static_cast<std::uint64_t>(fileSize))
     return Damaged("WebP", "the file is cut short");

@@ -48,4 +48,10 @@ QString Localized(const Words& words) {
   return FillIn(LocalizedPattern(words), values);
 }
 
+QString Localized(const std::vector<Words>& lines) {
+  QStringList text;
+  for (const Words& line : lines) text << Localized(line);
+  return text.join(u'\n');
+}
+
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "workflows/words.h"
 
@@ -12,5 +13,8 @@ namespace velmora {
 // values filled in. Values are not translated: they are names and numbers;
 // its parts are, each as a sentence of its own.
 QString Localized(const Words& words);
+
+// Several sentences, one to a line.
+QString Localized(const std::vector<Words>& lines);
 
 }  // namespace velmora

@@ -609,21 +609,26 @@ void Window1::JobEnded(const Words& summary) { jobSummary_->setText(Localized(su
 
 void Window1::RowAdded(const ResultsRow& row, const RowNote& note) {
   QStringList cells;
-  for (const std::string& cell : row) cells << QString::fromStdString(cell);
-  // The ratios are the list's only decimals; names and words stay as they are.
+  // A cell's fixed words ("Failed", "to open") are looked up in the user's
+  // language; numbers have no entry and stay as they are, and the name is
+  // the file's own.
+  for (const std::string& cell : row)
+    cells << (cells.isEmpty() ? QString::fromStdString(cell)
+                              : QCoreApplication::translate("Results", cell.c_str()));
+  // The ratios are the list's only decimals.
   for (int ratio : {kOldRatio, kNewRatio})
     cells[ratio] = LocalNumber(row[std::size_t(ratio)], locale());
   auto* item = new QTreeWidgetItem(cells);
   // A picture too small for a sharp print is marked where the eye starts.
   if (note.lowResolution) item->setIcon(kName, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-  const QString tip = QString::fromStdString(note.detail);
+  const QString tip = Localized(note.lines);
   for (int c = 0; c < kColumnCount; ++c) item->setToolTip(c, tip);
   listbox1_->addTopLevelItem(item);
 }
 
 void Window1::PreviewChanged() {
   canvas1_->SetPicture(platform::ToQImage(session_.visiblePicture()));
-  canvas1_->SetNote(QString::fromStdString(session_.previewNote()));
+  canvas1_->SetNote(Localized(session_.previewNote()));
   // The list marks the row the preview shows.
   const QSignalBlocker quiet(listbox1_);
   QTreeWidgetItem* shown = listbox1_->topLevelItem(session_.shownRow());

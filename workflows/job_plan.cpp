@@ -119,9 +119,10 @@ std::variant<JobPlan, PlanRefusal> PlanJob(const JobRequest& request) {
         if (e.error) {
           if (request.subFolderErrors == SubFolderErrors::Refuse)
             return PlanRefusal{PlanRefusalKind::UnreadableFolder, e.path, {}, e.error.message()};
-          found.push_back({e.path, e.relative.string(), e.relative.parent_path(),
-                           OpenFailure(e.path.string() +
-                                       ": the folder cannot be listed: " + e.error.message())});
+          found.push_back(
+              {e.path, e.relative.string(), e.relative.parent_path(),
+               OpenFailure(e.path.string() + ": the folder cannot be listed: " + e.error.message(),
+                           "the folder cannot be listed: " + e.error.message())});
           continue;
         }
         if (HowEntryLooks(e.path) == EntryLooks::NotAPicture) {

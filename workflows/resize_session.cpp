@@ -171,7 +171,7 @@ void ResizeSession::AddRow(const ItemResult& result) {
   rows_.push_back(FormatResultsRow(result));
   files_.push_back(result.outcome == ItemOutcome::Written ? result.output : fs::path{});
   const RowNote note = NoteFor(result, choices_.minDotsPerInch);
-  notes_.push_back(note.detail);
+  notes_.push_back(note.lines);
   view_.RowAdded(rows_.back(), note);
 }
 
@@ -554,9 +554,11 @@ void ResizeSession::ShowRowOutput(int row) {
   } else {
     RunOne(output.filename().string(), [&] { picture = ReadForPreview(output); });
     // A file that is gone or damaged clears the preview, and says so.
-    previewNote_ = picture
-                       ? std::string()
-                       : "The resized picture can no longer be read from " + output.string() + ".";
+    previewNote_.clear();
+    if (!picture)
+      previewNote_.emplace_back(
+          VELMORA_WORDS("Results", "The resized picture can no longer be read from %1."),
+          std::vector<std::string>{output.string()});
   }
   SetPreview(std::move(picture));
 }

@@ -155,9 +155,9 @@ class ResizeSession {
   // Shared so that the view can paint it without a copy.
   std::shared_ptr<const Picture> visiblePicture() const { return visiblePicture_; }
   // The row whose result the preview shows, or -1; and, when it has no
-  // picture to show, why (a failed row's reason).
+  // picture to show, why (a failed row's reason), one Words a line.
   int shownRow() const { return shownRow_; }
-  const std::string& previewNote() const { return previewNote_; }
+  const std::vector<Words>& previewNote() const { return previewNote_; }
   // What the last job came to.
   const JobCounts& lastCounts() const { return counts_; }
 
@@ -245,10 +245,10 @@ class ResizeSession {
   std::vector<ResultsRow> rows_;
   std::vector<std::filesystem::path> files_;
   // Entry i is what row i's note says, for the preview of a failed row.
-  std::vector<std::string> notes_;
+  std::vector<std::vector<Words>> notes_;
   std::shared_ptr<const Picture> visiblePicture_;
   int shownRow_ = -1;
-  std::string previewNote_;
+  std::vector<Words> previewNote_;
   JobCounts counts_;
   // Where the save dialog opened last; empty: the desktop.
   std::filesystem::path saveFolder_;

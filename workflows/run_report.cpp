@@ -78,10 +78,10 @@ std::vector<Value> Values(const ReportEntry& entry) {
 }  // namespace
 
 std::string_view FailureWord(FailureKind kind) {
-  switch (kind) {
-    case FailureKind::Open: return "open";
-    case FailureKind::TooLarge: return "too-large";
-    case FailureKind::Write: return "write";
+  switch (CellOf(kind)) {
+    case FailureCell::Open: return "open";
+    case FailureCell::TooLarge: return "too-large";
+    case FailureCell::Write: return "write";
   }
   return "open";
 }

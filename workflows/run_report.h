@@ -26,7 +26,8 @@ struct ReportEntry {
 };
 
 // A failure's kind as a stable lower-case word for scripts: "open",
-// "too-large", "write". The one place that maps the kinds to words.
+// "too-large", "write", as the results row's cells group the kinds. The
+// one place that maps the kinds to words.
 std::string_view FailureWord(FailureKind kind);
 
 // What became of a picture, as a stable word: "written", "kept" (an output

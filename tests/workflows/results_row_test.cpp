@@ -107,7 +107,7 @@ class RowNotes : public testing::TestWithParam<NoteCase> {};
 TEST_P(RowNotes, TellAPersonWhatBecameOfThePicture) {
   const NoteCase& c = GetParam();
   const RowNote note = NoteFor(c.result, c.minDotsPerInch);
-  EXPECT_EQ(note.detail, c.detail);
+  EXPECT_EQ(EnglishLines(note.lines), c.detail);
   EXPECT_EQ(note.lowResolution, c.lowResolution);
   EXPECT_EQ(FormatDotsPerInch(c.result), c.dpiCell);
 }
@@ -142,21 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "information could not be read and was left out.\nThe camera maker's own notes "
                  "were too large for a JPEG and were left out.",
                  false, "200"},
-        NoteCase{"NotAJpeg", Unread(OpenFailure("JPEG: Not a JPEG file: starts with 0x73 0x68")),
-                 "Could not be opened: the file is not a JPEG picture (JPEG: Not a JPEG file: "
-                 "starts with 0x73 0x68)",
-                 false, ""},
-        NoteCase{"AFolderOrPipe", Unread(OpenFailure("not a regular file")),
+        NoteCase{"NotAJpeg",
+                 Unread(NotAPicture("JPEG", "JPEG: Not a JPEG file: starts with 0x73 0x68")),
+                 "Could not be opened: the file is not a JPEG picture", false, ""},
+        NoteCase{"AFolderOrPipe", Unread(Failure{FailureKind::NotAFile, "not a regular file"}),
                  "Could not be opened: not a regular file (a folder, a device or a pipe)", false,
                  ""},
-        NoteCase{"DiskFull",
-                 FailedWhile(Measured(100, 60, 1.5),
-                             WriteFailure("/prints/a.jpg: No space left on device"), Phase::Making),
-                 "Could not be written: /prints/a.jpg: No space left on device", false, ""},
+        NoteCase{
+            "DiskFull",
+            FailedWhile(Measured(100, 60, 1.5),
+                        WriteFailure("/prints/a.jpg", "No space left on device"), Phase::Making),
+            "Could not be written: /prints/a.jpg: No space left on device", false, ""},
         NoteCase{"Gone", MissingPicture("/pictures/gone.jpg"),
-                 "Could not be opened: the picture is gone: /pictures/gone.jpg (No such file or "
-                 "directory)",
-                 false, ""}),
+                 "Could not be opened: the picture is gone: /pictures/gone.jpg", false, ""},
+        NoteCase{"Kept",
+                 [] {
+                   ItemResult r = Written(300, 200, 1.5);
+                   r.outcome = ItemOutcome::Kept;
+                   r.output = "/prints/Photo 1.jpg";
+                   return r;
+                 }(),
+                 "Left as it was: /prints/Photo 1.jpg", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowNotes, AGonePictureReadsAsFailedToOpen) {
