@@ -60,7 +60,8 @@ QStringList Unmarked(QWidget* top) {
       for (int c = 0; c < tree->columnCount(); ++c)
         check(w, "heading", tree->headerItem()->text(c));
     }
-    if (w->isVisible() && !w->accessibleName().isEmpty()) check(w, "accessible name", w->accessibleName());
+    if (w->isVisible() && !w->accessibleName().isEmpty())
+      check(w, "accessible name", w->accessibleName());
   }
   return found;
 }
