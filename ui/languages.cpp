@@ -2,6 +2,7 @@
 #include "ui/languages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 
@@ -53,9 +54,11 @@ Translations::Translations(const QStringList& languages, const QString& folder) 
   for (const QString& language : languages) {
     // The program speaks English without a translation.
     if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_"))) return;
+    // Exactly this language: PreferredLanguages lists "de" after "de_DE",
+    // and QTranslator would otherwise fall back from one to the other.
+    const QString file = folder + QStringLiteral("/velmora_") + language + QStringLiteral(".qm");
     auto own = std::make_unique<QTranslator>();
-    // Exactly this language: PreferredLanguages lists "de" after "de_DE".
-    if (!own->load(QStringLiteral("velmora_") + language, folder, QString())) continue;
+    if (!QFile::exists(file) || !own->load(file)) continue;
     language_ = language;
     QCoreApplication::installTranslator(own.get());
     installed_.push_back(std::move(own));

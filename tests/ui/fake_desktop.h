@@ -36,6 +36,7 @@ class FakeDialogs final : public platform::Dialogs {
   std::vector<platform::ThreeWayQuestion> threeWayQuestions;
   std::vector<std::pair<std::string, std::string>> messages;
   std::vector<std::string> notices;
+  std::vector<Words> noticeWords;  // the same, as the window handed them
   std::vector<std::string> unexpected;
 
   std::optional<std::filesystem::path> ChooseFileToOpen(
@@ -100,7 +101,10 @@ class FakeDialogs final : public platform::Dialogs {
   void ShowMessage(const Words& message, const Words& explanation) override {
     messages.emplace_back(English(message), English(explanation));
   }
-  void ShowNotice(const Words& message) override { notices.push_back(English(message)); }
+  void ShowNotice(const Words& message) override {
+    notices.push_back(English(message));
+    noticeWords.push_back(message);
+  }
 
  private:
   template <class T>

@@ -247,8 +247,9 @@ class UpdateTest : public WindowFixture {
     dialogs_.threeWayAnswers = {platform::ThreeWayAnswer::cancel};
     StartAsking(std::chrono::seconds(60));
     QTRY_COMPARE_WITH_TIMEOUT(dialogs_.threeWayQuestions.size(), std::size_t(1), 10000);
-    QVERIFY(dialogs_.threeWayQuestions[0].message.starts_with("A new version of this program, " +
-                                                              std::string(32, '7') + ", is now"));
+    QVERIFY(
+        English(dialogs_.threeWayQuestions[0].message)
+            .starts_with("A new version of this program, " + std::string(32, '7') + ", is now"));
     QTRY_COMPARE(server_->hungUpByClient, 1);
   }
 

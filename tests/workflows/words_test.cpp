@@ -43,5 +43,15 @@ TEST(Words, EnglishFillsTheMarkedPattern) {
   EXPECT_TRUE(Words().empty());
 }
 
+// A count fills "%n" before the values go in; parts are sentences of their
+// own that follow the values.
+TEST(Words, EnglishFillsTheCountAndTheParts) {
+  Words line(VELMORA_WORDS("Test", "%1: %2, %3"), {"a%n.jpg"});
+  line.parts = {Counted(VELMORA_COUNTED_WORDS("Test", "%n written"), 18),
+                Words(VELMORA_WORDS("Test", "in %1"), {"cm"})};
+  EXPECT_EQ(English(line), "a%n.jpg: 18 written, in cm");
+  EXPECT_EQ(English(Verbatim("50%1 off")), "50%1 off");
+}
+
 }  // namespace
 }  // namespace velmora
