@@ -124,10 +124,12 @@ def main():
             and n.description != ""))
         check(row.description.startswith("Could not be opened"),
               "the failed row's description says: %r" % row.description)
+        print("row: " + describe(row))
 
         link = first(main_window, lambda n: n.name == "Link to Amazon Prints")
         check(link is not None, "no control is named Link to Amazon Prints")
         if link is not None:
+            print("link: " + describe(link))
             check(role(link) == "link", "the print-service link is a %s" % role(link))
             actions = link.queryAction()
             names = [actions.getName(i).lower() for i in range(actions.nActions)]
@@ -148,6 +150,7 @@ def main():
             node = first(main_window, lambda n, name=name: n.name == name)
             check(node is not None, "no control is named %r" % name)
             if node is not None:
+                print("control: " + describe(node))
                 check(role(node) in roles, "%r is a %s, not a %s" % (name, role(node), roles[0]))
     finally:
         window.terminate()

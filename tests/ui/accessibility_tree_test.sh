@@ -14,14 +14,18 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb:xvfb dbus-run-session:dbus python3:python3; do
+for tool in Xvfb:xvfb dbus-run-session:dbus; do
   command -v "${tool%%:*}" >/dev/null ||
     fail "${tool%%:*} is missing: install ${tool#*:} (scripts/install-deps.sh does)"
 done
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || fail "$launcher is missing: install at-spi2-core (scripts/install-deps.sh does)"
-python3 -c 'import pyatspi' 2>/dev/null ||
-  fail "python3 cannot import pyatspi: install python3-pyatspi (scripts/install-deps.sh does)"
+# The system's Python, for which the Debian package installs pyatspi; a
+# python3 earlier on the PATH (a virtual environment) may lack it.
+python=${VELMORA_TEST_PYTHON:-/usr/bin/python3}
+[ -x "$python" ] || fail "$python is missing: install python3 (scripts/install-deps.sh does)"
+"$python" -c 'import pyatspi' 2>/dev/null ||
+  fail "$python cannot import pyatspi: install python3-pyatspi (scripts/install-deps.sh does)"
 # The test talks to nobody but this machine: a build that checks for
 # updates elsewhere at start-up would reach out.
 case $updateServer in
@@ -57,4 +61,4 @@ export DISPLAY=:$(head -n 1 "$work/display")
 
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-dbus-run-session -- python3 "$here/accessibility_tree.py" "$velmora" "$work" "$launcher"
+dbus-run-session -- "$python" "$here/accessibility_tree.py" "$velmora" "$work" "$launcher"
