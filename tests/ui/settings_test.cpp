@@ -745,7 +745,7 @@ class SettingsTest : public WindowFixture {
     Restart();
     EnterSides(OpenCustomSize(), typed, "5", Finish::Return);
     QTRY_VERIFY(window_->customSizeWindow() == nullptr);
-    QCOMPARE(Item("SizeCustom")->text(), caption);
+    QCOMPARE(Caption("SizeCustom"), caption);
     QCOMPARE(window_->settings().customX, value);
     const fs::path input = Make("in/a.jpg");
     WriteJpegFile(input, 300, 100);
