@@ -72,7 +72,8 @@ std::vector<ItemSpec> SizeItems() {
   // of their own, so the items below mark letters that none of them has.
   items.push_back(Command(MenuCommand::SizeCustom, "C&ustom...", "", Kind::Checkable));
   items.push_back(Separator("SizeSeparator1"));
-  items.push_back(Command(MenuCommand::SizeRemoveLocation, "Remove &Location", "", Kind::Checkable));
+  items.push_back(
+      Command(MenuCommand::SizeRemoveLocation, "Remove &Location", "", Kind::Checkable));
   items.push_back(Command(MenuCommand::SizeRemoveAllPhotoInfo, "Remove All &Photo Information", "",
                           Kind::Checkable));
   items.push_back(Command(MenuCommand::SizeConvertToSrgb, "Convert to s&RGB", "", Kind::Checkable));

@@ -411,8 +411,8 @@ void Window1::ShowPrintSize() {
   QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
   if (choices.customSize)
     menuBar_.SetCaption(MenuCommand::SizeCustom,
-                        QString::fromStdString(CustomSizeCaption(
-                            settings.customX, settings.customY, choices.lengthUnit, number)));
+                        QString::fromStdString(CustomSizeCaption(settings.customX, settings.customY,
+                                                                 choices.lengthUnit, number)));
   custom.setChecked(choices.customSize);
   printSizeLabel_->setText(
       "Print size: " + QString::fromStdString(PrintSizeName(

@@ -210,8 +210,8 @@ class AccessibilityTest : public WindowFixture {
     QFETCH(QString, control);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(
-        Control<QWidget>(control.toLatin1().constData()));
+    QAccessibleInterface* a =
+        QAccessible::queryAccessibleInterface(Control<QWidget>(control.toLatin1().constData()));
     QVERIFY(a != nullptr);
     QCOMPARE(a->role(), role);
     QCOMPARE(a->text(QAccessible::Name), name);
@@ -258,12 +258,12 @@ class AccessibilityTest : public WindowFixture {
                              << "JPEG quality, 1 to 100";
     QTest::newRow("limit") << "SizeOutputOptions"
                            << "LimitCheckBox" << QAccessible::CheckBox << "Limit each file to";
-    QTest::newRow("limit in megabytes") << "SizeOutputOptions"
-                                        << "LimitField" << QAccessible::EditableText
-                                        << "Largest file in megabytes";
-    QTest::newRow("least density") << "SizeOutputOptions"
-                                   << "MinDpiField" << QAccessible::EditableText
-                                   << "Least print density in dots per inch";
+    QTest::newRow("limit in megabytes")
+        << "SizeOutputOptions"
+        << "LimitField" << QAccessible::EditableText << "Largest file in megabytes";
+    QTest::newRow("least density")
+        << "SizeOutputOptions"
+        << "MinDpiField" << QAccessible::EditableText << "Least print density in dots per inch";
   }
   void dialogFieldsSayTheirUnit() {
     QFETCH(QString, item);
