@@ -117,6 +117,10 @@ class AccessibilityTest : public WindowFixture {
   // Alt and a letter reach every item; no two items of a menu share the
   // letter, so one press is enough.
   void everyItemHasAMnemonicOfItsOwn() {
+    // The menus themselves, in the bar: Alt and a letter opens each.
+    QMenu titles;
+    for (QMenu* menu : menuBar_->menus()) titles.addAction(menu->title());
+    QVERIFY2(MnemonicFaults(&titles).isEmpty(), qPrintable(MnemonicFaults(&titles).join("\n")));
     for (QMenu* menu : menuBar_->menus())
       QVERIFY2(MnemonicFaults(menu).isEmpty(), qPrintable(MnemonicFaults(menu).join("\n")));
     // The custom item keeps its letter under the caption of the size chosen.
@@ -159,7 +163,7 @@ class AccessibilityTest : public WindowFixture {
   }
 
   // The About box and the messages are the platform's boxes: Escape
-  // closes them as their one button would.
+  // closes them as their one button would, and their parts are named.
   void escapeClosesTheBoxes_data() {
     QTest::addColumn<bool>("notice");
     QTest::newRow("About box") << true;
@@ -170,10 +174,12 @@ class AccessibilityTest : public WindowFixture {
     platform::QtDialogs dialogs;
     bool shown = false;
     bool closed = false;
+    QStringList nameless;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
       shown = true;
+      nameless = Nameless(box);
       QTest::keyClick(box, Qt::Key_Escape);
       closed = !box->isVisible();
       // Should Escape leave the box open, the test must not wait on it.
@@ -185,6 +191,8 @@ class AccessibilityTest : public WindowFixture {
       dialogs.ShowMessage("Something failed.", "Here is why.");
     QVERIFY(shown);
     QVERIFY2(closed, "Escape left the box open");
+    // A screen reader finds the box and its button named too.
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join("\n")));
   }
 
   void controlsHaveNamesAndRoles_data() {
