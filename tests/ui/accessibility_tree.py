@@ -64,7 +64,8 @@ def wait_for(what, find):
         if found is not None:
             return found
         time.sleep(0.2)
-    raise SystemExit("FAIL: no %s within %d s" % (what, WAIT_SECONDS))
+    check(False, "no %s within %d s" % (what, WAIT_SECONDS))
+    return None
 
 
 def the_application():
@@ -84,12 +85,19 @@ def first(root, test):
     return None
 
 
+def action_names(node):
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getName(i).lower() for i in range(actions.nActions)]
+
+
 def press(node):
-    actions = node.queryAction()
-    names = [actions.getName(i).lower() for i in range(actions.nActions)]
+    names = action_names(node)
     check("press" in names, "%s offers no press action: %s" % (describe(node), names))
     if "press" in names:
-        actions.doAction(names.index("press"))
+        node.queryAction().doAction(names.index("press"))
 
 
 def main():
@@ -104,35 +112,41 @@ def main():
     window = subprocess.Popen([velmora, picture])
     try:
         app = wait_for("application named Velmora on the accessibility bus", the_application)
+        if app is None:
+            return
+        main_window = wait_for("main window", lambda: first(
+            app, lambda n: role(n) == "frame" and n.name == "Velmora"))
+        if main_window is None:
+            return
 
         # The picture named on the command line asks where its result goes.
         dialog = wait_for("save dialog", lambda: first(
             app, lambda n: role(n) in ("dialog", "file chooser")))
-        field = wait_for("file name field in the save dialog", lambda: first(
-            dialog, lambda n: role(n) in ("text", "entry") and "file name" in n.name.lower()))
-        field.queryEditableText().setTextContents(output)
-        save = first(dialog, lambda n: role(n) == "push button" and n.name.lower() == "save")
-        check(save is not None, "the save dialog has no button named Save")
-        if save is None:
-            return
-        press(save)
-
-        main_window = wait_for("main window", lambda: first(
-            app, lambda n: role(n) == "frame" and n.name == "Velmora"))
-        row = wait_for("failed row with a description", lambda: first(
-            main_window, lambda n: role(n) == "table cell" and n.name == "broken.jpg"
-            and n.description != ""))
-        check(row.description.startswith("Could not be opened"),
-              "the failed row's description says: %r" % row.description)
-        print("row: " + describe(row))
+        # An accessible object's truth is its number of children: compare
+        # with None.
+        field = save = None
+        if dialog is not None:
+            field = wait_for("file name field in the save dialog", lambda: first(
+                dialog, lambda n: role(n) in ("text", "entry") and "file name" in n.name.lower()))
+            save = first(dialog, lambda n: role(n) == "push button" and n.name.lower() == "save")
+            check(save is not None, "the save dialog has no button named Save")
+        if field is not None and save is not None:
+            field.queryEditableText().setTextContents(output)
+            press(save)
+            row = wait_for("failed row with a description", lambda: first(
+                main_window, lambda n: role(n) == "table cell" and n.name == "broken.jpg"
+                and n.description != ""))
+            if row is not None:
+                print("row: " + describe(row))
+                check(row.description.startswith("Could not be opened"),
+                      "the failed row's description says: %r" % row.description)
 
         link = first(main_window, lambda n: n.name == "Link to Amazon Prints")
         check(link is not None, "no control is named Link to Amazon Prints")
         if link is not None:
             print("link: " + describe(link))
             check(role(link) == "link", "the print-service link is a %s" % role(link))
-            actions = link.queryAction()
-            names = [actions.getName(i).lower() for i in range(actions.nActions)]
+            names = action_names(link)
             check("press" in names, "the link offers no press action: %s" % names)
             check(link.description.startswith("https://"),
                   "the link's description is %r, not its address" % link.description)
@@ -152,19 +166,19 @@ def main():
             if node is not None:
                 print("control: " + describe(node))
                 check(role(node) in roles, "%r is a %s, not a %s" % (name, role(node), roles[0]))
+        if failures:
+            print("The window's tree:")
+            for node in walk(app):
+                print("  " + describe(node))
     finally:
         window.terminate()
         window.wait()
         bus.terminate()
         bus.wait()
-    if failures:
-        print("The window's tree:")
-        app = the_application()
-        for node in walk(app) if app else []:
-            print("  " + describe(node))
-        sys.exit(1)
-    print("The accessibility tree names every control checked.")
 
 
 if __name__ == "__main__":
     main()
+    if failures:
+        sys.exit(1)
+    print("The accessibility tree names every control checked.")
