@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -78,6 +79,14 @@ void SetUpBox(QMessageBox& box, QMessageBox::Icon icon, const Words& message,
   box.setTextFormat(Qt::PlainText);
   box.setText(Q(message));
   box.setInformativeText(Q(explanation));
+  // The symbol says what kind of message this is; a screen reader, which
+  // cannot see it, says its name.
+  const QString kind = icon == QMessageBox::Warning    ? QObject::tr("Warning")
+                       : icon == QMessageBox::Critical ? QObject::tr("Error")
+                       : icon == QMessageBox::Question ? QObject::tr("Question")
+                                                       : QObject::tr("Information");
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (label->text().isEmpty() && !label->pixmap().isNull()) label->setAccessibleName(kind);
 }
 
 }  // namespace

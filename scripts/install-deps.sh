@@ -24,6 +24,9 @@ packages=(
   dpkg-dev file lintian           # build the Debian package and check it
   man-db                          # formats the manual pages, warnings shown, in a test
   clang-format                    # the layout check (the format-check target)
+  # The real window's accessibility tree: a virtual display, a private
+  # D-Bus session with the accessibility bus, and a reader of the tree.
+  xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

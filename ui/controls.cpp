@@ -29,8 +29,12 @@ LinkLabel::LinkLabel(const QString& text, std::function<void()> pressed, QWidget
   setFocusPolicy(Qt::StrongFocus);
 }
 
+void LinkLabel::Open() const {
+  if (pressed_) pressed_();
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && pressed_) pressed_();
+  if (event->button() == Qt::LeftButton) Open();
   QLabel::mousePressEvent(event);
 }
 
@@ -39,7 +43,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      if (pressed_) pressed_();
+      Open();
       event->accept();
       return;
     default: QLabel::keyPressEvent(event);

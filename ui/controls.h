@@ -27,8 +27,15 @@ class ColorSwatch final : public QWidget {
 // A label that reacts to a press of the mouse, like a link. It takes the
 // keyboard focus too, and Enter or Space then opens it.
 class LinkLabel final : public QLabel {
+  // A class name of its own, so that assistive tools are told it is a link
+  // (see accessible_controls.h) rather than the text QLabel would say.
+  Q_OBJECT
+
  public:
   LinkLabel(const QString& text, std::function<void()> pressed, QWidget* parent = nullptr);
+
+  // Follows the link, as a click does.
+  void Open() const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -60,6 +60,8 @@ CustomSizeWindow::CustomSizeWindow(SetCustomSize setCustomSize, QWidget* parent)
     unitComboBox_->addItem(tr("%1 (%2)").arg(UnitName(unit), Symbol(unit)), int(unit));
   auto* unitLabel = Named(new QLabel(tr("Unit:")), "LabelUnit");
   unitLabel->setBuddy(unitComboBox_);
+  // A list is read by the choice it shows; its name says what it chooses.
+  unitComboBox_->setAccessibleName(tr("Unit"));
   label1_ = Named(new QLabel, "Label1");
   label2_ = Named(new QLabel, "Label2");
   textField1_ = Named(new QLineEdit, "TextField1");

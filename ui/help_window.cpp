@@ -23,6 +23,7 @@ HelpWindow::HelpWindow(MainMenuBar& bar)
 
   textArea1_ = new QTextEdit;
   textArea1_->setObjectName("TextArea1");
+  textArea1_->setAccessibleName(tr("Help text"));
   textArea1_->setAcceptRichText(true);
   textArea1_->setPlainText(HelpDocument());
   textArea1_->setLineWrapMode(QTextEdit::WidgetWidth);

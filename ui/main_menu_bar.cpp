@@ -11,7 +11,11 @@
 #include <QString>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -64,21 +68,23 @@ std::vector<ItemSpec> SizeItems() {
                                 Kind::Checkable));
   }
   items.push_back(Separator("SizeSeparatorCustom"));
-  items.push_back(Command(MenuCommand::SizeCustom, QT_TRANSLATE_NOOP("MainMenuBar", "Custom..."),
+  // The print sizes need every digit and 'x', 'c', 'm' and 'a' for letters
+  // of their own, so the items below mark letters that none of them has.
+  items.push_back(Command(MenuCommand::SizeCustom, QT_TRANSLATE_NOOP("MainMenuBar", "C&ustom..."),
                           "", Kind::Checkable));
   items.push_back(Separator("SizeSeparator1"));
   items.push_back(Command(MenuCommand::SizeRemoveLocation,
-                          QT_TRANSLATE_NOOP("MainMenuBar", "Remove Location"), "",
+                          QT_TRANSLATE_NOOP("MainMenuBar", "Remove &Location"), "",
                           Kind::Checkable));
   items.push_back(Command(MenuCommand::SizeRemoveAllPhotoInfo,
-                          QT_TRANSLATE_NOOP("MainMenuBar", "Remove All Photo Information"), "",
+                          QT_TRANSLATE_NOOP("MainMenuBar", "Remove All &Photo Information"), "",
                           Kind::Checkable));
   items.push_back(Command(MenuCommand::SizeConvertToSrgb,
-                          QT_TRANSLATE_NOOP("MainMenuBar", "Convert to sRGB"), "",
+                          QT_TRANSLATE_NOOP("MainMenuBar", "Convert to s&RGB"), "",
                           Kind::Checkable));
   items.push_back(Separator("SizeSeparator2"));
   items.push_back(Command(MenuCommand::SizeOutputOptions,
-                          QT_TRANSLATE_NOOP("MainMenuBar", "Quality and File Size...")));
+                          QT_TRANSLATE_NOOP("MainMenuBar", "&Quality and File Size...")));
   return items;
 }
 
@@ -107,7 +113,7 @@ const std::vector<MenuSpec>& Menus() {
            Command(EditClear, QT_TRANSLATE_NOOP("MainMenuBar", "&Delete")),
            Separator("EditSeparator2"),
            Command(EditSelectAll, QT_TRANSLATE_NOOP("MainMenuBar", "Select &All"), "Cmd+A"),
-           Command(AppleAboutVelmora, QT_TRANSLATE_NOOP("MainMenuBar", "&About Velmora..."), "",
+           Command(AppleAboutVelmora, QT_TRANSLATE_NOOP("MainMenuBar", "A&bout Velmora..."), "",
                    Kind::About),
            Command(EditCopyResizedImage, QT_TRANSLATE_NOOP("MainMenuBar", "Copy &Resized Image")),
            // Ctrl+V: see UpdateStandardEditing.
@@ -131,6 +137,69 @@ const std::vector<MenuSpec>& Menus() {
 // as it builds its items (a print size's caption has no translation and
 // stays as it is).
 QString Caption(const char* caption) { return QCoreApplication::translate("MainMenuBar", caption); }
+
+// The key a caption marks with '&' ("Re-D&o": 'o'), in lower case; none
+// when it marks none. "&&" shows an ampersand and marks nothing.
+std::optional<char16_t> MarkedKey(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return caption[i + 1].toLower().unicode();
+    ++i;
+  }
+  return std::nullopt;
+}
+
+// The caption with its first `key` marked.
+QString MarkKey(QString caption, char16_t key) {
+  for (qsizetype i = 0; i < caption.size(); ++i)
+    if (caption[i].isLetterOrNumber() && caption[i].toLower().unicode() == key)
+      return caption.insert(i, '&');
+  return caption;
+}
+
+// Marks a letter or digit of each caption that marks none ("4x6"), one
+// that no other caption of the menu has marked, so that a single key
+// press reaches the item. A caption may take a key that another unmarked
+// one holds when that one can move to another key of its own; the print
+// sizes need this, as between them they have only just enough digits and
+// letters. A caption left without a free key shares its first one: a
+// second press of it then reaches the item.
+void MarkMnemonics(QStringList& captions) {
+  constexpr qsizetype kMarked = -1;
+  std::map<char16_t, qsizetype> holders;  // which caption holds a key
+  for (qsizetype i = 0; i < captions.size(); ++i)
+    if (const std::optional<char16_t> key = MarkedKey(captions[i])) holders[*key] = kMarked;
+  std::function<bool(qsizetype, std::set<char16_t>&)> place = [&](qsizetype i,
+                                                                  std::set<char16_t>& tried) {
+    for (const QChar c : std::as_const(captions[i])) {
+      if (!c.isLetterOrNumber()) continue;
+      const char16_t key = c.toLower().unicode();
+      if (!tried.insert(key).second) continue;
+      const auto held = holders.find(key);
+      if (held == holders.end() || (held->second != kMarked && place(held->second, tried))) {
+        holders[key] = i;
+        return true;
+      }
+    }
+    return false;
+  };
+  std::vector<qsizetype> unmarked;
+  for (qsizetype i = 0; i < captions.size(); ++i)
+    if (!MarkedKey(captions[i])) unmarked.push_back(i);
+  for (qsizetype i : unmarked) {
+    std::set<char16_t> tried;
+    place(i, tried);
+  }
+  for (const auto& [key, i] : holders)
+    if (i != kMarked) captions[i] = MarkKey(captions[i], key);
+  for (qsizetype i : unmarked)
+    if (!MarkedKey(captions[i]))
+      for (const QChar c : std::as_const(captions[i]))
+        if (c.isLetterOrNumber()) {
+          captions[i] = MarkKey(captions[i], c.toLower().unicode());
+          break;
+        }
+}
 
 QKeySequence Shortcut(const char* text) {
   QString s = QString::fromLatin1(text);
@@ -197,13 +266,18 @@ MainMenuBar::MainMenuBar() {
     auto* menu = new QMenu(Caption(spec.caption));
     menu->setObjectName(QString::fromLatin1(spec.name));
     menus_.push_back(menu);
+    QStringList captions;
+    for (const ItemSpec& item : spec.items)
+      if (item.kind != Kind::Separator) captions << Caption(item.caption.c_str());
+    MarkMnemonics(captions);
+    qsizetype next = 0;
     for (const ItemSpec& item : spec.items) {
       if (item.kind == Kind::Separator) {
         // A separator's caption "-" would show as a section title in some styles.
         menu->addSeparator()->setObjectName(QString::fromLatin1(item.separatorName));
         continue;
       }
-      QAction* action = menu->addAction(Caption(item.caption.c_str()));
+      QAction* action = menu->addAction(captions[next++]);
       const std::string_view name = CommandName(item.command);
       action->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
       items_[std::size_t(item.command)] = action;
@@ -245,6 +319,27 @@ void MainMenuBar::Install(QMainWindow* window) {
   connect(window, &QObject::destroyed, this, [this](QObject* gone) {
     std::erase_if(windows_, [gone](const WindowBindings& w) { return w.window == gone; });
   });
+}
+
+void MainMenuBar::SetCaption(MenuCommand command, const QString& caption) {
+  QAction& item = Item(command);
+  const std::optional<char16_t> key = MarkedKey(item.text());
+  QString marked = key ? MarkKey(caption, *key) : caption;
+  if (!MarkedKey(marked)) {
+    // The old key is not in the new caption: another free one of the menu.
+    QStringList captions;
+    qsizetype self = 0;
+    for (const QMenu* menu : menus_)
+      if (menu->actions().contains(&item))
+        for (const QAction* a : menu->actions()) {
+          if (a->isSeparator()) continue;
+          if (a == &item) self = captions.size();
+          captions << (a == &item ? caption : a->text());
+        }
+    MarkMnemonics(captions);
+    if (self < captions.size()) marked = captions[self];
+  }
+  item.setText(marked);
 }
 
 MainMenuBar::WindowBindings* MainMenuBar::BindingsOf(QWidget* window) {

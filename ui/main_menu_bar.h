@@ -133,6 +133,10 @@ class MainMenuBar final : public QObject {
   QAction& Item(MenuCommand command) const { return *items_[std::size_t(command)]; }
   const std::vector<QMenu*>& menus() const { return menus_; }
 
+  // Shows a new caption on an item, its letter for the keyboard marked:
+  // the one it had where the caption has it, another free one otherwise.
+  void SetCaption(MenuCommand command, const QString& caption);
+
   // Puts the menus into the window's menu bar. The first window installed
   // is the front window until another one is activated.
   void Install(QMainWindow* window);

@@ -27,6 +27,7 @@
 #include "platform/qt_picture.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_settings.h"
+#include "ui/accessible_controls.h"
 #include "ui/anchored_area.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -110,6 +111,9 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& a
       session_(desktop, *this) {
   setObjectName("Window1");
   setWindowTitle(QStringLiteral("Velmora"));
+  // Before any control exists: an assistive tool may ask about one as soon
+  // as it is made, and the answer is kept.
+  InstallAccessibleControls();
   menuBar_.Install(this);
   BuildControls();
   AddMenuHandlers();
@@ -441,9 +445,10 @@ void Window1::ShowPrintSize() {
     menuBar_.Item(SizeCommand(info.size)).setChecked(standard == info.size);
   QAction& custom = menuBar_.Item(MenuCommand::SizeCustom);
   if (choices.customSize)
-    custom.setText(MainMenuBar::tr("Custom %1...")
-                       .arg(QString::fromStdString(CustomSizeSides(
-                           settings.customX, settings.customY, choices.lengthUnit, number))));
+    menuBar_.SetCaption(MenuCommand::SizeCustom,
+                        MainMenuBar::tr("Custom %1...")
+                            .arg(QString::fromStdString(CustomSizeSides(
+                                settings.customX, settings.customY, choices.lengthUnit, number))));
   custom.setChecked(choices.customSize);
   printSizeLabel_->setText(
       tr("Print size: %1")
@@ -621,8 +626,13 @@ void Window1::RowAdded(const ResultsRow& row, const RowNote& note) {
   auto* item = new QTreeWidgetItem(cells);
   // A picture too small for a sharp print is marked where the eye starts.
   if (note.lowResolution) item->setIcon(kName, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  // A screen reader says what the tooltip shows: why a row failed, or that
+  // its picture is too small for a sharp print.
   const QString tip = Localized(note.lines);
-  for (int c = 0; c < kColumnCount; ++c) item->setToolTip(c, tip);
+  for (int c = 0; c < kColumnCount; ++c) {
+    item->setToolTip(c, tip);
+    item->setData(c, Qt::AccessibleDescriptionRole, tip);
+  }
   listbox1_->addTopLevelItem(item);
 }
 

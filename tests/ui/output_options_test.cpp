@@ -123,7 +123,7 @@ class OutputOptionsTest : public WindowFixture {
   // ---- Quality and File Size -------------------------------------------
 
   void dialogOffersTheChoicesInForce() {
-    QCOMPARE(Item("SizeOutputOptions")->text(), QString("Quality and File Size..."));
+    QCOMPARE(Caption("SizeOutputOptions"), QString("Quality and File Size..."));
     QVERIFY(Menu("SizeMenu")->actions().contains(Item("SizeOutputOptions")));
     OutputOptionsDialog* dialog = OpenDialog();
     QVERIFY(dialog);

@@ -232,7 +232,7 @@ class PhotoInfoTest : public WindowFixture {
     QCOMPARE(Item("SizeRemoveAllPhotoInfo")->isChecked(), all);
     QVERIFY(Item("SizeCustom")->isChecked());
     QVERIFY(!Item("Sizex6")->isChecked());
-    QCOMPARE(Item("SizeCustom")->text(), QString("Custom 11 x 8.5..."));
+    QCOMPARE(Caption("SizeCustom"), QString("Custom 11 x 8.5..."));
     QCOMPARE(window_->settings().size1, 8.5);
     QCOMPARE(window_->settings().size2, 11.0);
     // The next job follows both.

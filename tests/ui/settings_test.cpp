@@ -192,7 +192,7 @@ class SettingsTest : public WindowFixture {
     QVERIFY(Item("SizeCustom")->isChecked());
     Restart();
     QCOMPARE(CheckedSizes(), QString("SizeCustom"));
-    QCOMPARE(Item("SizeCustom")->text(), Shown(caption));
+    QCOMPARE(Caption("SizeCustom"), Shown(caption));
     QCOMPARE(window_->settings().imageRatio, ratio);
     QCOMPARE(window_->settings().size1, side1.toDouble());
     QCOMPARE(window_->settings().size2, side2.toDouble());
@@ -200,7 +200,7 @@ class SettingsTest : public WindowFixture {
     Item("Sizex7")->trigger();
     Restart();
     QCOMPARE(CheckedSizes(), QString("Sizex7"));
-    QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
+    QCOMPARE(Caption("SizeCustom"), QString("Custom..."));
     QCOMPARE(window_->settings().imageRatio, 1.4);
   }
 
@@ -745,7 +745,7 @@ class SettingsTest : public WindowFixture {
     Restart();
     EnterSides(OpenCustomSize(), typed, "5", Finish::Return);
     QTRY_VERIFY(window_->customSizeWindow() == nullptr);
-    QCOMPARE(Item("SizeCustom")->text(), caption);
+    QCOMPARE(Caption("SizeCustom"), caption);
     QCOMPARE(window_->settings().customX, value);
     const fs::path input = Make("in/a.jpg");
     WriteJpegFile(input, 300, 100);
@@ -819,7 +819,7 @@ class SettingsTest : public WindowFixture {
     if (caption.isEmpty()) {
       // Nothing changes: the previous size stays in force, and checked.
       QCOMPARE(CheckedSizes(), QString("Sizex6"));
-      QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
+      QCOMPARE(Caption("SizeCustom"), QString("Custom..."));
       QCOMPARE(window_->settings().size1, before.size1);
       QCOMPARE(window_->settings().customX, 9.0);
       QCOMPARE(window_->settings().customY, 5.0);
@@ -830,7 +830,7 @@ class SettingsTest : public WindowFixture {
       return;
     }
     QCOMPARE(CheckedSizes(), QString("SizeCustom"));
-    QCOMPARE(Item("SizeCustom")->text(), Shown(caption));
+    QCOMPARE(Caption("SizeCustom"), Shown(caption));
     // The next dialog offers the sides in the order they were entered.
     dialog = OpenCustomSize();
     QVERIFY(dialog);
@@ -841,7 +841,7 @@ class SettingsTest : public WindowFixture {
     // A standard size takes the check mark; the custom item keeps its caption.
     Item("Sizex10")->trigger();
     QCOMPARE(CheckedSizes(), QString("Sizex10"));
-    QCOMPARE(Item("SizeCustom")->text(), Shown(caption));
+    QCOMPARE(Caption("SizeCustom"), Shown(caption));
   }
 };
 

@@ -156,6 +156,8 @@ class WindowFixture : public QObject {
         if (action->objectName() == name) return action;
     qFatal("no menu item %s", name);
   }
+  // What an item shows: its caption without the mark of its key.
+  QString Caption(const char* name) { return QString(Item(name)->text()).remove('&'); }
   fs::path Make(const std::string& relative) {
     fs::create_directories((root_ / relative).parent_path());
     return root_ / relative;

@@ -202,7 +202,7 @@ class WindowTest : public WindowFixture {
     QCOMPARE(edit, QStringList({"EditUndo=&Undo=Ctrl+Z", "EditSeparator1=-=", "EditCut=Cu&t=Ctrl+X",
                                 "EditCopy=&Copy=Ctrl+C", "EditPaste=&Paste=", "EditClear=&Delete=",
                                 "EditSeparator2=-=", "EditSelectAll=Select &All=Ctrl+A",
-                                "AppleAboutVelmora=&About Velmora...=",
+                                "AppleAboutVelmora=A&bout Velmora...=",
                                 "EditCopyResizedImage=Copy &Resized Image=",
                                 "EditNewImageFromClipboard=&New Image From Clipboard=Ctrl+V"}));
     QStringList file, size;
@@ -215,29 +215,31 @@ class WindowTest : public WindowFixture {
                                 "FileQuit=&Quit"}));
     QVERIFY(Item("FileIncludeSubfolders")->isCheckable());
     // The inch sizes, the metric ones apart, then the custom size.
-    QCOMPARE(size, QStringList({"Sizex5=3x5",
-                                "Sizex6=4x6",
-                                "Sizex7=5x7",
-                                "Sizex10=8x10",
-                                "Sizex14=11x14",
-                                "Sizex18=12x18",
-                                "Sizex20=16x20",
-                                "Sizex30=20x30",
+    // Between them the print sizes take every digit and 'x', 'c', 'm' and
+    // 'a', each size a key of its own.
+    QCOMPARE(size, QStringList({"Sizex5=&3x5",
+                                "Sizex6=4x&6",
+                                "Sizex7=5x&7",
+                                "Sizex10=&8x10",
+                                "Sizex14=11x1&4",
+                                "Sizex18=12&x18",
+                                "Sizex20=&16x20",
+                                "Sizex30=2&0x30",
                                 "SizeSeparatorMetric==not checkable",
-                                "Size10x15cm=10 x 15 cm",
-                                "Size13x18cm=13 x 18 cm",
-                                "Size15x20cm=15 x 20 cm",
-                                "Size20x30cm=20 x 30 cm",
-                                "SizeA4=" + Shown("A4 (21 x 29.7 cm)"),
-                                "SizeA5=" + Shown("A5 (14.8 x 21 cm)"),
+                                "Size10x15cm=10 x 15 c&m",
+                                "Size13x18cm=13 x 18 &cm",
+                                "Size15x20cm=1&5 x 20 cm",
+                                "Size20x30cm=&20 x 30 cm",
+                                "SizeA4=" + Shown("A4 (21 x 2&9.7 cm)"),
+                                "SizeA5=" + Shown("&A5 (14.8 x 21 cm)"),
                                 "SizeSeparatorCustom==not checkable",
-                                "SizeCustom=Custom...",
+                                "SizeCustom=C&ustom...",
                                 "SizeSeparator1==not checkable",
-                                "SizeRemoveLocation=Remove Location",
-                                "SizeRemoveAllPhotoInfo=Remove All Photo Information",
-                                "SizeConvertToSrgb=Convert to sRGB",
+                                "SizeRemoveLocation=Remove &Location",
+                                "SizeRemoveAllPhotoInfo=Remove All &Photo Information",
+                                "SizeConvertToSrgb=Convert to s&RGB",
                                 "SizeSeparator2==not checkable",
-                                "SizeOutputOptions=Quality and File Size...=not checkable"}));
+                                "SizeOutputOptions=&Quality and File Size...=not checkable"}));
     // Each command reaches the item of its name.
     for (std::size_t c = 0; c < kMenuCommandCount; ++c) {
       const std::string_view name = CommandName(MenuCommand(c));
@@ -252,11 +254,9 @@ class WindowTest : public WindowFixture {
     // Every item can be reached by a letter of its own caption.
     for (QMenu* menu : menuBar_->menus())
       for (QAction* a : menu->actions())
-        QVERIFY2(a->isSeparator() || a->text().contains('&') || a->text().startsWith("Custom") ||
-                     menu->objectName() == "SizeMenu",
-                 qPrintable(a->objectName()));
+        QVERIFY2(a->isSeparator() || a->text().contains('&'), qPrintable(a->objectName()));
     QCOMPARE(Item("FileQuit")->text(), QString("&Quit"));
-    QCOMPARE(Item("SizeCustom")->text(), QString("Custom..."));
+    QCOMPARE(Item("SizeCustom")->text(), QString("C&ustom..."));
     // Typing the shortcut starts the same job as the menu.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
