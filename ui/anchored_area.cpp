@@ -263,7 +263,9 @@ QSize AnchoredArea::minimumSizeHint() const {
         if (q.child->isVisibleTo(this) && q.anchors.testFlag(Edge::Left) &&
             !q.anchors.testFlag(Edge::Right) && SameLine(q.designPlace, d) &&
             q.designPlace.left() < d.left() && HasCaption(q.child))
-          start = std::max(start, q.designPlace.left() + q.child->sizeHint().width() + kLeastGap);
+          start = std::max(start, q.designPlace.left() +
+                                      std::max(q.designPlace.width(), q.child->sizeHint().width()) +
+                                      kLeastGap);
       width = std::max(width, start + needed + designSize_.width() - d.right() - 1);
     } else {
       // Each control fits on a line of its own, at the line's start.

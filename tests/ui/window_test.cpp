@@ -71,7 +71,11 @@ class WindowTest : public WindowFixture {
   void startUp() {
     QCOMPARE(window_->windowTitle(), QString("Velmora"));
     QCOMPARE(window_->centralWidget()->size(), QSize(938, 716));
-    QCOMPARE(window_->centralWidget()->minimumSize(), QSize(64, 64));
+    // The least size is what the controls need, less than designed.
+    const QSize least = window_->centralWidget()->minimumSizeHint();
+    QVERIFY2(least.width() > 64 && least.width() < 938 && least.height() > 64 &&
+                 least.height() < 716,
+             qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
     for (const PrintSizeInfo& info : kPrintSizes)
       QCOMPARE(Item(info.menuItemName)->isChecked(), info.size == PrintSize::X6);
     QCOMPARE(window_->settings().imageRatio, 1.5);
@@ -83,13 +87,15 @@ class WindowTest : public WindowFixture {
     for (int c = 0; c < 8; ++c) headings << List()->headerItem()->text(c);
     QCOMPARE(headings, QStringList({"Original Name", "Old x", "Old y", "Old ratio", "New x",
                                     "New y", "New ratio", "Threshold"}));
-    // Fixed widths; the name column takes what the others leave.
+    // The designed widths, which the user may change; the name column
+    // takes what the others leave.
     QHeaderView* header = List()->header();
     QList<int> widths;
     for (int c = 1; c < 8; ++c) widths << header->sectionSize(c);
     QCOMPARE(widths, QList<int>({65, 65, 75, 65, 65, 75, 100}));
     QCOMPARE(header->sectionSize(0), List()->viewport()->width() - 510);
-    QCOMPARE(header->sectionResizeMode(1), QHeaderView::Fixed);
+    QCOMPARE(header->sectionResizeMode(0), QHeaderView::Stretch);
+    QCOMPARE(header->sectionResizeMode(1), QHeaderView::Interactive);
     QCOMPARE(List()->topLevelItemCount(), 0);
     QVERIFY(Canvas()->picture().isNull());
     QCOMPARE(Control<QLineEdit>("automaticBorderColorthresholdTextField")->text(), QString("100"));
@@ -186,6 +192,20 @@ class WindowTest : public WindowFixture {
     QCOMPARE(Control<QWidget>("Label5")->geometry(), QRect(20, 451 + dy, 770, 20));
     QCOMPARE(Control<QWidget>("Label6")->geometry(), QRect(20, 436 + dy, 492, 20));
     QCOMPARE(Control<QWidget>("PrintSizeLabel")->geometry(), QRect(530 + dx, 432 + dy, 388, 18));
+  }
+
+  // A window made as small as it goes still shows every control whole.
+  void smallestWindow() {
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 90, 60);
+    ResizeImage(input, Make("out/a.jpg"));
+    ExpectReDo(true);
+    window_->resize(200, 200);
+    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY(window_->centralWidget()->width() > 200);
+    ExpectControlsInside();
+    QVERIFY(Canvas()->height() > 0);
+    QVERIFY(List()->height() > List()->header()->height());
   }
 
   // The user widens and narrows the list's columns by their headings'
