@@ -37,8 +37,7 @@ bool HasCaption(const QWidget* w) {
 // its caption only.
 int NeededHeight(const QWidget* w) {
   if (qobject_cast<const QPushButton*>(w) != nullptr) return w->fontMetrics().height() + 4;
-  if (HasCaption(w) || qobject_cast<const QLineEdit*>(w) != nullptr)
-    return w->sizeHint().height();
+  if (HasCaption(w) || qobject_cast<const QLineEdit*>(w) != nullptr) return w->sizeHint().height();
   return 0;
 }
 

@@ -114,9 +114,7 @@ class SettingsTest : public WindowFixture {
 
   // Makes every caption in `dialog` 40 % longer, as many translations are.
   static void LengthenCaptions(QWidget* dialog) {
-    auto longer = [](const QString& text) {
-      return text + text.left((text.size() * 2 + 4) / 5);
-    };
+    auto longer = [](const QString& text) { return text + text.left((text.size() * 2 + 4) / 5); };
     for (QLabel* label : dialog->findChildren<QLabel*>())
       if (!label->text().isEmpty()) label->setText(longer(label->text()));
     for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -144,8 +142,9 @@ class SettingsTest : public WindowFixture {
       const bool captioned = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
                              qobject_cast<QComboBox*>(w);
       if (captioned)
-        QVERIFY2(r.width() >= w->sizeHint().width(),
-                 qPrintable(QString("%1: %2 < %3").arg(name).arg(r.width()).arg(w->sizeHint().width())));
+        QVERIFY2(
+            r.width() >= w->sizeHint().width(),
+            qPrintable(QString("%1: %2 < %3").arg(name).arg(r.width()).arg(w->sizeHint().width())));
       for (const auto& [other, place] : controls)
         if (other != w)
           QVERIFY2(!r.intersects(place),

@@ -34,15 +34,14 @@ class WindowTest : public WindowFixture {
       if (!w->isVisible()) continue;
       const QString name = w->objectName();
       const QRect r = w->geometry();
-      QVERIFY2(content->rect().contains(r),
-               qPrintable(QString("%1 at %2,%3 %4x%5 outside %6x%7")
-                              .arg(name)
-                              .arg(r.x())
-                              .arg(r.y())
-                              .arg(r.width())
-                              .arg(r.height())
-                              .arg(content->width())
-                              .arg(content->height())));
+      QVERIFY2(content->rect().contains(r), qPrintable(QString("%1 at %2,%3 %4x%5 outside %6x%7")
+                                                           .arg(name)
+                                                           .arg(r.x())
+                                                           .arg(r.y())
+                                                           .arg(r.width())
+                                                           .arg(r.height())
+                                                           .arg(content->width())
+                                                           .arg(content->height())));
       if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
         QVERIFY2(r.width() >= w->sizeHint().width(), qPrintable(name));
     }
@@ -55,8 +54,8 @@ class WindowTest : public WindowFixture {
         const QRect shared = r.intersected(other->geometry());
         // The two lines above the link share a few designed pixels that
         // their text leaves empty.
-        const bool designedPair = QSet<QString>{name, other->objectName()} ==
-                                  QSet<QString>{"Label6", "Label5"};
+        const bool designedPair =
+            QSet<QString>{name, other->objectName()} == QSet<QString>{"Label6", "Label5"};
         QVERIFY2(shared.isEmpty() || (designedPair && shared.height() <= 5),
                  qPrintable(QString("%1 overlaps %2").arg(name, other->objectName())));
       }
@@ -73,9 +72,9 @@ class WindowTest : public WindowFixture {
     QCOMPARE(window_->centralWidget()->size(), QSize(938, 716));
     // The least size is what the controls need, less than designed.
     const QSize least = window_->centralWidget()->minimumSizeHint();
-    QVERIFY2(least.width() > 64 && least.width() < 938 && least.height() > 64 &&
-                 least.height() < 716,
-             qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
+    QVERIFY2(
+        least.width() > 64 && least.width() < 938 && least.height() > 64 && least.height() < 716,
+        qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
     for (const PrintSizeInfo& info : kPrintSizes)
       QCOMPARE(Item(info.menuItemName)->isChecked(), info.size == PrintSize::X6);
     QCOMPARE(window_->settings().imageRatio, 1.5);
@@ -243,8 +242,10 @@ class WindowTest : public WindowFixture {
     const int after = header->sectionSize(column);
     QVERIFY2(after >= header->sectionSizeHint(column),
              qPrintable(QString("%1 < %2").arg(after).arg(header->sectionSizeHint(column))));
-    if (drag > 0) QCOMPARE(after, before + drag);
-    else QVERIFY(after < before || before == header->sectionSizeHint(column));
+    if (drag > 0)
+      QCOMPARE(after, before + drag);
+    else
+      QVERIFY(after < before || before == header->sectionSizeHint(column));
     // The name column gives up or takes the difference: the columns fill
     // the list's width exactly.
     QCOMPARE(header->sectionSize(0), nameBefore - (after - before));
