@@ -122,9 +122,9 @@ Window1::Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& a
   // Re-Do shows while the session has a job to repeat.
   LastJobChanged();
 
-  // The content area has the designed size; the menu bar comes on top,
-  // the status bar below.
-  resize(kContentSize +
+  // The content area has the designed size, or more where a larger font
+  // needs it; the menu bar comes on top, the status bar below.
+  resize(area_->sizeHint() +
          QSize(0, QMainWindow::menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
   FitToScreen();
 }
@@ -136,6 +136,13 @@ void Window1::FitColumns() {
   for (int c = 0; c < kColumnCount; ++c)
     if (kColumnWidths[c] != 0)
       header->resizeSection(c, std::max(kColumnWidths[c], header->sectionSizeHint(c)));
+}
+
+void Window1::KeepHeadingWhole(int column, int width) {
+  // The user may narrow a column down to its heading, not further.
+  if (kColumnWidths[column] == 0) return;
+  const int least = listbox1_->header()->sectionSizeHint(column);
+  if (width < least) listbox1_->header()->resizeSection(column, least);
 }
 
 void Window1::changeEvent(QEvent* event) {
@@ -166,15 +173,18 @@ Window1::~Window1() {
 
 void Window1::BuildControls() {
   area_ = new AnchoredArea(kContentSize);
-  area_->setMinimumSize(64, 64);
+  // The least size is what the controls need.
   area_->setMaximumSize(32000, 32000);
   setCentralWidget(area_);
-  auto place = [this](QWidget* w, int x, int y, int width, int height, Edges anchors) {
-    area_->Place(w, QRect(x, y, width, height), anchors);
+  auto place = [this](QWidget* w, int x, int y, int width, int height, Edges anchors,
+                      int share = 1) {
+    area_->Place(w, QRect(x, y, width, height), anchors, share);
   };
 
   canvas1_ = Named(new PreviewCanvas, "Canvas1");
-  place(canvas1_, 20, 14, 898, 410, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+  // The preview and the list share the height the window gains; the
+  // preview takes two parts, the list one.
+  place(canvas1_, 20, 14, 898, 410, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom, 2);
 
   place(Named(new QLabel(tr("Click this link to go to Amazon to upload your resized images:")),
               "Label6"),
@@ -262,11 +272,13 @@ void Window1::BuildControls() {
     if (kColumnWidths[c] == 0) {
       header->setSectionResizeMode(c, QHeaderView::Stretch);
     } else {
-      header->setSectionResizeMode(c, QHeaderView::Fixed);
+      header->setSectionResizeMode(c, QHeaderView::Interactive);
       header->resizeSection(c, kColumnWidths[c]);
     }
   }
-  place(listbox1_, 20, 520, 898, 169, Edge::Left | Edge::Right | Edge::Bottom);
+  connect(header, &QHeaderView::sectionResized, this,
+          [this](int column, int, int width) { KeepHeadingWhole(column, width); });
+  place(listbox1_, 20, 520, 898, 169, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom, 1);
   // Selecting a row (a click, the arrow keys) shows its result; a
   // double-click, or Enter, reads it again.
   connect(listbox1_, &QTreeWidget::currentItemChanged, this, &Window1::ShowCurrentRowOutput);

@@ -81,6 +81,8 @@ class Window1 final : public QMainWindow, private SessionView {
   void BuildControls();
   // Widens the list's columns whose headings need more room.
   void FitColumns();
+  // Widens a column the user narrowed below what its heading needs.
+  void KeepHeadingWhole(int column, int width);
   // Shrinks the first window to the screen's free area when it is larger.
   void FitToScreen();
   void AddMenuHandlers();

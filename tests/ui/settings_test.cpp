@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "prefs/prefs_settings.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/custom_size_window.h"
+#include "ui/output_options_dialog.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -109,12 +112,100 @@ class SettingsTest : public WindowFixture {
     }
   }
 
+  // Makes every caption in `dialog` 40 % longer, as many translations are.
+  static void LengthenCaptions(QWidget* dialog) {
+    auto longer = [](const QString& text) { return text + text.left((text.size() * 2 + 4) / 5); };
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (!label->text().isEmpty()) label->setText(longer(label->text()));
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+      button->setText(longer(button->text()));
+    for (QComboBox* box : dialog->findChildren<QComboBox*>())
+      for (int i = 0; i < box->count(); ++i) box->setItemText(i, longer(box->itemText(i)));
+  }
+
+  // Every visible control in `dialog` lies inside it, has the room its
+  // caption needs, and overlaps no other.
+  static void ExpectDialogFits(QWidget* dialog) {
+    QCoreApplication::sendPostedEvents();
+    if (dialog->layout() != nullptr) dialog->layout()->activate();
+    std::vector<std::pair<QWidget*, QRect>> controls;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                           qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+      if (!control || !w->isVisible() || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+      controls.emplace_back(w, QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()));
+    }
+    QVERIFY(controls.size() >= 6);
+    for (const auto& [w, r] : controls) {
+      const QString name = w->objectName();
+      QVERIFY2(dialog->rect().contains(r), qPrintable(name + " is outside the dialog"));
+      const bool captioned = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                             qobject_cast<QComboBox*>(w);
+      if (captioned)
+        QVERIFY2(
+            r.width() >= w->sizeHint().width(),
+            qPrintable(QString("%1: %2 < %3").arg(name).arg(r.width()).arg(w->sizeHint().width())));
+      for (const auto& [other, place] : controls)
+        if (other != w)
+          QVERIFY2(!r.intersects(place),
+                   qPrintable(QString("%1 overlaps %2").arg(name, other->objectName())));
+    }
+  }
+
  private slots:
   void initTestCase() { ExpectTheEnvironmentsLocale(); }
   void init() { SetUp(); }
   void cleanup() {
     QLocale::setDefault(QLocale::system());
     TearDown();
+  }
+
+  // The dialogs grow with their words: at a large font, and with every
+  // caption as long as a German or French one.
+  void dialogsFitTheirCaptions_data() {
+    QTest::addColumn<bool>("customSize");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("longer");
+    for (bool customSize : {true, false}) {
+      const char* dialog = customSize ? "custom size" : "quality and file size";
+      QTest::newRow(qPrintable(QString("%1, 14 pt").arg(dialog))) << customSize << 14 << false;
+      QTest::newRow(qPrintable(QString("%1, longer captions").arg(dialog)))
+          << customSize << 0 << true;
+      QTest::newRow(qPrintable(QString("%1, 14 pt and longer captions").arg(dialog)))
+          << customSize << 14 << true;
+    }
+  }
+
+  void dialogsFitTheirCaptions() {
+    QFETCH(bool, customSize);
+    QFETCH(int, points);
+    QFETCH(bool, longer);
+    const QFont original = QApplication::font();
+    struct Restore {
+      QFont font;
+      ~Restore() { QApplication::setFont(font); }
+    } restore{original};
+    if (points != 0) {
+      QFont font = original;
+      font.setPointSize(points);
+      QApplication::setFont(font);
+    }
+    QDialog* dialog = nullptr;
+    if (customSize) {
+      dialog = OpenCustomSize();
+    } else {
+      Item("SizeOutputOptions")->trigger();
+      dialog = window_->outputOptionsDialog();
+    }
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    if (longer) LengthenCaptions(dialog);
+    ExpectDialogFits(dialog);
+    // Still so once the user has been told what is wrong.
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) field->clear();
+    QTest::keyClick(dialog->findChildren<QLineEdit*>().front(), Qt::Key_Return);
+    ExpectDialogFits(dialog);
+    dialog->close();
   }
 
   void firstStart() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <algorithm>
 #include <fstream>
 
@@ -22,6 +23,45 @@ using namespace velmora::testing;
 class WindowTest : public WindowFixture {
   Q_OBJECT
 
+  // Every visible control of the window lies inside its content area, has
+  // the room its caption needs, and overlaps no other control.
+  void ExpectControlsInside() {
+    QWidget* content = window_->centralWidget();
+    const QList<QWidget*> controls =
+        content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 14);
+    for (QWidget* w : controls) {
+      if (!w->isVisible()) continue;
+      const QString name = w->objectName();
+      const QRect r = w->geometry();
+      QVERIFY2(content->rect().contains(r), qPrintable(QString("%1 at %2,%3 %4x%5 outside %6x%7")
+                                                           .arg(name)
+                                                           .arg(r.x())
+                                                           .arg(r.y())
+                                                           .arg(r.width())
+                                                           .arg(r.height())
+                                                           .arg(content->width())
+                                                           .arg(content->height())));
+      if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+        QVERIFY2(r.width() >= w->sizeHint().width(), qPrintable(name));
+    }
+    for (QWidget* w : controls) {
+      if (!w->isVisible()) continue;
+      const QString name = w->objectName();
+      const QRect r = w->geometry();
+      for (QWidget* other : controls) {
+        if (other == w || !other->isVisible()) continue;
+        const QRect shared = r.intersected(other->geometry());
+        // The two lines above the link share a few designed pixels that
+        // their text leaves empty.
+        const bool designedPair =
+            QSet<QString>{name, other->objectName()} == QSet<QString>{"Label6", "Label5"};
+        QVERIFY2(shared.isEmpty() || (designedPair && shared.height() <= 5),
+                 qPrintable(QString("%1 overlaps %2").arg(name, other->objectName())));
+      }
+    }
+  }
+
  private slots:
   void initTestCase() { ExpectTheEnvironmentsLocale(); }
   void init() { SetUp(); }
@@ -30,7 +70,11 @@ class WindowTest : public WindowFixture {
   void startUp() {
     QCOMPARE(window_->windowTitle(), QString("Velmora"));
     QCOMPARE(window_->centralWidget()->size(), QSize(938, 716));
-    QCOMPARE(window_->centralWidget()->minimumSize(), QSize(64, 64));
+    // The least size is what the controls need, less than designed.
+    const QSize least = window_->centralWidget()->minimumSizeHint();
+    QVERIFY2(
+        least.width() > 64 && least.width() < 938 && least.height() > 64 && least.height() < 716,
+        qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
     for (const PrintSizeInfo& info : kPrintSizes)
       QCOMPARE(Item(info.menuItemName)->isChecked(), info.size == PrintSize::X6);
     QCOMPARE(window_->settings().imageRatio, 1.5);
@@ -42,13 +86,15 @@ class WindowTest : public WindowFixture {
     for (int c = 0; c < 8; ++c) headings << List()->headerItem()->text(c);
     QCOMPARE(headings, QStringList({"Original Name", "Old x", "Old y", "Old ratio", "New x",
                                     "New y", "New ratio", "Threshold"}));
-    // Fixed widths; the name column takes what the others leave.
+    // The designed widths, which the user may change; the name column
+    // takes what the others leave.
     QHeaderView* header = List()->header();
     QList<int> widths;
     for (int c = 1; c < 8; ++c) widths << header->sectionSize(c);
     QCOMPARE(widths, QList<int>({65, 65, 75, 65, 65, 75, 100}));
     QCOMPARE(header->sectionSize(0), List()->viewport()->width() - 510);
-    QCOMPARE(header->sectionResizeMode(1), QHeaderView::Fixed);
+    QCOMPARE(header->sectionResizeMode(0), QHeaderView::Stretch);
+    QCOMPARE(header->sectionResizeMode(1), QHeaderView::Interactive);
     QCOMPARE(List()->topLevelItemCount(), 0);
     QVERIFY(Canvas()->picture().isNull());
     QCOMPARE(Control<QLineEdit>("automaticBorderColorthresholdTextField")->text(), QString("100"));
@@ -116,18 +162,96 @@ class WindowTest : public WindowFixture {
     QVERIFY(dialogs_.questions.empty());
   }
 
+  // The list takes a share of the room it is given; the preview keeps the
+  // larger share. The controls between them keep their distance to the list.
+  void resizing_data() {
+    QTest::addColumn<QSize>("growth");
+    QTest::addColumn<int>("canvasGrowth");
+    QTest::addColumn<int>("listGrowth");
+    QTest::newRow("a little") << QSize(100, 100) << 67 << 33;
+    QTest::newRow("a maximised window") << QSize(400, 300) << 200 << 100;
+  }
+
   void resizing() {
+    QFETCH(QSize, growth);
+    QFETCH(int, canvasGrowth);
+    QFETCH(int, listGrowth);
     const QSize content = window_->centralWidget()->size();
-    window_->resize(window_->size() + QSize(100, 100));
-    QTRY_COMPARE(window_->centralWidget()->size(), content + QSize(100, 100));
-    QCOMPARE(Canvas()->geometry(), QRect(20, 14, 998, 510));
-    QCOMPARE(List()->geometry(), QRect(20, 620, 998, 169));
+    window_->resize(window_->size() + growth);
+    QTRY_COMPARE(window_->centralWidget()->size(), content + growth);
+    const int dx = growth.width();
+    const int dy = canvasGrowth;
+    QCOMPARE(Canvas()->geometry(), QRect(20, 14, 898 + dx, 410 + canvasGrowth));
+    QCOMPARE(List()->geometry(), QRect(20, 520 + dy, 898 + dx, 169 + listGrowth));
     QCOMPARE(window_->centralWidget()->height() - List()->geometry().bottom() - 1, 27);
-    QCOMPARE(Control<QWidget>("SetBorderColorPushButton")->geometry(), QRect(173, 583, 140, 20));
+    QCOMPARE(Control<QWidget>("SetBorderColorPushButton")->geometry(),
+             QRect(173, 483 + dy, 140, 20));
     QCOMPARE(Control<QWidget>("automaticBorderColorthresholdTextField")->geometry(),
-             QRect(662, 580, 40, 22));
-    QCOMPARE(Control<QWidget>("Label5")->geometry(), QRect(20, 551, 770, 20));
-    QCOMPARE(Control<QWidget>("Label6")->geometry(), QRect(20, 536, 492, 20));
+             QRect(662, 480 + dy, 40, 22));
+    QCOMPARE(Control<QWidget>("Label5")->geometry(), QRect(20, 451 + dy, 770, 20));
+    QCOMPARE(Control<QWidget>("Label6")->geometry(), QRect(20, 436 + dy, 492, 20));
+    QCOMPARE(Control<QWidget>("PrintSizeLabel")->geometry(), QRect(530 + dx, 432 + dy, 388, 18));
+  }
+
+  // A window made as small as it goes still shows every control whole.
+  void smallestWindow() {
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 90, 60);
+    ResizeImage(input, Make("out/a.jpg"));
+    ExpectReDo(true);
+    window_->resize(200, 200);
+    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY(window_->centralWidget()->width() > 200);
+    ExpectControlsInside();
+    QVERIFY(Canvas()->height() > 0);
+    QVERIFY(List()->height() > List()->header()->height());
+  }
+
+  // The user widens and narrows the list's columns by their headings'
+  // edges; the name column takes what the others leave, and no heading
+  // is ever cut.
+  void columnsResize_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("drag");
+    for (int c = 1; c < 8; ++c) {
+      QTest::newRow(qPrintable(QString("column %1 wider").arg(c))) << c << 40;
+      QTest::newRow(qPrintable(QString("column %1 narrower than its heading").arg(c))) << c << -60;
+    }
+  }
+
+  void columnsResize() {
+    QFETCH(int, column);
+    QFETCH(int, drag);
+    QTreeWidget* list = List();
+    QHeaderView* header = list->header();
+    QCOMPARE(header->sectionResizeMode(column), QHeaderView::Interactive);
+    const int before = header->sectionSize(column);
+    const int nameBefore = header->sectionSize(0);
+    // Drag the heading's right edge, as a user does with the mouse.
+    const int edge = header->sectionViewportPosition(column) + before - 1;
+    const int y = header->height() / 2;
+    QWidget* viewport = header->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(edge, y));
+    for (int step = 1; step <= 4; ++step) {
+      const QPoint at(edge + drag * step / 4, y);
+      QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(edge + drag, y));
+    const int after = header->sectionSize(column);
+    QVERIFY2(after >= header->sectionSizeHint(column),
+             qPrintable(QString("%1 < %2").arg(after).arg(header->sectionSizeHint(column))));
+    if (drag > 0)
+      QCOMPARE(after, before + drag);
+    else
+      QVERIFY(after < before || before == header->sectionSizeHint(column));
+    // The name column gives up or takes the difference: the columns fill
+    // the list's width exactly.
+    QCOMPARE(header->sectionSize(0), nameBefore - (after - before));
+    int total = 0;
+    for (int c = 0; c < 8; ++c) total += header->sectionSize(c);
+    QCOMPARE(total, list->viewport()->width());
   }
 
   void sizeMenu_data() {
@@ -1193,12 +1317,16 @@ class WindowTest : public WindowFixture {
   // from their designed place and push the ones to their right along.
   void captionsFit_data() {
     QTest::addColumn<int>("points");
-    for (int points : {9, 10, 12})
-      QTest::newRow(qPrintable(QString("%1 pt").arg(points))) << points;
+    QTest::addColumn<bool>("newWindow");
+    for (int points : {9, 10, 12, 14})
+      QTest::newRow(qPrintable(QString("%1 pt").arg(points))) << points << false;
+    // A window made at the larger font finds its size from its controls.
+    QTest::newRow("14 pt, new window") << 14 << true;
   }
 
   void captionsFit() {
     QFETCH(int, points);
+    QFETCH(bool, newWindow);
     const QFont original = QApplication::font();
     QFont font = original;
     font.setPointSize(points);
@@ -1207,6 +1335,7 @@ class WindowTest : public WindowFixture {
       QFont font;
       ~Restore() { QApplication::setFont(font); }
     } restore{original};
+    if (newWindow) Restart();
     QCoreApplication::sendPostedEvents();
     // Re-Do appears once there is a job to repeat, and finds its room then.
     ExpectReDo(false);
@@ -1234,13 +1363,16 @@ class WindowTest : public WindowFixture {
           r.width() >= w->sizeHint().width() ||
               !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)),
           qPrintable(QString("%1: %2 < %3").arg(name).arg(r.width()).arg(w->sizeHint().width())));
-      QVERIFY2(!previous.isValid() || r.left() > previous.right(), name);
+      // The order stays: to the right on the same line, or on a line below.
+      QVERIFY2(!previous.isValid() || r.left() > previous.right() || r.top() > previous.bottom(),
+               name);
       previous = r;
     }
     for (const char* name : {"Label6", "Label5", "PrintSizeLabel"}) {
       QWidget* w = Control<QWidget>(name);
       QVERIFY2(w->width() >= w->sizeHint().width(), name);
     }
+    ExpectControlsInside();
     // So do the list's headings.
     QHeaderView* header = List()->header();
     for (int c = 1; c < 8; ++c)
@@ -1263,15 +1395,13 @@ class WindowTest : public WindowFixture {
                             .arg(available.width())
                             .arg(available.height())));
     QVERIFY(available.contains(window_->geometry().topLeft()));
-    const QRect content = window_->centralWidget()->rect();
-    for (const char* name :
-         {"Listbox1", "Label5", "TextFieldBorder", "SetBorderColorPushButton",
-          "automaticBorderColorCheckBox", "automaticBorderColorthresholdTextField"}) {
-      const QRect r = Control<QWidget>(name)->geometry();
-      QVERIFY2(r.top() >= 0 && r.bottom() < content.height() && r.left() >= 0 &&
-                   r.right() < content.width(),
-               name);
-    }
+    // Re-Do, the last control on its line, appears once there is a job.
+    const fs::path input = Make("in/a.jpg");
+    WriteJpegFile(input, 90, 60);
+    ResizeImage(input, Make("out/a.jpg"));
+    ExpectReDo(true);
+    QCoreApplication::sendPostedEvents();
+    ExpectControlsInside();
     // The list keeps its height; the preview gives up the room.
     QCOMPARE(List()->height(), 169);
     QVERIFY(Canvas()->height() > 0);
