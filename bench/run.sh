@@ -18,7 +18,7 @@
 #                         (default 3: one round of it takes half a minute)
 #   VELMORA_FIT           the velmora-fit to time (default: the one in build/)
 #   VELMORA_BENCH_ONLY    run only these cases, by key, separated by spaces
-#                         (j12 j24 j48 p12 h12 w12 t12 folder auto limit;
+#                         (j12 j24 j48 p12 h12 g12 w12 t12 folder auto limit;
 #                         default all); only the photographs they need are made
 #
 # The photographs are made from Debian's wallpaper packages, so nothing is
@@ -139,7 +139,8 @@ J48=$CACHE/photo-48mp.jpg   # 8000 x 6000
 P12=$CACHE/photo-12mp.png   # 4000 x 3000, 8-bit RGB
 FOLDER=$CACHE/folder        # 20 different photographs, 4000 x 3000 each
 # The 12 MP photograph in the formats phones, cameras and web pages give.
-H12=$CACHE/photo-12mp.heic  # HEVC, quality 90, as a phone writes it
+H12=$CACHE/photo-12mp.heic  # HEVC, quality 90, one image
+G12=$CACHE/photo-12mp-grid.heic  # HEVC, quality 90, in 512 x 512 tiles as a phone writes it
 W12=$CACHE/photo-12mp.webp  # lossy, quality 90
 T12=$CACHE/photo-12mp.tiff  # 8-bit RGB, LZW
 ONLY=${VELMORA_BENCH_ONLY:-}
@@ -196,6 +197,13 @@ derive_photos() {
     say "Making $H12"
     heif-enc -q 90 "$J12" -o "$H12.part.heic" >/dev/null
     mv -f "$H12.part.heic" "$H12"
+  fi
+  if wanted g12 && [[ ! -s $G12 ]]; then
+    say "Making $G12"
+    # libheif's own tools write no grids; the repository's helper does.
+    cmake --build "$REPO_DIR/build" --target make_grid_heic >&2
+    "$REPO_DIR/build/make_grid_heic" "$J12" "$G12.part.heic"
+    mv -f "$G12.part.heic" "$G12"
   fi
   if wanted w12 && [[ ! -s $W12 ]]; then
     say "Making $W12"
@@ -272,7 +280,8 @@ own_cpu() {
 # ---------------------------------------------------------------------------
 
 ROWS=()
-TOOL_NAMES=([1]=velmora [2]=libvips [3]=ImageMagick [4]="floor: djpeg|cjpeg, 1 core")
+TOOL_NAMES=([1]=velmora [2]=libvips [3]=ImageMagick [4]="floor: djpeg|cjpeg, 1 core"
+  [5]="libheif decoding alone")
 
 # Adds the rows of one case: per tool its median wall time, the fastest and
 # slowest counted run, its median peak memory, and velmora's time and memory
@@ -379,11 +388,12 @@ FLOOR=(taskset -c 0 sh -c 'djpeg "$1" | cjpeg -quality 100 -sample 1x1 -outfile 
 
 # One picture, three tools, the same padded size, and the floor for the
 # JPEG the picture was made from (the fourth argument; none for a picture
-# made from no JPEG). The runs go round the tools in turn (velmora,
-# libvips, ImageMagick, floor, velmora, ...) so that a slow spell of the
-# machine falls on all of them alike.
+# made from no JPEG). A HEIC also has libheif's decoding of it alone, to
+# RGB in memory (a fifth argument of "heif"). The runs go round the tools
+# in turn (velmora, libvips, ImageMagick, floor, velmora, ...) so that a
+# slow spell of the machine falls on all of them alike.
 single_case() {
-  local label=$1 input=$2 key=$3 floor_jpeg=${4:-} out=$WORK/out size w h r tools=3
+  local label=$1 input=$2 key=$3 floor_jpeg=${4:-} heif=${5:-} out=$WORK/out size w h r tools=3
   rm -rf "$out"
   mkdir "$out"
   # The padded size is the one velmora reports; the others are given it.
@@ -397,7 +407,12 @@ single_case() {
   : >"$record.2"
   : >"$record.3"
   : >"$record.4"
+  : >"$record.5"
   [[ -z $floor_jpeg ]] || tools=4
+  if [[ -n $heif ]]; then
+    cmake --build "$REPO_DIR/build" --target heif_decode_only >&2
+    tools=5
+  fi
   for ((r = 0; r < WARMUP + RUNS; r++)); do
     rm -f -- "$out"/*
     measure "$record.1" "$VELMORA" -s "$SIZE" "$input" -o "$out/velmora.jpg"
@@ -405,7 +420,8 @@ single_case() {
       --extend background --background '255 255 255'
     measure "$record.3" "$IM_CONVERT" "$input" -background white -gravity center \
       -extent "${w}x${h}" -sampling-factor 1x1 -quality 100 "$out/imagemagick.jpg"
-    if ((tools == 4)); then measure "$record.4" "${FLOOR[@]}" "$floor_jpeg" "$out/floor.jpg"; fi
+    if ((tools >= 4)); then measure "$record.4" "${FLOOR[@]}" "$floor_jpeg" "$out/floor.jpg"; fi
+    if ((tools == 5)); then measure "$record.5" "$REPO_DIR/build/heif_decode_only" "$input"; fi
   done
   add_rows "$label" "${w}x${h}" "$record" "$tools"
   check_case "$label" "${w}x${h}" "$out/velmora.jpg" "$out/libvips.jpg" "$out/imagemagick.jpg"
@@ -574,7 +590,8 @@ if wanted j12; then single_case "12 MP JPEG" "$J12" j12 "$J12"; fi
 if wanted j24; then single_case "24 MP JPEG" "$J24" j24 "$J24"; fi
 if wanted j48; then single_case "48 MP JPEG" "$J48" j48 "$J48"; fi
 if wanted p12; then single_case "12 MP PNG" "$P12" p12; fi
-if wanted h12; then single_case "12 MP HEIC" "$H12" h12 "$J12"; fi
+if wanted h12; then single_case "12 MP HEIC" "$H12" h12 "$J12" heif; fi
+if wanted g12; then single_case "12 MP HEIC, 512 x 512 tiles" "$G12" g12 "$J12" heif; fi
 if wanted w12; then single_case "12 MP WebP" "$W12" w12 "$J12"; fi
 if wanted t12; then single_case "12 MP TIFF (LZW)" "$T12" t12 "$J12"; fi
 if wanted folder; then folder_case "20 x 12 MP JPEG folder" folder; fi
