@@ -2,11 +2,11 @@
 // WebP pictures: a still picture, or the first frame of an animation drawn
 // on its canvas; the colour channels only.
 #include <sys/mman.h>
-#include <unistd.h>
 #include <webp/decode.h>
 #include <webp/demux.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -160,28 +160,36 @@ class RowWindow {
   RowWindow(const RowWindow&) = delete;
   RowWindow& operator=(const RowWindow&) = delete;
   ~RowWindow() {
-    if (base_ != nullptr) munmap(base_, size_);
+    if (mapped_ != nullptr) munmap(mapped_, mappedSize_);
   }
   bool Map(std::size_t size) {
-    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+    // Huge pages take a five-hundredth of the faults to fill; the window
+    // starts on one, so that they are given back whole.
+    mappedSize_ = size + kHugePage;
+    void* p = mmap(nullptr, mappedSize_, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return false;
-    base_ = static_cast<std::uint8_t*>(p);
+    mapped_ = static_cast<std::uint8_t*>(p);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p);
+    base_ = mapped_ + ((kHugePage - at % kHugePage) % kHugePage);
+    madvise(base_, size, MADV_HUGEPAGE);
     size_ = size;
     return true;
   }
   std::uint8_t* Data() const { return base_; }
   std::size_t Size() const { return size_; }
-  // Gives back the whole pages before `end`.
+  // Gives back the whole huge pages before `end`.
   void ReleaseBefore(std::size_t end) {
-    static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t upTo = end / page * page;
+    const std::size_t upTo = end / kHugePage * kHugePage;
     if (upTo <= released_) return;
     madvise(base_ + released_, upTo - released_, MADV_DONTNEED);
     released_ = upTo;
   }
 
  private:
+  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  std::uint8_t* mapped_ = nullptr;
+  std::size_t mappedSize_ = 0;
   std::uint8_t* base_ = nullptr;
   std::size_t size_ = 0;
   std::size_t released_ = 0;

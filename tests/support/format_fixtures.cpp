@@ -135,7 +135,7 @@ std::vector<RawBox> Children(const std::vector<std::uint8_t>& b, std::size_t fro
   return boxes;
 }
 
-const RawBox& Child(const std::vector<RawBox>& boxes, const char* type) {
+RawBox Child(const std::vector<RawBox>& boxes, const char* type) {
   for (const RawBox& box : boxes)
     if (box.type == type) return box;
   throw std::runtime_error(std::string("no ") + type + " box");
