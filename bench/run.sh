@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times velmora-fit against libvips and ImageMagick doing the same job: pad a
 # photograph with white on two opposite sides to the 4x6 shape and write a
-# JPEG at quality 100 with 4:4:4 chroma.
+# JPEG at quality 100 with 4:4:4 chroma. Beside them, a floor: libjpeg-turbo's
+# own djpeg and cjpeg on one core, decoding the photograph's JPEG and coding
+# it again at quality 100 with 4:4:4 chroma, without padding, which is the
+# codecs' work alone that none of the tools can go below on one core.
 #
 #   bench/run.sh
 #
@@ -15,7 +18,7 @@
 #                         (default 3: one round of it takes half a minute)
 #   VELMORA_FIT           the velmora-fit to time (default: the one in build/)
 #   VELMORA_BENCH_ONLY    run only these cases, by key, separated by spaces
-#                         (j12 j24 j48 p12 h12 w12 t12 folder auto limit;
+#                         (j12 j24 j48 p12 h12 g12 w12 t12 folder auto limit;
 #                         default all); only the photographs they need are made
 #
 # The photographs are made from Debian's wallpaper packages, so nothing is
@@ -66,6 +69,9 @@ install_missing() {
   [[ -x $TIME ]] || need+=(time)
   command -v heif-enc >/dev/null || need+=(libheif-examples)
   command -v cwebp >/dev/null || need+=(webp)
+  if ! command -v djpeg >/dev/null || ! command -v cjpeg >/dev/null; then
+    need+=(libjpeg-turbo-progs)
+  fi
   ((${#need[@]} == 0)) && return 0
 
   local sudo=()
@@ -133,7 +139,8 @@ J48=$CACHE/photo-48mp.jpg   # 8000 x 6000
 P12=$CACHE/photo-12mp.png   # 4000 x 3000, 8-bit RGB
 FOLDER=$CACHE/folder        # 20 different photographs, 4000 x 3000 each
 # The 12 MP photograph in the formats phones, cameras and web pages give.
-H12=$CACHE/photo-12mp.heic  # HEVC, quality 90, as a phone writes it
+H12=$CACHE/photo-12mp.heic  # HEVC, quality 90, one image
+G12=$CACHE/photo-12mp-grid.heic  # HEVC, quality 90, in 512 x 512 tiles as a phone writes it
 W12=$CACHE/photo-12mp.webp  # lossy, quality 90
 T12=$CACHE/photo-12mp.tiff  # 8-bit RGB, LZW
 ONLY=${VELMORA_BENCH_ONLY:-}
@@ -190,6 +197,13 @@ derive_photos() {
     say "Making $H12"
     heif-enc -q 90 "$J12" -o "$H12.part.heic" >/dev/null
     mv -f "$H12.part.heic" "$H12"
+  fi
+  if wanted g12 && [[ ! -s $G12 ]]; then
+    say "Making $G12"
+    # libheif's own tools write no grids; the repository's helper does.
+    cmake --build "$REPO_DIR/build" --target make_grid_heic >&2
+    "$REPO_DIR/build/make_grid_heic" "$J12" "$G12.part.heic"
+    mv -f "$G12.part.heic" "$G12"
   fi
   if wanted w12 && [[ ! -s $W12 ]]; then
     say "Making $W12"
@@ -266,7 +280,8 @@ own_cpu() {
 # ---------------------------------------------------------------------------
 
 ROWS=()
-TOOL_NAMES=([1]=velmora [2]=libvips [3]=ImageMagick)
+TOOL_NAMES=([1]=velmora [2]=libvips [3]=ImageMagick [4]="floor: djpeg|cjpeg, 1 core"
+  [5]="libheif decoding alone")
 
 # Adds the rows of one case: per tool its median wall time, the fastest and
 # slowest counted run, its median peak memory, and velmora's time and memory
@@ -366,11 +381,19 @@ check_case() {
 # The cases
 # ---------------------------------------------------------------------------
 
-# One picture, three tools, the same padded size. The runs go round the
-# tools in turn (velmora, libvips, ImageMagick, velmora, ...) so that a slow
-# spell of the machine falls on all of them alike.
+# The floor: the JPEG decoded and coded again at quality 100, 4:4:4, by
+# libjpeg-turbo's own tools, both on the first core. Its arguments are the
+# JPEG and the output.
+FLOOR=(taskset -c 0 sh -c 'djpeg "$1" | cjpeg -quality 100 -sample 1x1 -outfile "$2"' floor)
+
+# One picture, three tools, the same padded size, and the floor for the
+# JPEG the picture was made from (the fourth argument; none for a picture
+# made from no JPEG). A HEIC also has libheif's decoding of it alone, to
+# RGB in memory (a fifth argument of "heif"). The runs go round the tools
+# in turn (velmora, libvips, ImageMagick, floor, velmora, ...) so that a
+# slow spell of the machine falls on all of them alike.
 single_case() {
-  local label=$1 input=$2 key=$3 out=$WORK/out size w h r
+  local label=$1 input=$2 key=$3 floor_jpeg=${4:-} heif=${5:-} out=$WORK/out size w h r tools=3
   rm -rf "$out"
   mkdir "$out"
   # The padded size is the one velmora reports; the others are given it.
@@ -383,6 +406,13 @@ single_case() {
   : >"$record.1"
   : >"$record.2"
   : >"$record.3"
+  : >"$record.4"
+  : >"$record.5"
+  [[ -z $floor_jpeg ]] || tools=4
+  if [[ -n $heif ]]; then
+    cmake --build "$REPO_DIR/build" --target heif_decode_only >&2
+    tools=5
+  fi
   for ((r = 0; r < WARMUP + RUNS; r++)); do
     rm -f -- "$out"/*
     measure "$record.1" "$VELMORA" -s "$SIZE" "$input" -o "$out/velmora.jpg"
@@ -390,8 +420,10 @@ single_case() {
       --extend background --background '255 255 255'
     measure "$record.3" "$IM_CONVERT" "$input" -background white -gravity center \
       -extent "${w}x${h}" -sampling-factor 1x1 -quality 100 "$out/imagemagick.jpg"
+    if ((tools >= 4)); then measure "$record.4" "${FLOOR[@]}" "$floor_jpeg" "$out/floor.jpg"; fi
+    if ((tools == 5)); then measure "$record.5" "$REPO_DIR/build/heif_decode_only" "$input"; fi
   done
-  add_rows "$label" "${w}x${h}" "$record" 3
+  add_rows "$label" "${w}x${h}" "$record" "$tools"
   check_case "$label" "${w}x${h}" "$out/velmora.jpg" "$out/libvips.jpg" "$out/imagemagick.jpg"
   rm -rf "$out"
 }
@@ -552,13 +584,16 @@ own_cpu
 OWN_CPU0=$OWN_CPU
 WALL0=$EPOCHREALTIME
 
-if wanted j12; then single_case "12 MP JPEG" "$J12" j12; fi
-if wanted j24; then single_case "24 MP JPEG" "$J24" j24; fi
-if wanted j48; then single_case "48 MP JPEG" "$J48" j48; fi
+# The PNG is made from another photograph, of which there is no JPEG: it
+# has no floor.
+if wanted j12; then single_case "12 MP JPEG" "$J12" j12 "$J12"; fi
+if wanted j24; then single_case "24 MP JPEG" "$J24" j24 "$J24"; fi
+if wanted j48; then single_case "48 MP JPEG" "$J48" j48 "$J48"; fi
 if wanted p12; then single_case "12 MP PNG" "$P12" p12; fi
-if wanted h12; then single_case "12 MP HEIC" "$H12" h12; fi
-if wanted w12; then single_case "12 MP WebP" "$W12" w12; fi
-if wanted t12; then single_case "12 MP TIFF (LZW)" "$T12" t12; fi
+if wanted h12; then single_case "12 MP HEIC" "$H12" h12 "$J12" heif; fi
+if wanted g12; then single_case "12 MP HEIC, 512 x 512 tiles" "$G12" g12 "$J12" heif; fi
+if wanted w12; then single_case "12 MP WebP" "$W12" w12 "$J12"; fi
+if wanted t12; then single_case "12 MP TIFF (LZW)" "$T12" t12 "$J12"; fi
 if wanted folder; then folder_case "20 x 12 MP JPEG folder" folder; fi
 if wanted auto; then auto_border_case "12 MP JPEG, -a" "$J12" auto; fi
 if wanted limit; then size_limit_case "12 MP JPEG" "$J12" limit; fi

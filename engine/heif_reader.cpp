@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -298,6 +301,33 @@ bool Av1CodedSize(std::vector<std::uint8_t> data, std::uint64_t& w, std::uint64_
   return false;
 }
 
+// Each item's properties, by their index from 1, in the order an 'ipma'
+// box lists them.
+using Associations = std::vector<std::pair<std::uint64_t, std::vector<std::uint32_t>>>;
+
+// One property box, where it lies and what of it is read here.
+struct Property {
+  std::uint32_t type = 0;
+  std::uint64_t w = 0, h = 0;  // ispe's size, or clap's rounded
+  std::uint64_t angle = 0;     // irot's, in quarter turns
+  std::uint64_t axis = 0;      // imir's
+  std::int32_t clap[8] = {};   // clap's fractions as libheif reads them, signed
+  std::int64_t start = 0, end = 0;
+};
+
+// How a grid's tiles lie in the file, for decoding them a row at a time.
+struct GridLayout {
+  std::uint64_t primary = 0;
+  std::uint32_t rows = 0, columns = 0;
+  std::vector<std::uint64_t> tiles;  // the grid's 'dimg' references, row by row
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> types;
+  std::vector<std::pair<std::uint64_t, Extent>> extents;
+  std::vector<std::uint64_t> splitItems;  // items whose data lie in more than one extent
+  std::vector<Property> properties;       // by their index from 1
+  Associations associations;
+  std::int64_t idat = -1;
+};
+
 // What the boxes claim before libheif reads them. libheif allocates a grid
 // image of the size its grid description claims, whatever the image's
 // stated size says, and a decoder allocates what its stream's own header
@@ -319,16 +349,13 @@ struct Claims {
   bool uprightKnown = false;
   bool cropped = false;
   std::uint64_t uprightW = 0, uprightH = 0;
+  GridLayout layout;
 
   void Coded(std::uint64_t w, std::uint64_t h) {
     codedW = std::max(codedW, w);
     codedH = std::max(codedH, h);
   }
 };
-
-// Each item's properties, by their index from 1, in the order an 'ipma'
-// box lists them.
-using Associations = std::vector<std::pair<std::uint64_t, std::vector<std::uint32_t>>>;
 
 bool ReadAssociations(const BoxBytes& f, const Box& ipma, Associations& out) {
   std::uint64_t version = 0, flags = 0, count = 0;
@@ -367,13 +394,9 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
   std::vector<std::pair<std::uint64_t, Extent>> extents;
   std::int64_t idat = -1;
   // The properties by their index from 1, and each item's in its order.
-  struct Property {
-    std::uint32_t type = 0;
-    std::uint64_t w = 0, h = 0;  // ispe's size, or clap's rounded
-    std::uint64_t angle = 0;     // irot's, in quarter turns
-  };
   std::vector<Property> properties(1);
   Associations associations;
+  std::vector<std::pair<std::uint64_t, std::vector<std::uint64_t>>> references;
   Box box;
   for (at = meta.payload + 4; at < meta.end; at = box.end) {
     if (!ReadBox(f, at, meta.end, box)) return false;
@@ -394,6 +417,7 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
         if (!f.Number(infe.payload + 4, idBytes, id) ||
             !f.Number(infe.payload + 4 + idBytes + 2, 4, type))
           return false;
+        claims.layout.types.emplace_back(id, static_cast<std::uint32_t>(type));
         if (type == FourCc("grid")) grids.push_back(id);
         if (type == FourCc("av01")) av1Items.push_back(id);
       }
@@ -409,6 +433,7 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
           if (!ReadBox(f, q, ipco.end, property)) return false;
           std::uint64_t w = 0, h = 0, depth = 0;
           properties.push_back({property.type});
+          properties.back().start = q, properties.back().end = property.end;
           if (property.type == FourCc("ispe")) {
             if (!f.Number(property.payload + 4, 4, w) || !f.Number(property.payload + 8, 4, h))
               return false;
@@ -420,11 +445,19 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
             // libheif's handle.
             if (!f.Number(property.payload, 1, properties.back().angle)) properties.back().type = 0;
             properties.back().angle &= 3;
+          } else if (property.type == FourCc("imir")) {
+            if (!f.Number(property.payload, 1, properties.back().axis)) properties.back().type = 0;
+            properties.back().axis &= 1;
           } else if (property.type == FourCc("clap")) {
             // Width and height as fractions, rounded to the nearest pixel.
             std::uint64_t n[4] = {};
             for (int i = 0; i < 4; ++i)
               if (!f.Number(property.payload + 4 * i, 4, n[i])) n[1] = 0;
+            for (int i = 0; i < 8; ++i) {
+              std::uint64_t v = 0;
+              if (!f.Number(property.payload + 4 * i, 4, v)) v = 0;
+              properties.back().clap[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+            }
             if (n[1] == 0 || n[3] == 0) {
               properties.back().type = 0;
             } else {
@@ -451,6 +484,25 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
             claims.av1 = true;
           }
         }
+      }
+    } else if (box.type == FourCc("iref")) {
+      // References that cannot be read leave the grid to libheif.
+      Box reference;
+      const int idBytes = version == 0 ? 2 : 4;
+      for (std::int64_t r = p; r < box.end; r = reference.end) {
+        if (!ReadBox(f, r, box.end, reference)) break;
+        std::uint64_t from = 0, count = 0, to = 0;
+        if (reference.type != FourCc("dimg") || !f.Number(reference.payload, idBytes, from) ||
+            !f.Number(reference.payload + idBytes, 2, count))
+          continue;
+        std::vector<std::uint64_t> ids;
+        for (std::uint64_t k = 0; k < count; ++k) {
+          if (!f.Number(reference.payload + idBytes + 2 + static_cast<std::int64_t>(k) * idBytes,
+                        idBytes, to))
+            break;
+          ids.push_back(to);
+        }
+        references.emplace_back(from, std::move(ids));
       }
     } else if (box.type == FourCc("idat")) {
       idat = box.payload;
@@ -479,6 +531,7 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
               !f.Number(q + indexSize + offsetSize, lengthSize, length))
             return false;
           q += indexSize + offsetSize + lengthSize;
+          if (k == 1) claims.layout.splitItems.push_back(id);
           if (k == 0)
             extents.push_back({id,
                                {static_cast<std::int64_t>(base + offset), length,
@@ -547,7 +600,19 @@ bool ReadClaims(const BoxBytes& f, Claims& claims) {
     if (!f.Number(from + 4, bytes, claims.gridW) ||
         !f.Number(from + 4 + bytes, bytes, claims.gridH))
       return false;
+    std::uint64_t rows = 0, columns = 0;
+    if (!f.Number(from + 2, 1, rows) || !f.Number(from + 3, 1, columns)) return false;
     claims.grid = true;
+    GridLayout& layout = claims.layout;
+    layout.primary = primary;
+    layout.rows = static_cast<std::uint32_t>(rows) + 1;
+    layout.columns = static_cast<std::uint32_t>(columns) + 1;
+    layout.extents = std::move(extents);
+    layout.properties = std::move(properties);
+    layout.associations = std::move(associations);
+    layout.idat = idat;
+    for (auto& [from, ids] : references)
+      if (from == primary && layout.tiles.empty()) layout.tiles = std::move(ids);
     return true;
   }
   return false;
@@ -581,7 +646,7 @@ IccBytes ColourOf(const heif_image_handle* handle, const heif_image* image) {
   if (!icc.empty()) return ProfileForRgbPixels(icc);
   heif_color_profile_nclx* nclx = nullptr;
   if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok &&
-      heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok)
+      (image == nullptr || heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok))
     return {};
   IccBytes built = ProfileFromCodePoints(nclx->color_primaries, nclx->transfer_characteristics);
   heif_nclx_color_profile_free(nclx);
@@ -618,6 +683,436 @@ void ReadHeifMetadata(const heif_image_handle* handle, PictureInfo& info) {
     if (exif) info.exif.assign(block.begin(), block.end());
     if (xmp) info.xmp.assign(block.begin(), block.end());
   }
+}
+
+// ---------------------------------------------------------------------------
+// A grid handed over a row of tiles at a time: libheif 1.15 decodes a grid
+// only whole, into a canvas of the whole picture, and converts that again;
+// here each tile is decoded on its own (as libheif does it inside, to RGB)
+// from a one-item file made of its boxes, a row of tiles on several threads,
+// and only that row is held.
+
+// The clean aperture's arithmetic as libheif 1.15 does it: sums of
+// fractions without reducing them, divisions that truncate. Values beyond
+// what libheif keeps exact leave the grid to libheif.
+class ClapArithmetic {
+ public:
+  struct Fraction {
+    std::int64_t n, d;
+  };
+  Fraction Make(std::int64_t n, std::int64_t d) {
+    constexpr std::int64_t kExact = 0x10000;
+    if (d <= 0 || n > kExact || n < -kExact || d > kExact) exact = false;
+    return {n, d <= 0 ? 1 : d};
+  }
+  Fraction Add(Fraction a, Fraction b) {
+    return a.d == b.d ? Make(a.n + b.n, a.d) : Make(a.n * b.d + b.n * a.d, a.d * b.d);
+  }
+  Fraction Sub(Fraction a, Fraction b) { return Add(a, {-b.n, b.d}); }
+  Fraction AddWhole(Fraction a, std::int64_t v) { return Make(a.n + v * a.d, a.d); }
+  Fraction Halve(Fraction a) { return Make(a.n, a.d * 2); }
+  static std::int64_t RoundDown(Fraction a) { return a.n / a.d; }
+  static std::int64_t Round(Fraction a) { return (a.n + a.d / 2) / a.d; }
+  bool exact = true;
+};
+
+// Where each pixel of the upright picture lies in the grid's canvas:
+// x' = ox + xx x + xy y, y' = oy + yx x + yy y.
+struct GridMapping {
+  std::int64_t ox = 0, xx = 1, xy = 0, oy = 0, yx = 0, yy = 1;
+  std::int64_t w = 0, h = 0;
+
+  // The picture becomes one whose pixel (x, y) is the present one's
+  // (a + b x + c y, d + e x + f y).
+  void Then(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, std::int64_t e,
+            std::int64_t f, std::int64_t newW, std::int64_t newH) {
+    const GridMapping m = *this;
+    ox = m.ox + m.xx * a + m.xy * d, xx = m.xx * b + m.xy * e, xy = m.xx * c + m.xy * f;
+    oy = m.oy + m.yx * a + m.yy * d, yx = m.yx * b + m.yy * e, yy = m.yx * c + m.yy * f;
+    w = newW, h = newH;
+  }
+  // Whether the picture's rows run along the canvas's columns.
+  bool Across() const { return xx == 0; }
+};
+
+// The primary grid's rotations, mirrors and crops, in their order, as
+// libheif applies them; false for anything else that changes pixels'
+// places, or a crop libheif would refuse.
+bool MapTransformations(const GridLayout& layout, GridMapping& m) {
+  for (const auto& [id, indexes] : layout.associations) {
+    if (id != layout.primary) continue;
+    for (std::uint32_t index : indexes) {
+      if (index >= layout.properties.size()) continue;
+      const Property& p = layout.properties[index];
+      const std::int64_t w = m.w, h = m.h;
+      if (p.type == FourCc("irot")) {
+        if (p.angle == 1) m.Then(w - 1, 0, -1, 0, 1, 0, h, w);
+        if (p.angle == 2) m.Then(w - 1, -1, 0, h - 1, 0, -1, w, h);
+        if (p.angle == 3) m.Then(0, 0, 1, h - 1, -1, 0, h, w);
+      } else if (p.type == FourCc("imir")) {
+        // libheif 1.15 mirrors left to right for an axis of 1.
+        if (p.axis == 1) m.Then(w - 1, -1, 0, 0, 0, 1, w, h);
+        if (p.axis == 0) m.Then(0, 1, 0, h - 1, 0, -1, w, h);
+      } else if (p.type == FourCc("clap")) {
+        ClapArithmetic a;
+        const auto fraction = [&](int i) { return a.Make(p.clap[2 * i], p.clap[2 * i + 1]); };
+        const auto cw = fraction(0), ch = fraction(1), dx = fraction(2), dy = fraction(3);
+        const auto left = ClapArithmetic::RoundDown(
+            a.Sub(a.Add(dx, a.Make(w - 1, 2)), a.Halve(a.AddWhole(cw, -1))));
+        const auto right = ClapArithmetic::Round(a.AddWhole(a.AddWhole(cw, -1), left));
+        const auto top =
+            ClapArithmetic::Round(a.Sub(a.Add(dy, a.Make(h - 1, 2)), a.Halve(a.AddWhole(ch, -1))));
+        const auto bottom = ClapArithmetic::Round(a.AddWhole(a.AddWhole(ch, -1), top));
+        const std::int64_t l = std::max<std::int64_t>(left, 0), t = std::max<std::int64_t>(top, 0);
+        const std::int64_t r = std::min(right, w - 1), b = std::min(bottom, h - 1);
+        if (!a.exact || l > r || t > b) return false;
+        m.Then(l, 1, 0, t, 0, 1, r - l + 1, b - t + 1);
+      } else if (p.type == 0 || p.type == FourCc("iscl") || p.type == FourCc("lsel") ||
+                 p.type == FourCc("a1op")) {
+        return false;  // unread, or something this code does not place
+      }
+    }
+  }
+  return true;
+}
+
+// Bytes of a box-structured file, written big-endian.
+class ByteWriter {
+ public:
+  void U8(std::uint64_t v) { bytes.push_back(static_cast<std::uint8_t>(v)); }
+  void U16(std::uint64_t v) { U8(v >> 8), U8(v); }
+  void U32(std::uint64_t v) { U16(v >> 16), U16(v); }
+  void Type(const char (&t)[5]) { U32(FourCc(t)); }
+  void Append(const std::vector<std::uint8_t>& b) { bytes.insert(bytes.end(), b.begin(), b.end()); }
+  std::size_t Begin(const char (&type)[5], int version = -1) {
+    const std::size_t at = bytes.size();
+    U32(0), Type(type);
+    if (version >= 0) U32(static_cast<std::uint64_t>(version) << 24);
+    return at;
+  }
+  void End(std::size_t at) { Patch(at, bytes.size() - at); }
+  void Patch(std::size_t at, std::uint64_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + std::size_t(i)] = std::uint8_t(v >> (24 - 8 * i));
+  }
+  std::vector<std::uint8_t> bytes;
+};
+
+// One tile as a file of its own: the tile's item with its properties, in
+// their order, and its data.
+std::vector<std::uint8_t> TileFile(std::uint32_t type,
+                                   const std::vector<const std::vector<std::uint8_t>*>& properties,
+                                   const std::vector<std::uint8_t>& data) {
+  ByteWriter w;
+  std::size_t box = w.Begin("ftyp");
+  w.Type("mif1"), w.U32(0), w.Type("mif1"), w.Type("heic"), w.Type("avif");
+  w.End(box);
+  const std::size_t meta = w.Begin("meta", 0);
+  box = w.Begin("hdlr", 0);
+  w.U32(0), w.Type("pict"), w.U32(0), w.U32(0), w.U32(0), w.U8(0);
+  w.End(box);
+  box = w.Begin("pitm", 0);
+  w.U16(1);
+  w.End(box);
+  box = w.Begin("iinf", 0);
+  w.U16(1);
+  const std::size_t infe = w.Begin("infe", 2);
+  w.U16(1), w.U16(0), w.U32(type), w.U8(0);
+  w.End(infe);
+  w.End(box);
+  box = w.Begin("iprp");
+  const std::size_t ipco = w.Begin("ipco");
+  for (const auto* property : properties) w.Append(*property);
+  w.End(ipco);
+  const std::size_t ipma = w.Begin("ipma", 0);
+  w.bytes[ipma + 11] = 1;  // 16-bit indexes
+  w.U32(1), w.U16(1), w.U8(properties.size());
+  for (std::size_t i = 1; i <= properties.size(); ++i) w.U16(i);
+  w.End(ipma);
+  w.End(box);
+  box = w.Begin("iloc", 0);
+  w.U8(0x44), w.U8(0), w.U16(1), w.U16(1), w.U16(0), w.U16(1);
+  const std::size_t offset = w.bytes.size();
+  w.U32(0), w.U32(data.size());
+  w.End(box);
+  w.End(meta);
+  w.Patch(offset, w.bytes.size() + 8);
+  box = w.Begin("mdat");
+  w.Append(data);
+  w.End(box);
+  return std::move(w.bytes);
+}
+
+// Where each tile's file comes from.
+struct TilePlan {
+  std::uint32_t type = 0;
+  std::vector<std::uint32_t> properties;  // indexes into the grid's
+  std::int64_t offset = 0;
+  std::uint64_t length = 0;
+};
+
+class GridSource final : public RowSource {
+ public:
+  GridSource(const char* format, FilePtr file, GridLayout layout, std::vector<TilePlan> tiles,
+             std::uint32_t tileW, std::uint32_t tileH, std::uint32_t gridW, std::uint32_t gridH,
+             GridMapping mapping, int maxSide)
+      : format_(format),
+        file_(std::move(file)),
+        layout_(std::move(layout)),
+        tiles_(std::move(tiles)),
+        tileW_(tileW),
+        tileH_(tileH),
+        gridW_(gridW),
+        gridH_(gridH),
+        mapping_(mapping),
+        maxSide_(maxSide) {
+    width_ = static_cast<std::uint32_t>(mapping.w);
+    height_ = static_cast<std::uint32_t>(mapping.h);
+  }
+
+  void SetInfo(PictureInfo info) { info_ = std::move(info); }
+  int Bits() const { return bits_; }
+
+  // Decodes the band of the first row, so that damage there, or samples
+  // other than the header says, fail when the picture is opened.
+  Status Start() { return Load(BandOf(0)); }
+
+  Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {
+    if (count > height_ - nextRow_) return OpenFailure("read past the last row");
+    for (std::uint32_t i = 0; i < count; ++i, ++nextRow_) {
+      const std::uint32_t band = BandOf(nextRow_);
+      if (band != band_)
+        if (Status s = Load(band); !s) return s;
+      Gather(nextRow_, rows[i]);
+    }
+    return {};
+  }
+
+ private:
+  std::uint32_t BandOf(std::uint32_t y) const {
+    const GridMapping& m = mapping_;
+    return mapping_.Across() ? static_cast<std::uint32_t>((m.ox + m.xy * y) / tileW_)
+                             : static_cast<std::uint32_t>((m.oy + m.yy * y) / tileH_);
+  }
+
+  void Gather(std::uint32_t y, std::uint8_t* out) const {
+    const GridMapping& m = mapping_;
+    const std::size_t stride = std::size_t{bandW_} * 3;
+    if (!m.Across()) {
+      const std::uint8_t* row =
+          bandData_.data() + static_cast<std::size_t>(m.oy + m.yy * y - bandY_) * stride;
+      const std::int64_t x0 = m.ox - bandX_;
+      if (m.xx == 1) {
+        std::memcpy(out, row + x0 * 3, std::size_t{width_} * 3);
+        return;
+      }
+      for (std::uint32_t x = 0; x < width_; ++x, out += 3) std::memcpy(out, row + (x0 - x) * 3, 3);
+      return;
+    }
+    const std::int64_t column = m.ox + m.xy * y - bandX_;
+    for (std::uint32_t x = 0; x < width_; ++x, out += 3) {
+      const std::int64_t row = m.oy + m.yx * x - bandY_;
+      std::memcpy(out, bandData_.data() + static_cast<std::size_t>(row) * stride + column * 3, 3);
+    }
+  }
+
+  // Reads one tile's boxes and data into a file of its own.
+  Result<std::vector<std::uint8_t>> ReadTile(const TilePlan& plan) {
+    std::vector<const std::vector<std::uint8_t>*> properties;
+    for (std::uint32_t index : plan.properties) {
+      if (propertyBytes_.size() < layout_.properties.size())
+        propertyBytes_.resize(layout_.properties.size());
+      std::vector<std::uint8_t>& bytes = propertyBytes_[index];
+      const Property& p = layout_.properties[index];
+      if (bytes.empty()) {
+        bytes.resize(static_cast<std::size_t>(p.end - p.start));
+        if (fseeko(file_.get(), p.start, SEEK_SET) != 0 ||
+            std::fread(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+          return Damaged(format_, "the file is cut short");
+      }
+      properties.push_back(&bytes);
+    }
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(plan.length));
+    if (fseeko(file_.get(), plan.offset, SEEK_SET) != 0 ||
+        std::fread(data.data(), 1, data.size(), file_.get()) != data.size())
+      return Damaged(format_, "the file is cut short");
+    return TileFile(plan.type, properties, data);
+  }
+
+  // Decodes one tile to RGB and puts what of it lies on the canvas into
+  // the band, at 8 bits.
+  Status DecodeTile(const std::vector<std::uint8_t>& bytes, std::uint32_t x0, std::uint32_t y0,
+                    int& bits) {
+    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    if (!context) return OutOfMemory(std::string(format_) + ": out of memory");
+    heif_context_set_maximum_image_size_limit(context.get(), maxSide_);
+    heif_error e = heif_context_read_from_memory_without_copy(context.get(), bytes.data(),
+                                                              bytes.size(), nullptr);
+    if (e.code != heif_error_Ok) return HeifFailure(format_, e);
+    heif_image_handle* raw = nullptr;
+    e = heif_context_get_primary_image_handle(context.get(), &raw);
+    if (e.code != heif_error_Ok) return HeifFailure(format_, e);
+    std::unique_ptr<heif_image_handle, HandleRelease> handle(raw);
+    // As libheif decodes a grid's tiles: leniently, turned as their own
+    // boxes say, to RGB planes.
+    std::unique_ptr<heif_decoding_options, OptionsFree> decoding(heif_decoding_options_alloc());
+    decoding->ignore_transformations = 0;
+    decoding->convert_hdr_to_8bit = 0;
+    decoding->strict_decoding = 0;
+    heif_image* decoded = nullptr;
+    e = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB, heif_chroma_444,
+                          decoding.get());
+    if (e.code != heif_error_Ok) return HeifFailure(format_, e);
+    HeifImage image(decoded);
+    bits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_R);
+    const int w = heif_image_get_width(image.get(), heif_channel_R);
+    const int h = heif_image_get_height(image.get(), heif_channel_R);
+    int strides[3] = {};
+    const std::uint8_t* planes[3] = {
+        heif_image_get_plane_readonly(image.get(), heif_channel_R, &strides[0]),
+        heif_image_get_plane_readonly(image.get(), heif_channel_G, &strides[1]),
+        heif_image_get_plane_readonly(image.get(), heif_channel_B, &strides[2])};
+    // A tile coded larger than its stored size is cut to it where the
+    // canvas has room; one coded smaller would leave a hole.
+    const std::uint32_t cw = std::min(tileW_, gridW_ - x0), ch = std::min(tileH_, gridH_ - y0);
+    if (w < static_cast<int>(cw) || h < static_cast<int>(ch) || bits < 8 || bits > 16 ||
+        planes[0] == nullptr || planes[1] == nullptr || planes[2] == nullptr)
+      return Damaged(format_, "decoded picture differs from its header");
+    const std::uint32_t max = (1u << bits) - 1;
+    const std::size_t stride = std::size_t{bandW_} * 3;
+    for (std::uint32_t y = 0; y < ch; ++y) {
+      std::uint8_t* out = bandData_.data() + (y0 + y - bandY_) * stride + (x0 - bandX_) * 3;
+      for (int c = 0; c < 3; ++c) {
+        const std::uint8_t* in = planes[c] + std::size_t{y} * static_cast<std::size_t>(strides[c]);
+        if (bits <= 8) {
+          for (std::uint32_t x = 0; x < cw; ++x) out[x * 3 + c] = in[x];
+          continue;
+        }
+        // Samples of 10 or 12 bits, little-endian in two bytes each.
+        for (std::uint32_t x = 0; x < cw; ++x) {
+          const std::uint32_t v = std::min<std::uint32_t>(in[2 * x] | in[2 * x + 1] << 8, max);
+          out[x * 3 + c] = static_cast<std::uint8_t>((v * 255 + max / 2) / max);
+        }
+      }
+    }
+    return {};
+  }
+
+  // Decodes a row of tiles (or a column, for a picture turned a quarter),
+  // its tiles on up to four threads.
+  Status Load(std::uint32_t band) {
+    band_ = kNoBand;
+    const bool across = mapping_.Across();
+    bandX_ = across ? band * tileW_ : 0;
+    bandY_ = across ? 0 : band * tileH_;
+    bandW_ = across ? std::min(tileW_, gridW_ - bandX_) : gridW_;
+    bandH_ = across ? gridH_ : std::min(tileH_, gridH_ - bandY_);
+    bandData_.resize(std::size_t{bandW_} * bandH_ * 3);
+    struct Job {
+      std::vector<std::uint8_t> bytes;
+      std::uint32_t x0, y0;
+      int bits = 0;
+    };
+    std::vector<Job> jobs;
+    const std::uint32_t count = across ? layout_.rows : layout_.columns;
+    for (std::uint32_t k = 0; k < count; ++k) {
+      const std::uint32_t row = across ? k : band, column = across ? band : k;
+      Result<std::vector<std::uint8_t>> bytes =
+          ReadTile(tiles_[std::size_t{row} * layout_.columns + column]);
+      if (!bytes) return bytes.failure();
+      jobs.push_back({std::move(*bytes), column * tileW_, row * tileH_});
+    }
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    Status failed;
+    const auto work = [&] {
+      try {
+        for (std::size_t j; (j = next++) < jobs.size();) {
+          Status s = DecodeTile(jobs[j].bytes, jobs[j].x0, jobs[j].y0, jobs[j].bits);
+          std::lock_guard lock(mutex);
+          if (!s && failed) failed = std::move(s);
+        }
+      } catch (const std::bad_alloc&) {
+        std::lock_guard lock(mutex);
+        if (failed) failed = TooLarge("not enough memory");
+      }
+    };
+    const unsigned threads =
+        std::min<unsigned>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u),
+                           static_cast<unsigned>(jobs.size()));
+    {
+      std::vector<std::jthread> helpers;
+      for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+      work();
+    }
+    if (!failed) return failed;
+    for (const Job& job : jobs) {
+      if (bits_ == 0) bits_ = job.bits;
+      if (job.bits != bits_)
+        return Damaged(format_, "decoded picture differs from its header");
+    }
+    band_ = band;
+    return {};
+  }
+
+  static constexpr std::uint32_t kNoBand = 0xFFFF'FFFF;
+  const char* format_;
+  FilePtr file_;
+  GridLayout layout_;
+  std::vector<TilePlan> tiles_;
+  std::uint32_t tileW_, tileH_, gridW_, gridH_;
+  GridMapping mapping_;
+  int maxSide_;
+  std::vector<std::vector<std::uint8_t>> propertyBytes_;
+  std::vector<std::uint8_t> bandData_;
+  std::uint32_t band_ = kNoBand, bandX_ = 0, bandY_ = 0, bandW_ = 0, bandH_ = 0;
+  std::uint32_t nextRow_ = 0;
+  int bits_ = 0;
+};
+
+// The grid's tiles, when they can be decoded one by one exactly as libheif
+// would place them: every tile one coded item of the same stored size in a
+// single extent within the file, covering the canvas. Otherwise libheif
+// decodes the picture whole.
+bool PlanTiles(const Claims& claims, std::int64_t fileSize, std::vector<TilePlan>& plans,
+               std::uint32_t& tileW, std::uint32_t& tileH) {
+  const GridLayout& layout = claims.layout;
+  if (!claims.grid || layout.tiles.empty() ||
+      layout.tiles.size() != std::size_t{layout.rows} * layout.columns)
+    return false;
+  for (std::uint64_t id : layout.tiles) {
+    TilePlan plan;
+    for (const auto& [item, type] : layout.types)
+      if (item == id) plan.type = type;
+    if (plan.type != FourCc("hvc1") && plan.type != FourCc("av01")) return false;
+    if (std::find(layout.splitItems.begin(), layout.splitItems.end(), id) !=
+        layout.splitItems.end())
+      return false;
+    bool located = false;
+    for (const auto& [item, extent] : layout.extents) {
+      if (item != id || located) continue;
+      plan.offset = extent.offset + (extent.method == 1 ? layout.idat : 0);
+      plan.length = extent.length;
+      located = extent.method == 0 || (extent.method == 1 && layout.idat >= 0);
+    }
+    if (!located || plan.offset < 0 || plan.offset > fileSize || plan.length == 0 ||
+        plan.length > static_cast<std::uint64_t>(fileSize - plan.offset))
+      return false;
+    std::uint64_t w = 0, h = 0;
+    for (const auto& [item, indexes] : layout.associations) {
+      if (item != id) continue;
+      for (std::uint32_t index : indexes) {
+        if (index == 0 || index >= layout.properties.size()) return false;
+        const Property& p = layout.properties[index];
+        if (p.type == FourCc("ispe")) w = p.w, h = p.h;
+        plan.properties.push_back(index);
+      }
+    }
+    if (w == 0 || h == 0 || (!plans.empty() && (w != tileW || h != tileH))) return false;
+    tileW = static_cast<std::uint32_t>(w), tileH = static_cast<std::uint32_t>(h);
+    plans.push_back(std::move(plan));
+  }
+  return std::uint64_t{tileW} * layout.columns >= claims.gridW &&
+         std::uint64_t{tileH} * layout.rows >= claims.gridH;
 }
 
 Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
@@ -673,6 +1168,48 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
   const bool deep = bits > 8;
   if (deep && bits > 16) return Unsupported(format, std::string(format) + ": unknown sample size");
+  // libheif 1.15 works out the handle's size from the stored size (ispe)
+  // and only the rotations and crops listed after it, while decoding
+  // applies them all in their order: a rotation listed first is lost from
+  // the handle's size. The stored size with every transformation applied
+  // in order is what decoding gives; libheif 1.15 itself writes a rotation
+  // first with the turned size stored, which its handle's size matches.
+  const auto asHeader = [&](std::int64_t gotW, std::int64_t gotH, int outBits) {
+    const bool asHandle = gotW == w && gotH == h;
+    const std::int64_t slack = claims.cropped ? 1 : 0;
+    const bool asBoxes = claimsRead && claims.uprightKnown &&
+                         std::abs(gotW - static_cast<std::int64_t>(claims.uprightW)) <= slack &&
+                         std::abs(gotH - static_cast<std::int64_t>(claims.uprightH)) <= slack;
+    return (asHandle || asBoxes) && outBits >= 8 && outBits <= 16 && (outBits > 8) == deep;
+  };
+
+  // A grid's rows are handed over a row of tiles at a time when its tiles
+  // can be placed as libheif places them; a picture with transparency is
+  // left to libheif, which composes its alpha plane.
+  std::vector<TilePlan> plans;
+  std::uint32_t tileW = 0, tileH = 0;
+  GridMapping mapping;
+  mapping.w = static_cast<std::int64_t>(claims.gridW);
+  mapping.h = static_cast<std::int64_t>(claims.gridH);
+  if (claimsRead && claims.grid && !heif_image_handle_has_alpha_channel(handle.get()) &&
+      PlanTiles(claims, input.size, plans, tileW, tileH) &&
+      MapTransformations(claims.layout, mapping)) {
+    if (!asHeader(mapping.w, mapping.h, deep ? 10 : 8))
+      return Damaged(format, "decoded picture differs from its header");
+    auto grid = std::make_unique<GridSource>(
+        format, std::move(file), std::move(claims.layout), std::move(plans), tileW, tileH,
+        static_cast<std::uint32_t>(claims.gridW), static_cast<std::uint32_t>(claims.gridH), mapping,
+        static_cast<int>(options.limits.maxSide));
+    if (Status s = grid->Start(); !s) return s.failure();
+    if (!asHeader(mapping.w, mapping.h, grid->Bits()))
+      return Damaged(format, "decoded picture differs from its header");
+    PictureInfo info;
+    info.icc = ColourOf(handle.get(), nullptr);
+    ReadHeifMetadata(handle.get(), info);
+    grid->SetInfo(std::move(info));
+    return std::unique_ptr<RowSource>(std::move(grid));
+  }
+
   std::unique_ptr<heif_decoding_options, OptionsFree> decoding(heif_decoding_options_alloc());
   decoding->ignore_transformations = 0;
   decoding->convert_hdr_to_8bit = 0;
@@ -684,20 +1221,8 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   if (e.code != heif_error_Ok) return HeifFailure(format, e);
   HeifImage image(decoded);
   const int outBits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved);
-  // libheif 1.15 works out the handle's size from the stored size (ispe)
-  // and only the rotations and crops listed after it, while decoding
-  // applies them all in their order: a rotation listed first is lost from
-  // the handle's size. The stored size with every transformation applied
-  // in order is what decoding gives; libheif 1.15 itself writes a rotation
-  // first with the turned size stored, which its handle's size matches.
-  const std::int64_t gotW = heif_image_get_width(image.get(), heif_channel_interleaved);
-  const std::int64_t gotH = heif_image_get_height(image.get(), heif_channel_interleaved);
-  const bool asHandle = gotW == w && gotH == h;
-  const std::int64_t slack = claims.cropped ? 1 : 0;
-  const bool asBoxes = claimsRead && claims.uprightKnown &&
-                       std::abs(gotW - static_cast<std::int64_t>(claims.uprightW)) <= slack &&
-                       std::abs(gotH - static_cast<std::int64_t>(claims.uprightH)) <= slack;
-  if ((!asHandle && !asBoxes) || outBits < 8 || outBits > 16 || (outBits > 8) != deep)
+  if (!asHeader(heif_image_get_width(image.get(), heif_channel_interleaved),
+                heif_image_get_height(image.get(), heif_channel_interleaved), outBits))
     return Damaged(format, "decoded picture differs from its header");
   PictureInfo info;
   info.icc = ColourOf(handle.get(), image.get());

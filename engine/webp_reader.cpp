@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // WebP pictures: a still picture, or the first frame of an animation drawn
 // on its canvas; the colour channels only.
+#include <sys/mman.h>
 #include <webp/decode.h>
 #include <webp/demux.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -150,6 +152,127 @@ int WebpOrientation(const PictureInfo& info) {
   return TiffOrientation(info.exif.data(), info.exif.size());
 }
 
+struct IdecDelete {
+  void operator()(WebPIDecoder* d) const noexcept { WebPIDelete(d); }
+};
+
+// Address space for the decoder's rows, of which only the rows between the
+// last handed out and the last decoded take memory: the decoder writes the
+// whole picture's rows into one buffer, and the pages behind the rows
+// already handed over are given back as it goes.
+class RowWindow {
+ public:
+  RowWindow() = default;
+  RowWindow(const RowWindow&) = delete;
+  RowWindow& operator=(const RowWindow&) = delete;
+  ~RowWindow() {
+    if (mapped_ != nullptr) munmap(mapped_, mappedSize_);
+  }
+  bool Map(std::size_t size) {
+    // Huge pages take a five-hundredth of the faults to fill; the window
+    // starts on one, so that they are given back whole.
+    mappedSize_ = size + kHugePage;
+    void* p = mmap(nullptr, mappedSize_, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return false;
+    mapped_ = static_cast<std::uint8_t*>(p);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p);
+    base_ = mapped_ + ((kHugePage - at % kHugePage) % kHugePage);
+    madvise(base_, size, MADV_HUGEPAGE);
+    size_ = size;
+    return true;
+  }
+  std::uint8_t* Data() const { return base_; }
+  std::size_t Size() const { return size_; }
+  // Gives back the whole huge pages before `end`.
+  void ReleaseBefore(std::size_t end) {
+    const std::size_t upTo = end / kHugePage * kHugePage;
+    if (upTo <= released_) return;
+    madvise(base_ + released_, upTo - released_, MADV_DONTNEED);
+    released_ = upTo;
+  }
+
+ private:
+  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  std::uint8_t* mapped_ = nullptr;
+  std::size_t mappedSize_ = 0;
+  std::uint8_t* base_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t released_ = 0;
+};
+
+// A still picture decoded as its rows are asked for: the coded data are
+// given to libwebp's incremental decoder a slice at a time, and the rows it
+// has finished are handed over.
+class WebpRows final : public RowSource {
+ public:
+  // `data` holds the chunks the picture needs; `coded` lies within them.
+  static Result<std::unique_ptr<RowSource>> Open(std::vector<std::uint8_t> data, WebPData coded,
+                                                 std::uint32_t width, std::uint32_t height,
+                                                 PictureInfo info) {
+    std::unique_ptr<WebpRows> source(new WebpRows(std::move(data), coded, width, height));
+    const std::size_t stride = std::size_t{width} * 3;
+    if (!source->window_.Map(stride * height))
+      return TooLarge("WebP of " + std::to_string(width) + " x " + std::to_string(height) +
+                      " pixels: not enough memory");
+    source->decoder_.reset(WebPINewRGB(MODE_RGB, source->window_.Data(), source->window_.Size(),
+                                       static_cast<int>(stride)));
+    if (!source->decoder_) return OutOfMemory("WebP: out of memory");
+    // The first slice shows data that do not decode at all before any row
+    // is asked for.
+    if (Status s = source->Feed(); !s) return s.failure();
+    source->info_ = std::move(info);
+    return std::unique_ptr<RowSource>(std::move(source));
+  }
+
+  Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {
+    if (count > height_ - nextRow_) return OpenFailure("read past the last row");
+    while (decodedRows_ < nextRow_ + count)
+      if (Status s = Feed(); !s) return s;
+    const std::size_t stride = std::size_t{width_} * 3;
+    for (std::uint32_t i = 0; i < count; ++i, ++nextRow_)
+      std::memcpy(rows[i], window_.Data() + std::size_t{nextRow_} * stride, stride);
+    window_.ReleaseBefore(std::size_t{nextRow_} * stride);
+    return {};
+  }
+
+ private:
+  // Small enough that rows come soon after their data, large enough that
+  // the decoder's work per call outweighs the call.
+  static constexpr std::size_t kSlice = std::size_t{64} << 10;
+
+  WebpRows(std::vector<std::uint8_t> data, WebPData coded, std::uint32_t width,
+           std::uint32_t height)
+      : data_(std::move(data)), coded_(coded) {
+    width_ = width;
+    height_ = height;
+  }
+
+  // Shows the decoder one more slice of the data, in place.
+  Status Feed() {
+    if (fed_ >= coded_.size) return Damaged("WebP", "the picture data do not decode");
+    fed_ += std::min(kSlice, coded_.size - fed_);
+    const VP8StatusCode status = WebPIUpdate(decoder_.get(), coded_.bytes, fed_);
+    if (status == VP8_STATUS_OK) {
+      decodedRows_ = height_;
+      return {};
+    }
+    if (status != VP8_STATUS_SUSPENDED) return Damaged("WebP", "the picture data do not decode");
+    int lastRow = 0;
+    if (WebPIDecGetRGB(decoder_.get(), &lastRow, nullptr, nullptr, nullptr) != nullptr)
+      decodedRows_ = static_cast<std::uint32_t>(std::clamp(lastRow, 0, static_cast<int>(height_)));
+    return {};
+  }
+
+  std::vector<std::uint8_t> data_;
+  WebPData coded_;
+  RowWindow window_;
+  std::unique_ptr<WebPIDecoder, IdecDelete> decoder_;
+  std::size_t fed_ = 0;
+  std::uint32_t decodedRows_ = 0;
+  std::uint32_t nextRow_ = 0;
+};
+
 std::uint64_t Side(int side) { return static_cast<std::uint64_t>(std::max(side, 0)); }
 
 Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& options) {
@@ -198,8 +321,24 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   if (fw == 0 || fh == 0 || left > width || top > height || fw > width - left || fh > height - top)
     return WebpFailure("frame outside its canvas");
 
+  WebPChunkIterator chunk{};
+  if (WebPDemuxGetChunk(demux.get(), "ICCP", 1, &chunk)) {
+    info.icc = ProfileForRgbPixels({chunk.chunk.bytes, chunk.chunk.size});
+    WebPDemuxReleaseChunkIterator(&chunk);
+  }
+  const int orientation = WebpOrientation(info);
+  if (fw == width && fh == height) {
+    // The frame is the whole canvas: its rows are decoded as they are
+    // asked for. The demuxer points into `data`, which the source keeps.
+    demux.reset();
+    Result<std::unique_ptr<RowSource>> rows =
+        WebpRows::Open(std::move(data), fragment, width, height, std::move(info));
+    if (!rows) return rows;
+    return UprightSource(std::move(*rows), orientation);
+  }
+
   Picture picture(width, height);
-  if (fw != width || fh != height) {
+  {
     // An animation's first frame may cover part of the canvas only; the
     // rest shows the canvas's background colour (stored blue first).
     const std::uint32_t bgra = WebPDemuxGetI(demux.get(), WEBP_FF_BACKGROUND_COLOR);
@@ -214,13 +353,6 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   if (WebPDecodeRGBInto(fragment.bytes, fragment.size, at, room, static_cast<int>(stride)) ==
       nullptr)
     return Damaged("WebP", "the picture data do not decode");
-
-  WebPChunkIterator chunk{};
-  if (WebPDemuxGetChunk(demux.get(), "ICCP", 1, &chunk)) {
-    info.icc = ProfileForRgbPixels({chunk.chunk.bytes, chunk.chunk.size});
-    WebPDemuxReleaseChunkIterator(&chunk);
-  }
-  const int orientation = WebpOrientation(info);
   return UprightSource(std::make_unique<PictureRowSource>(std::move(picture), std::move(info)),
                        orientation);
 }

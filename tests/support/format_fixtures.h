@@ -29,6 +29,30 @@ struct HeifOptions {
 void WriteHeif(const Picture& picture, const std::filesystem::path& path,
                const HeifOptions& options = {});
 
+// One property of a grid's picture as a box: its type and contents.
+struct HeifProperty {
+  std::string type;
+  std::vector<std::uint8_t> payload;
+};
+HeifProperty HeifRotation(int quarterTurns);  // 'irot', counter-clockwise
+HeifProperty HeifMirror(int axis);            // 'imir': 0 vertical axis, 1 horizontal
+// 'clap': width, height and the centre's offsets as fractions.
+HeifProperty HeifCrop(std::int32_t wN, std::uint32_t wD, std::int32_t hN, std::uint32_t hD,
+                      std::int32_t xN, std::uint32_t xD, std::int32_t yN, std::uint32_t yD);
+
+struct GridHeifOptions {
+  std::uint32_t tile = 64;  // each tile's side; even, so that the encoder codes it plainly
+  // The grid's own properties after its size, in the order they apply.
+  std::vector<HeifProperty> steps;
+  int bits = 8;
+  int quality = 95;
+};
+// A grid picture as cameras write theirs: tiles coded one by one with
+// libheif, put together here under a 'grid' item whose last column and row
+// of tiles reach past the picture's size when the tile does not divide it.
+void WriteGridHeif(const Picture& picture, const std::filesystem::path& path,
+                   const GridHeifOptions& options = {});
+
 void WriteWebp(const Picture& picture, const std::filesystem::path& path);  // lossless
 // An animation with one frame per picture, made with img2webp.
 void WriteAnimatedWebp(const std::vector<Picture>& frames, const std::filesystem::path& path);
