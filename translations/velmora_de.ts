@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>1 to 100; with a limit, the highest tried</source>
-        <translation>1 bis 100; mit Obergrenze die höchste, die passt</translation>
+        <translation>1 bis 100; mit Obergrenze die höchste versuchte</translation>
     </message>
     <message>
         <source>MB</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Velmora resizes %1 pictures, and folders of them.</source>
-        <translation>Velmora passt Bilder im Format %1 an, und Ordner mit solchen Bildern.</translation>
+        <translation>Velmora passt Bilder im Format %1 an sowie Ordner mit solchen Bildern.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture Velmora can open.</source>
@@ -657,27 +657,27 @@
     </message>
     <message>
         <source>Old x</source>
-        <translation>Alt x</translation>
+        <translation>x alt</translation>
     </message>
     <message>
         <source>Old y</source>
-        <translation>Alt y</translation>
+        <translation>y alt</translation>
     </message>
     <message>
         <source>Old ratio</source>
-        <translation>Alt Verhältnis</translation>
+        <translation>Verhältnis alt</translation>
     </message>
     <message>
         <source>New x</source>
-        <translation>Neu x</translation>
+        <translation>x neu</translation>
     </message>
     <message>
         <source>New y</source>
-        <translation>Neu y</translation>
+        <translation>y neu</translation>
     </message>
     <message>
         <source>New ratio</source>
-        <translation>Neu Verhältnis</translation>
+        <translation>Verhältnis neu</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -688,7 +688,7 @@
     <name>Settings</name>
     <message>
         <source>A folder, &quot;%1&quot;, is in the way.</source>
-        <translation>Ein Ordner, „%1“, ist im Weg.</translation>
+        <translation>Ein Ordner („%1“) steht im Weg.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, where a folder is needed.</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link that leads round in a circle.</source>
-        <translation>„%1“ ist eine symbolische Verknüpfung, die im Kreis führt.</translation>
+        <translation>„%1“ ist ein symbolischer Link, der in eine Schleife führt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a file nor a folder.</source>
