@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>RESIZING ONE IMAGE</source>
-        <translation>AJUSTER UNE IMAGE</translation>
+        <translation>AJUSTER UNE PHOTO</translation>
     </message>
     <message>
         <source>1. Choose the print size in the Size menu. The check mark shows the size in force. For a size that is not listed, choose Size &gt; Custom..., choose the unit and enter the two sides.</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>3. Choose File &gt; Resize Image... (Ctrl+O) and select the picture.</source>
-        <translation>3. Choisissez Fichier &gt; Ajuster une image... (Ctrl+O) et sélectionnez la photo.</translation>
+        <translation>3. Choisissez Fichier &gt; Ajuster une photo... (Ctrl+O) et sélectionnez la photo.</translation>
     </message>
     <message>
         <source>4. Choose the name and folder of the new file; a name typed without .jpg or .jpeg gets .jpg added. Velmora writes it, shows it in the preview and adds a row to the list below: the picture&apos;s name, its old width, height and shape, its new width, height and shape and, with the automatic colour, the share of the edge that the most common colour covers.</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Edit &gt; Copy Resized Image puts the picture in the preview on the clipboard. Edit &gt; New Image From Clipboard (Ctrl+V, while no text field has the keyboard) resizes the picture on the clipboard in the same way; its row is named temp.jpg.</source>
-        <translation>Édition &gt; Copier l&apos;image ajustée place la photo de l&apos;aperçu dans le presse-papiers. Édition &gt; Nouvelle image depuis le presse-papiers (Ctrl+V, tant qu&apos;aucun champ de texte n&apos;a le clavier) ajuste de la même façon la photo du presse-papiers ; sa ligne porte le nom temp.jpg.</translation>
+        <translation>Édition &gt; Copier la photo ajustée place la photo de l&apos;aperçu dans le presse-papiers. Édition &gt; Nouvelle photo depuis le presse-papiers (Ctrl+V, tant qu&apos;aucun champ de texte n&apos;a le clavier) ajuste de la même façon la photo du presse-papiers ; sa ligne porte le nom temp.jpg.</translation>
     </message>
     <message>
         <source>After a job that wrote at least one picture, Velmora asks whether you want to go to the print service; Yes opens its page in your web browser. Tick &quot;Don&apos;t ask again&quot; to stop the question; Help &gt; Ask About Prints After Each Job brings it back. When you are done, upload the new file to the print service: %1</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Drop pictures or a folder on the main window to resize them; the originals stay where they are. One picture is done as with Resize Image...: Velmora asks for the name of the new file. One folder is done as with Resize Directory...: Velmora asks for the destination directory. Several pictures make one job, in the order they came, into a destination directory you choose, which must not hold any of them; results that would share a name are numbered as above, and Re-Do does the same pictures again. A name that is not a picture, or a folder dropped together with anything else, is refused with a message.</source>
-        <translation>Déposez des photos ou un dossier sur la fenêtre principale pour les ajuster ; les originaux restent où ils sont. Une seule photo est traitée comme avec Ajuster une image... : Velmora demande le nom du nouveau fichier. Un seul dossier est traité comme avec Ajuster un dossier... : Velmora demande le dossier de destination. Plusieurs photos forment une seule tâche, dans l&apos;ordre où elles sont arrivées, vers un dossier de destination de votre choix, qui ne doit contenir aucune d&apos;entre elles ; les résultats qui partageraient un nom sont numérotés comme ci-dessus, et Refaire traite à nouveau les mêmes photos. Un nom qui n&apos;est pas une photo, ou un dossier déposé avec autre chose, est refusé avec un message.</translation>
+        <translation>Déposez des photos ou un dossier sur la fenêtre principale pour les ajuster ; les originaux restent où ils sont. Une seule photo est traitée comme avec Ajuster une photo... : Velmora demande le nom du nouveau fichier. Un seul dossier est traité comme avec Ajuster un dossier... : Velmora demande le dossier de destination. Plusieurs photos forment une seule tâche, dans l&apos;ordre où elles sont arrivées, vers un dossier de destination de votre choix, qui ne doit contenir aucune d&apos;entre elles ; les résultats qui partageraient un nom sont numérotés comme ci-dessus, et Refaire traite à nouveau les mêmes photos. Un nom qui n&apos;est pas une photo, ou un dossier déposé avec autre chose, est refusé avec un message.</translation>
     </message>
     <message>
         <source>THE COMMAND LINE</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>&amp;Resize Image...</source>
-        <translation>&amp;Ajuster une image...</translation>
+        <translation>&amp;Ajuster une photo...</translation>
     </message>
     <message>
         <source>Resize &amp;Directory...</source>
@@ -406,11 +406,11 @@
     </message>
     <message>
         <source>Copy &amp;Resized Image</source>
-        <translation>Copier l&apos;image a&amp;justée</translation>
+        <translation>Copier la photo a&amp;justée</translation>
     </message>
     <message>
         <source>&amp;New Image From Clipboard</source>
-        <translation>&amp;Nouvelle image depuis le presse-papiers</translation>
+        <translation>&amp;Nouvelle photo depuis le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Size</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>1 to 100; with a limit, the highest tried</source>
-        <translation>De 1 à 100 ; avec une limite, la plus haute qui tient</translation>
+        <translation>De 1 à 100 ; avec une limite, la plus haute essayée</translation>
     </message>
     <message>
         <source>MB</source>
@@ -492,11 +492,11 @@
     <name>PrintService</name>
     <message>
         <source>Your image(s) have been resized. Do you want to go to Amazon Prints?</source>
-        <translation>Vos images ont été ajustées. Voulez-vous aller sur Amazon Prints ?</translation>
+        <translation>Vos photos ont été ajustées. Voulez-vous aller sur Amazon Prints ?</translation>
     </message>
     <message>
         <source>You&apos;ll be taken to Amazon Prints via your web browser so you can upload your resized images.  </source>
-        <translation>Votre navigateur web va vous conduire sur Amazon Prints pour que vous puissiez y envoyer vos images ajustées.  </translation>
+        <translation>Votre navigateur web va vous conduire sur Amazon Prints pour que vous puissiez y envoyer vos photos ajustées.  </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -590,19 +590,19 @@
     </message>
     <message>
         <source>Select an image file to resize</source>
-        <translation>Sélectionnez un fichier image à ajuster</translation>
+        <translation>Sélectionnez une photo à ajuster</translation>
     </message>
     <message>
         <source>Save resized image as</source>
-        <translation>Enregistrer l&apos;image ajustée sous</translation>
+        <translation>Enregistrer la photo ajustée sous</translation>
     </message>
     <message>
         <source>Select directory with source images to resize</source>
-        <translation>Sélectionnez le dossier des images à ajuster</translation>
+        <translation>Sélectionnez le dossier des photos à ajuster</translation>
     </message>
     <message>
         <source>Select destination directory for resized images</source>
-        <translation>Sélectionnez le dossier de destination des images ajustées</translation>
+        <translation>Sélectionnez le dossier de destination des photos ajustées</translation>
     </message>
     <message>
         <source>Select</source>
@@ -688,7 +688,7 @@
     <name>Settings</name>
     <message>
         <source>A folder, &quot;%1&quot;, is in the way.</source>
-        <translation>Un dossier, « %1 », gêne.</translation>
+        <translation>Un dossier, « %1 », fait obstacle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, where a folder is needed.</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link that leads round in a circle.</source>
-        <translation>« %1 » est un lien symbolique qui tourne en rond.</translation>
+        <translation>« %1 » est un lien symbolique qui forme une boucle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a file nor a folder.</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Click this link to go to Amazon to upload your resized images:</source>
-        <translation>Cliquez sur ce lien pour aller sur Amazon et y envoyer vos images ajustées :</translation>
+        <translation>Cliquez sur ce lien pour aller sur Amazon et y envoyer vos photos ajustées :</translation>
     </message>
     <message>
         <source>Frame:</source>
