@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>RESIZING ONE IMAGE</source>
-        <translation>ÉÉN AFBEELDING AANPASSEN</translation>
+        <translation>ÉÉN FOTO AANPASSEN</translation>
     </message>
     <message>
         <source>1. Choose the print size in the Size menu. The check mark shows the size in force. For a size that is not listed, choose Size &gt; Custom..., choose the unit and enter the two sides.</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>3. Choose File &gt; Resize Image... (Ctrl+O) and select the picture.</source>
-        <translation>3. Kies Bestand &gt; Afbeelding aanpassen... (Ctrl+O) en selecteer de foto.</translation>
+        <translation>3. Kies Bestand &gt; Foto aanpassen... (Ctrl+O) en selecteer de foto.</translation>
     </message>
     <message>
         <source>4. Choose the name and folder of the new file; a name typed without .jpg or .jpeg gets .jpg added. Velmora writes it, shows it in the preview and adds a row to the list below: the picture&apos;s name, its old width, height and shape, its new width, height and shape and, with the automatic colour, the share of the edge that the most common colour covers.</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Edit &gt; Copy Resized Image puts the picture in the preview on the clipboard. Edit &gt; New Image From Clipboard (Ctrl+V, while no text field has the keyboard) resizes the picture on the clipboard in the same way; its row is named temp.jpg.</source>
-        <translation>Bewerken &gt; Aangepaste afbeelding kopiëren zet de foto uit het voorbeeld op het klembord. Bewerken &gt; Nieuwe afbeelding uit klembord (Ctrl+V, zolang geen tekstveld het toetsenbord heeft) past de foto op het klembord op dezelfde manier aan; de rij ervan heet temp.jpg.</translation>
+        <translation>Bewerken &gt; Aangepaste foto kopiëren zet de foto uit het voorbeeld op het klembord. Bewerken &gt; Nieuwe foto uit klembord (Ctrl+V, zolang geen tekstveld het toetsenbord heeft) past de foto op het klembord op dezelfde manier aan; de rij ervan heet temp.jpg.</translation>
     </message>
     <message>
         <source>After a job that wrote at least one picture, Velmora asks whether you want to go to the print service; Yes opens its page in your web browser. Tick &quot;Don&apos;t ask again&quot; to stop the question; Help &gt; Ask About Prints After Each Job brings it back. When you are done, upload the new file to the print service: %1</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Drop pictures or a folder on the main window to resize them; the originals stay where they are. One picture is done as with Resize Image...: Velmora asks for the name of the new file. One folder is done as with Resize Directory...: Velmora asks for the destination directory. Several pictures make one job, in the order they came, into a destination directory you choose, which must not hold any of them; results that would share a name are numbered as above, and Re-Do does the same pictures again. A name that is not a picture, or a folder dropped together with anything else, is refused with a message.</source>
-        <translation>Zet foto&apos;s of een map neer op het hoofdvenster om ze aan te passen; de originelen blijven waar ze zijn. Eén foto wordt verwerkt zoals met Afbeelding aanpassen...: Velmora vraagt om de naam van het nieuwe bestand. Eén map wordt verwerkt zoals met Map aanpassen...: Velmora vraagt om de doelmap. Meerdere foto&apos;s vormen één taak, in de volgorde waarin ze kwamen, naar een doelmap die u kiest en die geen van die foto&apos;s mag bevatten; resultaten die dezelfde naam zouden krijgen, worden genummerd zoals hierboven, en Opnieuw verwerkt dezelfde foto&apos;s nogmaals. Een naam die geen foto is, of een map die samen met iets anders wordt neergezet, wordt met een melding geweigerd.</translation>
+        <translation>Zet foto&apos;s of een map neer op het hoofdvenster om ze aan te passen; de originelen blijven waar ze zijn. Eén foto wordt verwerkt zoals met Foto aanpassen...: Velmora vraagt om de naam van het nieuwe bestand. Eén map wordt verwerkt zoals met Map aanpassen...: Velmora vraagt om de doelmap. Meerdere foto&apos;s vormen één taak, in de volgorde waarin ze kwamen, naar een doelmap die u kiest en die geen van die foto&apos;s mag bevatten; resultaten die dezelfde naam zouden krijgen, worden genummerd zoals hierboven, en Opnieuw verwerkt dezelfde foto&apos;s nogmaals. Een naam die geen foto is, of een map die samen met iets anders wordt neergezet, wordt met een melding geweigerd.</translation>
     </message>
     <message>
         <source>THE COMMAND LINE</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>&amp;Resize Image...</source>
-        <translation>Afbeelding aan&amp;passen...</translation>
+        <translation>Foto aan&amp;passen...</translation>
     </message>
     <message>
         <source>Resize &amp;Directory...</source>
@@ -406,11 +406,11 @@
     </message>
     <message>
         <source>Copy &amp;Resized Image</source>
-        <translation>Aangepaste afbeelding kop&amp;iëren</translation>
+        <translation>Aangepaste foto kop&amp;iëren</translation>
     </message>
     <message>
         <source>&amp;New Image From Clipboard</source>
-        <translation>Nieuwe afbeelding &amp;uit klembord</translation>
+        <translation>Nieuwe foto &amp;uit klembord</translation>
     </message>
     <message>
         <source>&amp;Size</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>1 to 100; with a limit, the highest tried</source>
-        <translation>1 tot 100; met een grens de hoogste die past</translation>
+        <translation>1 tot 100; met een grens de hoogste geprobeerde</translation>
     </message>
     <message>
         <source>MB</source>
@@ -492,11 +492,11 @@
     <name>PrintService</name>
     <message>
         <source>Your image(s) have been resized. Do you want to go to Amazon Prints?</source>
-        <translation>Uw afbeelding(en) zijn aangepast. Wilt u naar Amazon Prints gaan?</translation>
+        <translation>Uw foto(&apos;s) zijn aangepast. Wilt u naar Amazon Prints gaan?</translation>
     </message>
     <message>
         <source>You&apos;ll be taken to Amazon Prints via your web browser so you can upload your resized images.  </source>
-        <translation>U wordt via uw webbrowser naar Amazon Prints gebracht, zodat u uw aangepaste afbeeldingen kunt uploaden.  </translation>
+        <translation>U wordt via uw webbrowser naar Amazon Prints gebracht, zodat u uw aangepaste foto&apos;s kunt uploaden.  </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -590,19 +590,19 @@
     </message>
     <message>
         <source>Select an image file to resize</source>
-        <translation>Selecteer een afbeeldingsbestand om aan te passen</translation>
+        <translation>Selecteer een fotobestand om aan te passen</translation>
     </message>
     <message>
         <source>Save resized image as</source>
-        <translation>Aangepaste afbeelding opslaan als</translation>
+        <translation>Aangepaste foto opslaan als</translation>
     </message>
     <message>
         <source>Select directory with source images to resize</source>
-        <translation>Selecteer de map met de afbeeldingen die moeten worden aangepast</translation>
+        <translation>Selecteer de map met de foto&apos;s die moeten worden aangepast</translation>
     </message>
     <message>
         <source>Select destination directory for resized images</source>
-        <translation>Selecteer de doelmap voor de aangepaste afbeeldingen</translation>
+        <translation>Selecteer de doelmap voor de aangepaste foto&apos;s</translation>
     </message>
     <message>
         <source>Select</source>
@@ -688,7 +688,7 @@
     <name>Settings</name>
     <message>
         <source>A folder, &quot;%1&quot;, is in the way.</source>
-        <translation>Een map, ‘%1’, zit in de weg.</translation>
+        <translation>Een map (‘%1’) zit in de weg.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, where a folder is needed.</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link that leads round in a circle.</source>
-        <translation>‘%1’ is een symbolische koppeling die in een kring rondgaat.</translation>
+        <translation>‘%1’ is een symbolische koppeling die een lus vormt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a file nor a folder.</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Click this link to go to Amazon to upload your resized images:</source>
-        <translation>Klik op deze link om naar Amazon te gaan en uw aangepaste afbeeldingen te uploaden:</translation>
+        <translation>Klik op deze link om naar Amazon te gaan en uw aangepaste foto&apos;s te uploaden:</translation>
     </message>
     <message>
         <source>Frame:</source>
