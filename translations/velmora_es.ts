@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>A row&apos;s tooltip names the written file and its print resolution in dots per inch (dpi), or says why the picture failed. A warning sign at the start of a row marks a picture below %1 dpi at the chosen print size: it has too few pixels for a sharp print of that size and may look soft. Choose a smaller print size for it, or a picture with more pixels.</source>
-        <translation>La información sobre herramientas de una fila indica el archivo escrito y su resolución de impresión en puntos por pulgada (dpi), o explica por qué falló la foto. Un signo de advertencia al principio de una fila marca una foto por debajo de %1 dpi al tamaño de impresión elegido: tiene muy pocos píxeles para una copia nítida de ese tamaño y puede verse poco definida. Elija un tamaño de impresión menor para ella, o una foto con más píxeles.</translation>
+        <translation>La información emergente de una fila indica el archivo escrito y su resolución de impresión en puntos por pulgada (dpi), o explica por qué falló la foto. Un signo de advertencia al principio de una fila marca una foto por debajo de %1 dpi al tamaño de impresión elegido: tiene muy pocos píxeles para una copia nítida de ese tamaño y puede verse poco definida. Elija un tamaño de impresión menor para ella, o una foto con más píxeles.</translation>
     </message>
     <message>
         <source>5. Not happy with the colour or the size? Change them and click Re-Do (or File &gt; Re-Do, Ctrl+R): the same picture is done again into the same file. With the automatic colour, the Threshold column helps you choose a threshold for the next try.</source>
