@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>A photo-print service prints on paper of fixed shapes, such as 4x6 or 5x7 inches. A picture of another shape is cropped to fit, and part of it is lost. Velmora adds a border to two opposite sides of the picture (above and below, or left and right) so that it has exactly the shape of the print size you choose. Nothing is cut off and nothing is scaled: every pixel of the picture is kept as it is. Velmora always writes a JPEG at the highest quality, with the picture&apos;s colour profile and a resolution that prints it at the chosen size, ready to upload to the online print service.</source>
-        <translation>Un servizio di stampa fotografica stampa su carta di formati fissi, come 4x6 o 5x7 pollici. Una foto di proporzioni diverse viene ritagliata per adattarla, e una parte va persa. Velmora aggiunge un bordo su due lati opposti della foto (sopra e sotto, oppure a sinistra e a destra) in modo che abbia esattamente le proporzioni del formato di stampa scelto. Niente viene tagliato e niente viene ridimensionato: ogni pixel della foto resta com'è. Velmora scrive sempre un JPEG alla massima qualità, con il profilo colore della foto e una risoluzione che la stampa al formato scelto, pronto da caricare sul servizio di stampa online.</translation>
+        <translation>Un servizio di stampa fotografica stampa su carta di formati fissi, come 4x6 o 5x7 pollici. Una foto di proporzioni diverse viene ritagliata per adattarla, e una parte va persa. Velmora aggiunge un bordo su due lati opposti della foto (sopra e sotto, oppure a sinistra e a destra) in modo che abbia esattamente le proporzioni del formato di stampa scelto. Niente viene tagliato e niente viene ridimensionato: ogni pixel della foto resta com&apos;è. Velmora scrive sempre un JPEG alla massima qualità, con il profilo colore della foto e una risoluzione che la stampa al formato scelto, pronto da caricare sul servizio di stampa online.</translation>
     </message>
     <message>
         <source>The Size menu offers %1 (the first in inches), and Size &gt; Custom... any other two sides in inches, centimetres or millimetres. The size in force is shown under the preview, and comes back at the next start. A landscape picture stays landscape and a portrait stays portrait.</source>
-        <translation>Il menu Formato offre %1 (il primo in pollici), e Formato &gt; Personalizzato... qualsiasi altra coppia di lati in pollici, centimetri o millimetri. Il formato in uso è indicato sotto l'anteprima e viene ripristinato all'avvio successivo. Una foto orizzontale resta orizzontale e una verticale resta verticale.</translation>
+        <translation>Il menu Formato offre %1 (il primo in pollici), e Formato &gt; Personalizzato... qualsiasi altra coppia di lati in pollici, centimetri o millimetri. Il formato in uso è indicato sotto l&apos;anteprima e viene ripristinato all&apos;avvio successivo. Una foto orizzontale resta orizzontale e una verticale resta verticale.</translation>
     </message>
     <message>
         <source>PICTURES VELMORA READS</source>
@@ -133,15 +133,15 @@
     </message>
     <message>
         <source>Velmora reads %1 pictures (HEIF includes the HEIC pictures that phones take). A file is read in the format its first bytes show, whatever its name says; only when they show none does the ending of its name decide. HEIF and AVIF give their primary image, TIFF its first page, an animated GIF or WebP its first frame. Pictures are turned upright first, as the camera recorded.</source>
-        <translation>Velmora legge foto %1 (HEIF comprende le foto HEIC scattate dagli smartphone). Un file viene letto nel formato indicato dai suoi primi byte, qualunque cosa dica il nome; solo quando non ne indicano nessuno decide l'estensione del nome. Di HEIF e AVIF si usa l'immagine principale, di TIFF la prima pagina, di una GIF o WebP animata il primo fotogramma. Le foto vengono prima raddrizzate, come le ha registrate la fotocamera.</translation>
+        <translation>Velmora legge foto %1 (HEIF comprende le foto HEIC scattate dagli smartphone). Un file viene letto nel formato indicato dai suoi primi byte, qualunque cosa dica il nome; solo quando non ne indicano nessuno decide l&apos;estensione del nome. Di HEIF e AVIF si usa l&apos;immagine principale, di TIFF la prima pagina, di una GIF o WebP animata il primo fotogramma. Le foto vengono prima raddrizzate, come le ha registrate la fotocamera.</translation>
     </message>
     <message>
         <source>RESIZING ONE IMAGE</source>
-        <translation>ADATTARE UN'IMMAGINE</translation>
+        <translation>ADATTARE UN&apos;IMMAGINE</translation>
     </message>
     <message>
         <source>1. Choose the print size in the Size menu. The check mark shows the size in force. For a size that is not listed, choose Size &gt; Custom..., choose the unit and enter the two sides.</source>
-        <translation>1. Scegli il formato di stampa nel menu Formato. Il segno di spunta indica il formato in uso. Per un formato che non è in elenco, scegli Formato &gt; Personalizzato..., scegli l'unità e inserisci i due lati.</translation>
+        <translation>1. Scegli il formato di stampa nel menu Formato. Il segno di spunta indica il formato in uso. Per un formato che non è in elenco, scegli Formato &gt; Personalizzato..., scegli l&apos;unità e inserisci i due lati.</translation>
     </message>
     <message>
         <source>2. Choose the border colour. Click &quot;Set Border Color:&quot; to pick a fixed colour; the box beside the button shows it. Or switch on &quot;Automatic Border Color&quot;: Velmora then uses the most common colour of the picture&apos;s outermost pixels, provided that colour covers at least the Threshold percentage of them, and the fixed colour otherwise.</source>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>4. Choose the name and folder of the new file; a name typed without .jpg or .jpeg gets .jpg added. Velmora writes it, shows it in the preview and adds a row to the list below: the picture&apos;s name, its old width, height and shape, its new width, height and shape and, with the automatic colour, the share of the edge that the most common colour covers.</source>
-        <translation>4. Scegli il nome e la cartella del nuovo file; a un nome digitato senza .jpg o .jpeg viene aggiunto .jpg. Velmora lo scrive, lo mostra nell'anteprima e aggiunge una riga all'elenco sottostante: il nome della foto, la larghezza, l'altezza e le proporzioni precedenti, la nuova larghezza, altezza e proporzioni e, con il colore automatico, la parte del bordo coperta dal colore più frequente.</translation>
+        <translation>4. Scegli il nome e la cartella del nuovo file; a un nome digitato senza .jpg o .jpeg viene aggiunto .jpg. Velmora lo scrive, lo mostra nell&apos;anteprima e aggiunge una riga all&apos;elenco sottostante: il nome della foto, la larghezza, l&apos;altezza e le proporzioni precedenti, la nuova larghezza, altezza e proporzioni e, con il colore automatico, la parte del bordo coperta dal colore più frequente.</translation>
     </message>
     <message>
         <source>A row&apos;s tooltip names the written file and its print resolution in dots per inch (dpi), or says why the picture failed. A warning sign at the start of a row marks a picture below %1 dpi at the chosen print size: it has too few pixels for a sharp print of that size and may look soft. Choose a smaller print size for it, or a picture with more pixels.</source>
-        <translation>Il suggerimento di una riga indica il file scritto e la sua risoluzione di stampa in punti per pollice (dpi), oppure spiega perché la foto non è riuscita. Un segnale di avviso all'inizio di una riga indica una foto sotto i %1 dpi al formato di stampa scelto: ha troppo pochi pixel per una stampa nitida di quel formato e potrebbe risultare poco definita. Scegli per essa un formato di stampa più piccolo, oppure una foto con più pixel.</translation>
+        <translation>Il suggerimento di una riga indica il file scritto e la sua risoluzione di stampa in punti per pollice (dpi), oppure spiega perché la foto non è riuscita. Un segnale di avviso all&apos;inizio di una riga indica una foto sotto i %1 dpi al formato di stampa scelto: ha troppo pochi pixel per una stampa nitida di quel formato e potrebbe risultare poco definita. Scegli per essa un formato di stampa più piccolo, oppure una foto con più pixel.</translation>
     </message>
     <message>
         <source>5. Not happy with the colour or the size? Change them and click Re-Do (or File &gt; Re-Do, Ctrl+R): the same picture is done again into the same file. With the automatic colour, the Threshold column helps you choose a threshold for the next try.</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Edit &gt; Copy Resized Image puts the picture in the preview on the clipboard. Edit &gt; New Image From Clipboard (Ctrl+V, while no text field has the keyboard) resizes the picture on the clipboard in the same way; its row is named temp.jpg.</source>
-        <translation>Modifica &gt; Copia immagine adattata mette negli appunti la foto dell'anteprima. Modifica &gt; Nuova immagine dagli appunti (Ctrl+V, quando nessun campo di testo ha la tastiera) adatta allo stesso modo la foto presente negli appunti; la sua riga si chiama temp.jpg.</translation>
+        <translation>Modifica &gt; Copia immagine adattata mette negli appunti la foto dell&apos;anteprima. Modifica &gt; Nuova immagine dagli appunti (Ctrl+V, quando nessun campo di testo ha la tastiera) adatta allo stesso modo la foto presente negli appunti; la sua riga si chiama temp.jpg.</translation>
     </message>
     <message>
         <source>After a job that wrote at least one picture, Velmora asks whether you want to go to the print service; Yes opens its page in your web browser. Tick &quot;Don&apos;t ask again&quot; to stop the question; Help &gt; Ask About Prints After Each Job brings it back. When you are done, upload the new file to the print service: %1</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>RESIZING A WHOLE DIRECTORY</source>
-        <translation>ADATTARE UN'INTERA CARTELLA</translation>
+        <translation>ADATTARE UN&apos;INTERA CARTELLA</translation>
     </message>
     <message>
         <source>1. Choose the print size and the border colour as above.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>4. A row is listed for every entry of the directory, in name order; hidden entries (whose names start with a point) are left out. A file that is not a picture gets a row saying it failed to open. A large directory shows its progress and can be cancelled; the pictures finished so far are kept. Double-click a row to see its result in the preview. Re-Do does the whole directory again with the current settings.</source>
-        <translation>4. Viene elencata una riga per ogni elemento della cartella, in ordine alfabetico; gli elementi nascosti (il cui nome inizia con un punto) vengono esclusi. Un file che non è una foto riceve una riga che indica che non è stato possibile aprirlo. Una cartella grande mostra il proprio avanzamento e può essere annullata; le foto completate fino a quel momento vengono conservate. Fai doppio clic su una riga per vederne il risultato nell'anteprima. Ripeti elabora di nuovo l'intera cartella con le impostazioni attuali.</translation>
+        <translation>4. Viene elencata una riga per ogni elemento della cartella, in ordine alfabetico; gli elementi nascosti (il cui nome inizia con un punto) vengono esclusi. Un file che non è una foto riceve una riga che indica che non è stato possibile aprirlo. Una cartella grande mostra il proprio avanzamento e può essere annullata; le foto completate fino a quel momento vengono conservate. Fai doppio clic su una riga per vederne il risultato nell&apos;anteprima. Ripeti elabora di nuovo l&apos;intera cartella con le impostazioni attuali.</translation>
     </message>
     <message>
         <source>When you are done, upload the new files to the print service: %1</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>A photo usually carries information of its own: the date and time it was taken, the camera, often the place (GPS coordinates, a city), and a title, keywords, a caption or a copyright notice added later. Velmora copies it into the new file, corrected for the border. Two items at the foot of the Size menu change that for every picture you resize from now on, one by one, a whole directory or several at once, and for Re-Do:</source>
-        <translation>Una foto di solito contiene informazioni proprie: la data e l'ora dello scatto, la fotocamera, spesso il luogo (coordinate GPS, una città), e un titolo, parole chiave, una didascalia o una nota di copyright aggiunti in seguito. Velmora le copia nel nuovo file, corrette per tenere conto del bordo. Due voci in fondo al menu Formato cambiano questo comportamento per ogni foto che adatterai d'ora in poi, una alla volta, un'intera cartella o più foto insieme, e per Ripeti:</translation>
+        <translation>Una foto di solito contiene informazioni proprie: la data e l&apos;ora dello scatto, la fotocamera, spesso il luogo (coordinate GPS, una città), e un titolo, parole chiave, una didascalia o una nota di copyright aggiunti in seguito. Velmora le copia nel nuovo file, corrette per tenere conto del bordo. Due voci in fondo al menu Formato cambiano questo comportamento per ogni foto che adatterai d&apos;ora in poi, una alla volta, un&apos;intera cartella o più foto insieme, e per Ripeti:</translation>
     </message>
     <message>
         <source>Size &gt; Remove Location leaves out where the photo was taken: the GPS information and the place fields (city, region, country, location) of XMP and IPTC. The date, the camera, the title, the keywords and the rest stay.</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Drop pictures or a folder on the main window to resize them; the originals stay where they are. One picture is done as with Resize Image...: Velmora asks for the name of the new file. One folder is done as with Resize Directory...: Velmora asks for the destination directory. Several pictures make one job, in the order they came, into a destination directory you choose, which must not hold any of them; results that would share a name are numbered as above, and Re-Do does the same pictures again. A name that is not a picture, or a folder dropped together with anything else, is refused with a message.</source>
-        <translation>Trascina foto o una cartella sulla finestra principale per adattarle; gli originali restano dove sono. Una sola foto viene elaborata come con Adatta immagine...: Velmora chiede il nome del nuovo file. Una sola cartella viene elaborata come con Adatta cartella...: Velmora chiede la cartella di destinazione. Più foto formano un unico lavoro, nell'ordine in cui sono arrivate, verso una cartella di destinazione scelta da te, che non deve contenerne nessuna; i risultati che avrebbero lo stesso nome vengono numerati come sopra, e Ripeti elabora di nuovo le stesse foto. Un nome che non è una foto, o una cartella trascinata insieme a qualsiasi altra cosa, viene rifiutato con un messaggio.</translation>
+        <translation>Trascina foto o una cartella sulla finestra principale per adattarle; gli originali restano dove sono. Una sola foto viene elaborata come con Adatta immagine...: Velmora chiede il nome del nuovo file. Una sola cartella viene elaborata come con Adatta cartella...: Velmora chiede la cartella di destinazione. Più foto formano un unico lavoro, nell&apos;ordine in cui sono arrivate, verso una cartella di destinazione scelta da te, che non deve contenerne nessuna; i risultati che avrebbero lo stesso nome vengono numerati come sopra, e Ripeti elabora di nuovo le stesse foto. Un nome che non è una foto, o una cartella trascinata insieme a qualsiasi altra cosa, viene rifiutato con un messaggio.</translation>
     </message>
     <message>
         <source>THE COMMAND LINE</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>Pictures and folders named when Velmora starts are opened as if they were dropped on the window: velmora holiday.jpg, velmora ~/Scans, or velmora beach.jpg dunes.png sea.gif. velmora --help, velmora --help-all and velmora --version answer without opening the window.</source>
-        <translation>Le foto e le cartelle indicate all'avvio di Velmora vengono aperte come se fossero state trascinate sulla finestra: velmora vacanze.jpg, velmora ~/Scansioni oppure velmora spiaggia.jpg dune.png mare.gif. velmora --help, velmora --help-all e velmora --version rispondono senza aprire la finestra.</translation>
+        <translation>Le foto e le cartelle indicate all&apos;avvio di Velmora vengono aperte come se fossero state trascinate sulla finestra: velmora vacanze.jpg, velmora ~/Scansioni oppure velmora spiaggia.jpg dune.png mare.gif. velmora --help, velmora --help-all e velmora --version rispondono senza aprire la finestra.</translation>
     </message>
     <message>
         <source>The command velmora-fit does the same work without a window, for scripts and for many pictures at once, for example: velmora-fit -s 5x7 holiday.jpg -o holiday-5x7.jpg. It takes what laboratories ask for as the window does: --quality N codes the JPEG at quality N (1 to 100, 100 by default), --max-size SIZE keeps every file below a size such as 20M by taking the highest quality whose file fits, --frame WIDTH adds a margin such as 3mm on all four sides, --srgb converts the colours to sRGB, and --min-dpi N moves the low-resolution warning to N dpi. velmora-fit --help lists all of its options, and man velmora-fit describes them.</source>
-        <translation>Il comando velmora-fit fa lo stesso lavoro senza finestra, per gli script e per molte foto alla volta, per esempio: velmora-fit -s 5x7 vacanze.jpg -o vacanze-5x7.jpg. Accetta ciò che chiedono i laboratori, come la finestra: --quality N codifica il JPEG con qualità N (da 1 a 100, 100 come impostazione predefinita), --max-size DIMENSIONE mantiene ogni file sotto una dimensione come 20M scegliendo la qualità più alta il cui file rientra nel limite, --frame LARGHEZZA aggiunge un margine come 3mm su tutti e quattro i lati, --srgb converte i colori in sRGB e --min-dpi N sposta l'avviso di bassa risoluzione a N dpi. velmora-fit --help elenca tutte le sue opzioni e man velmora-fit le descrive.</translation>
+        <translation>Il comando velmora-fit fa lo stesso lavoro senza finestra, per gli script e per molte foto alla volta, per esempio: velmora-fit -s 5x7 vacanze.jpg -o vacanze-5x7.jpg. Accetta ciò che chiedono i laboratori, come la finestra: --quality N codifica il JPEG con qualità N (da 1 a 100, 100 come impostazione predefinita), --max-size DIMENSIONE mantiene ogni file sotto una dimensione come 20M scegliendo la qualità più alta il cui file rientra nel limite, --frame LARGHEZZA aggiunge un margine come 3mm su tutti e quattro i lati, --srgb converte i colori in sRGB e --min-dpi N sposta l&apos;avviso di bassa risoluzione a N dpi. velmora-fit --help elenca tutte le sue opzioni e man velmora-fit le descrive.</translation>
     </message>
     <message>
         <source>WHAT THE LABORATORY ASKS FOR</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Size &gt; Convert to sRGB turns the colours of every picture into sRGB, the colour space most laboratories print from, and marks the file so; a picture without a colour profile is left as it is. Size &gt; Quality and File Size... sets the JPEG quality (100 at first), a limit on each file&apos;s size (the highest quality whose file fits is taken; a picture that does not fit even at quality 50 fails and says so), and the print resolution below which a row warns. The Frame field under the preview adds a margin of that width on all four sides of the print, in the border&apos;s colour, so that a lab&apos;s trimming cuts no part of the picture; it is measured in the unit chosen in the custom size dialog. All of these are kept between runs.</source>
-        <translation>Formato &gt; Converti in sRGB converte i colori di ogni foto in sRGB, lo spazio colore da cui stampa la maggior parte dei laboratori, e lo indica nel file; una foto senza profilo colore resta com'è. Formato &gt; Qualità e dimensione del file... imposta la qualità JPEG (100 all'inizio), un limite alla dimensione di ogni file (si sceglie la qualità più alta il cui file rientra nel limite; una foto che non rientra nemmeno con qualità 50 non riesce e lo segnala) e la risoluzione di stampa sotto la quale una riga mostra un avviso. Il campo Cornice sotto l'anteprima aggiunge un margine di quella larghezza su tutti e quattro i lati della stampa, nel colore del bordo, così che la rifilatura del laboratorio non tagli nessuna parte della foto; si misura nell'unità scelta nella finestra del formato personalizzato. Tutte queste impostazioni vengono conservate tra una sessione e l'altra.</translation>
+        <translation>Formato &gt; Converti in sRGB converte i colori di ogni foto in sRGB, lo spazio colore da cui stampa la maggior parte dei laboratori, e lo indica nel file; una foto senza profilo colore resta com&apos;è. Formato &gt; Qualità e dimensione del file... imposta la qualità JPEG (100 all&apos;inizio), un limite alla dimensione di ogni file (si sceglie la qualità più alta il cui file rientra nel limite; una foto che non rientra nemmeno con qualità 50 non riesce e lo segnala) e la risoluzione di stampa sotto la quale una riga mostra un avviso. Il campo Cornice sotto l&apos;anteprima aggiunge un margine di quella larghezza su tutti e quattro i lati della stampa, nel colore del bordo, così che la rifilatura del laboratorio non tagli nessuna parte della foto; si misura nell&apos;unità scelta nella finestra del formato personalizzato. Tutte queste impostazioni vengono conservate tra una sessione e l&apos;altra.</translation>
     </message>
     <message>
         <source>THIS HELP</source>
@@ -269,15 +269,15 @@
     </message>
     <message>
         <source>%1 (%2): the first release. Standard and custom print sizes, fixed or automatic border colour, single pictures, whole directories and the clipboard, Re-Do, and settings that are kept between runs.</source>
-        <translation>%1 (%2): la prima versione. Formati di stampa standard e personalizzati, colore del bordo fisso o automatico, singole foto, intere cartelle e appunti, Ripeti, e impostazioni conservate tra una sessione e l'altra.</translation>
+        <translation>%1 (%2): la prima versione. Formati di stampa standard e personalizzati, colore del bordo fisso o automatico, singole foto, intere cartelle e appunti, Ripeti, e impostazioni conservate tra una sessione e l&apos;altra.</translation>
     </message>
     <message>
         <source>TERMS OF USE</source>
-        <translation>CONDIZIONI D'USO</translation>
+        <translation>CONDIZIONI D&apos;USO</translation>
     </message>
     <message>
         <source>Velmora is provided as it is, without any warranty. You use it at your own risk; keep a copy of the pictures you care about. Amazon is a trademark of Amazon.com, Inc. or its affiliates; Velmora is not made or endorsed by it.</source>
-        <translation>Velmora viene fornito così com'è, senza alcuna garanzia. Lo usi a tuo rischio; conserva una copia delle foto a cui tieni. Amazon è un marchio di Amazon.com, Inc. o delle sue affiliate; Velmora non è realizzato né approvato da essa.</translation>
+        <translation>Velmora viene fornito così com&apos;è, senza alcuna garanzia. Lo usi a tuo rischio; conserva una copia delle foto a cui tieni. Amazon è un marchio di Amazon.com, Inc. o delle sue affiliate; Velmora non è realizzato né approvato da essa.</translation>
     </message>
 </context>
 <context>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>The name typed gets the ending &quot;.jpg&quot;, and a file of that name is already there.</source>
-        <translation>Al nome digitato viene aggiunta l'estensione «.jpg», e un file con quel nome esiste già.</translation>
+        <translation>Al nome digitato viene aggiunta l&apos;estensione «.jpg», e un file con quel nome esiste già.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>There is no folder at %1.</source>
-        <translation>Non c'è nessuna cartella in %1.</translation>
+        <translation>Non c&apos;è nessuna cartella in %1.</translation>
     </message>
     <message>
         <source>Type the width of the frame in %2, such as %1; 0 leaves the frame out.</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as the original &quot;%2&quot;. %3</source>
-        <translation>«%1» è lo stesso file dell'originale «%2». %3</translation>
+        <translation>«%1» è lo stesso file dell&apos;originale «%2». %3</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read.</source>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>There is no file or folder at %1.</source>
-        <translation>Non c'è nessun file né cartella in %1.</translation>
+        <translation>Non c&apos;è nessun file né cartella in %1.</translation>
     </message>
     <message>
         <source>Velmora resizes %1 pictures, and folders of them.</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Save resized image as</source>
-        <translation>Salva l'immagine adattata come</translation>
+        <translation>Salva l&apos;immagine adattata come</translation>
     </message>
     <message>
         <source>Select directory with source images to resize</source>
@@ -614,11 +614,11 @@
     </message>
     <message>
         <source>The resized picture would replace the original.</source>
-        <translation>La foto adattata sostituirebbe l'originale.</translation>
+        <translation>La foto adattata sostituirebbe l&apos;originale.</translation>
     </message>
     <message>
         <source>The picture chosen to save is the picture being resized. Choose another name, so that the original is kept.</source>
-        <translation>La foto scelta per il salvataggio è la foto che si sta adattando. Scegli un altro nome, così l'originale viene conservato.</translation>
+        <translation>La foto scelta per il salvataggio è la foto che si sta adattando. Scegli un altro nome, così l&apos;originale viene conservato.</translation>
     </message>
     <message>
         <source>The destination folder holds pictures being resized.</source>
@@ -630,11 +630,11 @@
     </message>
     <message>
         <source>Choose another destination folder, so that the original is kept.</source>
-        <translation>Scegli un'altra cartella di destinazione, così l'originale viene conservato.</translation>
+        <translation>Scegli un&apos;altra cartella di destinazione, così l&apos;originale viene conservato.</translation>
     </message>
     <message>
         <source>Velmora may not make files there. Choose another destination folder.</source>
-        <translation>Velmora non può creare file lì. Scegli un'altra cartella di destinazione.</translation>
+        <translation>Velmora non può creare file lì. Scegli un&apos;altra cartella di destinazione.</translation>
     </message>
     <message>
         <source>Velmora resizes one folder at a time, or pictures alone.</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>The resized pictures would be written among the originals, and pictures whose names end in &quot;.jpg&quot; would be replaced. Choose another destination folder.</source>
-        <translation>Le foto adattate verrebbero scritte tra gli originali, e le foto il cui nome termina con «.jpg» verrebbero sostituite. Scegli un'altra cartella di destinazione.</translation>
+        <translation>Le foto adattate verrebbero scritte tra gli originali, e le foto il cui nome termina con «.jpg» verrebbero sostituite. Scegli un&apos;altra cartella di destinazione.</translation>
     </message>
 </context>
 <context>
@@ -688,7 +688,7 @@
     <name>Settings</name>
     <message>
         <source>A folder, &quot;%1&quot;, is in the way.</source>
-        <translation>Una cartella, «%1», è d'intralcio.</translation>
+        <translation>Una cartella, «%1», è d&apos;intralcio.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, where a folder is needed.</source>
