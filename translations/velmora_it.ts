@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>2. Choose File &gt; Resize Directory... (Ctrl+Shift+O) and select the directory that holds the pictures.</source>
-        <translation>2. Scegli File &gt; Adatta cartella... (Ctrl+Maiusc+O) e seleziona la cartella che contiene le foto.</translation>
+        <translation>2. Scegli File &gt; Adatta cartella... (Ctrl+Shift+O) e seleziona la cartella che contiene le foto.</translation>
     </message>
     <message>
         <source>3. Select the destination directory. It must not be the source directory. Every picture is written there under its own name ending in .jpg. A file of that name that is already there is replaced without warning.</source>
