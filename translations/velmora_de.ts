@@ -82,12 +82,95 @@
         <source>Side %1 must be larger than zero.</source>
         <translation>Seite %1 muss größer als null sein.</translation>
     </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FactLists</name>
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: not a regular file (a folder, a device or a pipe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the file is not a picture in a format this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the file is not a %1 picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the %1 picture is damaged or cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the file is a kind of %1 picture this program does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: a camera raw file; this program reads %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be written: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be written: the output %1 is the picture itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the picture is gone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: %1 x %2 pixels, over the limit of %3 megapixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: %1 x %2 pixels, a side over the limit of %3 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: the JPEG has more than %1 scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: padded, the picture would be %1 x %2 pixels, over the limit of %3 pixels a side or %4 megapixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: the file would be larger than the limit of %1 bytes even at quality %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: a frame of %1 in leaves no room for the picture on a print %2 in across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -286,6 +369,10 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobSummary</name>
@@ -328,26 +415,6 @@
 </context>
 <context>
     <name>MainMenuBar</name>
-    <message>
-        <source>Custom...</source>
-        <translation>Eigenes Format...</translation>
-    </message>
-    <message>
-        <source>Remove Location</source>
-        <translation>Ort entfernen</translation>
-    </message>
-    <message>
-        <source>Remove All Photo Information</source>
-        <translation>Alle Fotoinformationen entfernen</translation>
-    </message>
-    <message>
-        <source>Convert to sRGB</source>
-        <translation>In sRGB umwandeln</translation>
-    </message>
-    <message>
-        <source>Quality and File Size...</source>
-        <translation>Qualität und Dateigröße...</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -401,10 +468,6 @@
         <translation>Alles &amp;markieren</translation>
     </message>
     <message>
-        <source>&amp;About Velmora...</source>
-        <translation>Ü&amp;ber Velmora...</translation>
-    </message>
-    <message>
         <source>Copy &amp;Resized Image</source>
         <translation>Angepasstes Bild ko&amp;pieren</translation>
     </message>
@@ -431,6 +494,30 @@
     <message>
         <source>Custom %1...</source>
         <translation>Eigenes Format %1...</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All &amp;Photo Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to s&amp;RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quality and File Size...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;bout Velmora...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -516,6 +603,25 @@
     <message>
         <source>Finishing the pictures already started…</source>
         <translation>Die bereits begonnenen Bilder werden fertiggestellt…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -647,6 +753,65 @@
     <message>
         <source>The resized pictures would be written among the originals, and pictures whose names end in &quot;.jpg&quot; would be replaced. Choose another destination folder.</source>
         <translation>Die angepassten Bilder würden zwischen die Originale geschrieben, und Bilder, deren Namen auf „.jpg“ enden, würden ersetzt. Wählen Sie einen anderen Zielordner.</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>The resized picture can no longer be read from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dpi at this print size: below %2 dpi, the print may look soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dpi at this print size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the photo information could not be read and was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s photo information was too large for a JPEG and was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera maker&apos;s own notes were too large for a JPEG and were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left as it was: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exists</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

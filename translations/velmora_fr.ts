@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Unit:</source>
-        <translation>Unité :</translation>
+        <translation>Unité&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>Side 1 (%1):</source>
-        <translation>Côté 1 (%1) :</translation>
+        <translation>Côté 1 (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Side 2 (%1):</source>
-        <translation>Côté 2 (%1) :</translation>
+        <translation>Côté 2 (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Side 1 in %1</source>
@@ -72,15 +72,19 @@
     </message>
     <message>
         <source>Side %1 is not a number: &quot;%2&quot;. Type a length such as %3.</source>
-        <translation>Le côté %1 n&apos;est pas un nombre : « %2 ». Saisissez une longueur, par exemple %3.</translation>
+        <translation>Le côté %1 n&apos;est pas un nombre&#xa0;: «&#xa0;%2&#xa0;». Saisissez une longueur, par exemple %3.</translation>
     </message>
     <message>
         <source>Side %1 is in %2, but the sides are in %3: choose %4 as the unit, or type %3.</source>
-        <translation>Le côté %1 est en %2, mais les côtés sont en %3 : choisissez %4 comme unité, ou saisissez %3.</translation>
+        <translation>Le côté %1 est en %2, mais les côtés sont en %3&#xa0;: choisissez %4 comme unité, ou saisissez %3.</translation>
     </message>
     <message>
         <source>Side %1 must be larger than zero.</source>
         <translation>Le côté %1 doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -88,6 +92,85 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: not a regular file (a folder, a device or a pipe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the file is not a picture in a format this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the file is not a %1 picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the %1 picture is damaged or cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the file is a kind of %1 picture this program does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: a camera raw file; this program reads %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be written: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be written: the output %1 is the picture itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be opened: the picture is gone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: %1 x %2 pixels, over the limit of %3 megapixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: %1 x %2 pixels, a side over the limit of %3 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: the JPEG has more than %1 scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: padded, the picture would be %1 x %2 pixels, over the limit of %3 pixels a side or %4 megapixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: the file would be larger than the limit of %1 bytes even at quality %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: a frame of %1 in leaves no room for the picture on a print %2 in across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to resize: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -113,7 +196,7 @@
     </message>
     <message>
         <source>Information about Velmora comes with the program: this help and the README file of its source. If something does not work as described here, please report it to the project&apos;s issue tracker. Say which version you use (Edit &gt; About Velmora...) and list the steps that make the problem happen, so that it can be reproduced.</source>
-        <translation>Les informations sur Velmora sont fournies avec le programme : cette aide et le fichier README de ses sources. Si quelque chose ne fonctionne pas comme décrit ici, merci de le signaler sur le gestionnaire de tickets du projet. Indiquez la version que vous utilisez (Édition &gt; À propos de Velmora...) et les étapes qui provoquent le problème, afin qu&apos;il puisse être reproduit.</translation>
+        <translation>Les informations sur Velmora sont fournies avec le programme&#xa0;: cette aide et le fichier README de ses sources. Si quelque chose ne fonctionne pas comme décrit ici, merci de le signaler sur le gestionnaire de tickets du projet. Indiquez la version que vous utilisez (Édition &gt; À propos de Velmora...) et les étapes qui provoquent le problème, afin qu&apos;il puisse être reproduit.</translation>
     </message>
     <message>
         <source>WHAT VELMORA DOES</source>
@@ -121,7 +204,7 @@
     </message>
     <message>
         <source>A photo-print service prints on paper of fixed shapes, such as 4x6 or 5x7 inches. A picture of another shape is cropped to fit, and part of it is lost. Velmora adds a border to two opposite sides of the picture (above and below, or left and right) so that it has exactly the shape of the print size you choose. Nothing is cut off and nothing is scaled: every pixel of the picture is kept as it is. Velmora always writes a JPEG at the highest quality, with the picture&apos;s colour profile and a resolution that prints it at the chosen size, ready to upload to the online print service.</source>
-        <translation>Un service de tirage photo imprime sur du papier de formats fixes, comme 4x6 ou 5x7 pouces. Une photo d&apos;autres proportions est recadrée pour tenir, et une partie en est perdue. Velmora ajoute une bordure sur deux côtés opposés de la photo (en haut et en bas, ou à gauche et à droite) pour qu&apos;elle ait exactement les proportions du format de tirage choisi. Rien n&apos;est coupé et rien n&apos;est mis à l&apos;échelle : chaque pixel de la photo est conservé tel quel. Velmora enregistre toujours un JPEG de la plus haute qualité, avec le profil colorimétrique de la photo et une résolution qui l&apos;imprime au format choisi, prêt à être envoyé au service de tirage en ligne.</translation>
+        <translation>Un service de tirage photo imprime sur du papier de formats fixes, comme 4x6 ou 5x7 pouces. Une photo d&apos;autres proportions est recadrée pour tenir, et une partie en est perdue. Velmora ajoute une bordure sur deux côtés opposés de la photo (en haut et en bas, ou à gauche et à droite) pour qu&apos;elle ait exactement les proportions du format de tirage choisi. Rien n&apos;est coupé et rien n&apos;est mis à l&apos;échelle&#xa0;: chaque pixel de la photo est conservé tel quel. Velmora enregistre toujours un JPEG de la plus haute qualité, avec le profil colorimétrique de la photo et une résolution qui l&apos;imprime au format choisi, prêt à être envoyé au service de tirage en ligne.</translation>
     </message>
     <message>
         <source>The Size menu offers %1 (the first in inches), and Size &gt; Custom... any other two sides in inches, centimetres or millimetres. The size in force is shown under the preview, and comes back at the next start. A landscape picture stays landscape and a portrait stays portrait.</source>
@@ -133,7 +216,7 @@
     </message>
     <message>
         <source>Velmora reads %1 pictures (HEIF includes the HEIC pictures that phones take). A file is read in the format its first bytes show, whatever its name says; only when they show none does the ending of its name decide. HEIF and AVIF give their primary image, TIFF its first page, an animated GIF or WebP its first frame. Pictures are turned upright first, as the camera recorded.</source>
-        <translation>Velmora lit les photos aux formats %1 (HEIF comprend les photos HEIC prises par les téléphones). Un fichier est lu dans le format qu&apos;indiquent ses premiers octets, quel que soit son nom ; ce n&apos;est que lorsqu&apos;ils n&apos;en indiquent aucun que l&apos;extension de son nom décide. HEIF et AVIF donnent leur image principale, TIFF sa première page, un GIF ou WebP animé sa première image. Les photos sont d&apos;abord redressées, comme l&apos;appareil l&apos;a enregistré.</translation>
+        <translation>Velmora lit les photos aux formats %1 (HEIF comprend les photos HEIC prises par les téléphones). Un fichier est lu dans le format qu&apos;indiquent ses premiers octets, quel que soit son nom&#x202f;; ce n&apos;est que lorsqu&apos;ils n&apos;en indiquent aucun que l&apos;extension de son nom décide. HEIF et AVIF donnent leur image principale, TIFF sa première page, un GIF ou WebP animé sa première image. Les photos sont d&apos;abord redressées, comme l&apos;appareil l&apos;a enregistré.</translation>
     </message>
     <message>
         <source>RESIZING ONE IMAGE</source>
@@ -145,7 +228,7 @@
     </message>
     <message>
         <source>2. Choose the border colour. Click &quot;Set Border Color:&quot; to pick a fixed colour; the box beside the button shows it. Or switch on &quot;Automatic Border Color&quot;: Velmora then uses the most common colour of the picture&apos;s outermost pixels, provided that colour covers at least the Threshold percentage of them, and the fixed colour otherwise.</source>
-        <translation>2. Choisissez la couleur de bordure. Cliquez sur « Couleur de bordure : » pour choisir une couleur fixe ; la case à côté du bouton l&apos;affiche. Ou activez « Couleur de bordure automatique » : Velmora utilise alors la couleur la plus fréquente des pixels les plus extérieurs de la photo, à condition que cette couleur en couvre au moins le pourcentage indiqué par le seuil, et la couleur fixe sinon.</translation>
+        <translation>2. Choisissez la couleur de bordure. Cliquez sur «&#xa0;Couleur de bordure&#xa0;:&#xa0;» pour choisir une couleur fixe&#x202f;; la case à côté du bouton l&apos;affiche. Ou activez «&#xa0;Couleur de bordure automatique&#xa0;»&#xa0;: Velmora utilise alors la couleur la plus fréquente des pixels les plus extérieurs de la photo, à condition que cette couleur en couvre au moins le pourcentage indiqué par le seuil, et la couleur fixe sinon.</translation>
     </message>
     <message>
         <source>3. Choose File &gt; Resize Image... (Ctrl+O) and select the picture.</source>
@@ -153,23 +236,23 @@
     </message>
     <message>
         <source>4. Choose the name and folder of the new file; a name typed without .jpg or .jpeg gets .jpg added. Velmora writes it, shows it in the preview and adds a row to the list below: the picture&apos;s name, its old width, height and shape, its new width, height and shape and, with the automatic colour, the share of the edge that the most common colour covers.</source>
-        <translation>4. Choisissez le nom et le dossier du nouveau fichier ; un nom saisi sans .jpg ni .jpeg reçoit l&apos;extension .jpg. Velmora l&apos;enregistre, l&apos;affiche dans l&apos;aperçu et ajoute une ligne à la liste en dessous : le nom de la photo, ses anciennes largeur, hauteur et proportions, ses nouvelles largeur, hauteur et proportions et, avec la couleur automatique, la part du bord couverte par la couleur la plus fréquente.</translation>
+        <translation>4. Choisissez le nom et le dossier du nouveau fichier&#x202f;; un nom saisi sans .jpg ni .jpeg reçoit l&apos;extension .jpg. Velmora l&apos;enregistre, l&apos;affiche dans l&apos;aperçu et ajoute une ligne à la liste en dessous&#xa0;: le nom de la photo, ses anciennes largeur, hauteur et proportions, ses nouvelles largeur, hauteur et proportions et, avec la couleur automatique, la part du bord couverte par la couleur la plus fréquente.</translation>
     </message>
     <message>
         <source>A row&apos;s tooltip names the written file and its print resolution in dots per inch (dpi), or says why the picture failed. A warning sign at the start of a row marks a picture below %1 dpi at the chosen print size: it has too few pixels for a sharp print of that size and may look soft. Choose a smaller print size for it, or a picture with more pixels.</source>
-        <translation>L&apos;info-bulle d&apos;une ligne indique le fichier enregistré et sa résolution d&apos;impression en points par pouce (dpi), ou explique pourquoi la photo a échoué. Un signe d&apos;avertissement au début d&apos;une ligne signale une photo sous %1 dpi au format de tirage choisi : elle a trop peu de pixels pour un tirage net de ce format et peut paraître floue. Choisissez pour elle un format de tirage plus petit, ou une photo comportant plus de pixels.</translation>
+        <translation>L&apos;info-bulle d&apos;une ligne indique le fichier enregistré et sa résolution d&apos;impression en points par pouce (dpi), ou explique pourquoi la photo a échoué. Un signe d&apos;avertissement au début d&apos;une ligne signale une photo sous %1 dpi au format de tirage choisi&#xa0;: elle a trop peu de pixels pour un tirage net de ce format et peut paraître floue. Choisissez pour elle un format de tirage plus petit, ou une photo comportant plus de pixels.</translation>
     </message>
     <message>
         <source>5. Not happy with the colour or the size? Change them and click Re-Do (or File &gt; Re-Do, Ctrl+R): the same picture is done again into the same file. With the automatic colour, the Threshold column helps you choose a threshold for the next try.</source>
-        <translation>5. La couleur ou le format ne vous conviennent pas ? Modifiez-les et cliquez sur Refaire (ou Fichier &gt; Refaire, Ctrl+R) : la même photo est traitée à nouveau dans le même fichier. Avec la couleur automatique, la colonne Seuil vous aide à choisir un seuil pour l&apos;essai suivant.</translation>
+        <translation>5. La couleur ou le format ne vous conviennent pas&#x202f;? Modifiez-les et cliquez sur Refaire (ou Fichier &gt; Refaire, Ctrl+R)&#xa0;: la même photo est traitée à nouveau dans le même fichier. Avec la couleur automatique, la colonne Seuil vous aide à choisir un seuil pour l&apos;essai suivant.</translation>
     </message>
     <message>
         <source>Edit &gt; Copy Resized Image puts the picture in the preview on the clipboard. Edit &gt; New Image From Clipboard (Ctrl+V, while no text field has the keyboard) resizes the picture on the clipboard in the same way; its row is named temp.jpg.</source>
-        <translation>Édition &gt; Copier la photo ajustée place la photo de l&apos;aperçu dans le presse-papiers. Édition &gt; Nouvelle photo depuis le presse-papiers (Ctrl+V, tant qu&apos;aucun champ de texte n&apos;a le clavier) ajuste de la même façon la photo du presse-papiers ; sa ligne porte le nom temp.jpg.</translation>
+        <translation>Édition &gt; Copier la photo ajustée place la photo de l&apos;aperçu dans le presse-papiers. Édition &gt; Nouvelle photo depuis le presse-papiers (Ctrl+V, tant qu&apos;aucun champ de texte n&apos;a le clavier) ajuste de la même façon la photo du presse-papiers&#x202f;; sa ligne porte le nom temp.jpg.</translation>
     </message>
     <message>
         <source>After a job that wrote at least one picture, Velmora asks whether you want to go to the print service; Yes opens its page in your web browser. Tick &quot;Don&apos;t ask again&quot; to stop the question; Help &gt; Ask About Prints After Each Job brings it back. When you are done, upload the new file to the print service: %1</source>
-        <translation>Après une tâche qui a enregistré au moins une photo, Velmora vous demande si vous voulez aller sur le service de tirage ; Oui ouvre sa page dans votre navigateur web. Cochez « Ne plus demander » pour ne plus voir la question ; Aide &gt; Proposer les tirages après chaque tâche la fait revenir. Quand vous avez terminé, envoyez le nouveau fichier au service de tirage : %1</translation>
+        <translation>Après une tâche qui a enregistré au moins une photo, Velmora vous demande si vous voulez aller sur le service de tirage&#x202f;; Oui ouvre sa page dans votre navigateur web. Cochez «&#xa0;Ne plus demander&#xa0;» pour ne plus voir la question&#x202f;; Aide &gt; Proposer les tirages après chaque tâche la fait revenir. Quand vous avez terminé, envoyez le nouveau fichier au service de tirage&#xa0;: %1</translation>
     </message>
     <message>
         <source>RESIZING A WHOLE DIRECTORY</source>
@@ -193,11 +276,11 @@
     </message>
     <message>
         <source>4. A row is listed for every entry of the directory, in name order; hidden entries (whose names start with a point) are left out. A file that is not a picture gets a row saying it failed to open. A large directory shows its progress and can be cancelled; the pictures finished so far are kept. Double-click a row to see its result in the preview. Re-Do does the whole directory again with the current settings.</source>
-        <translation>4. Une ligne est affichée pour chaque élément du dossier, dans l&apos;ordre alphabétique ; les éléments cachés (dont le nom commence par un point) sont ignorés. Un fichier qui n&apos;est pas une photo reçoit une ligne indiquant qu&apos;il n&apos;a pas pu être ouvert. Un grand dossier affiche sa progression et peut être annulé ; les photos déjà terminées sont conservées. Double-cliquez sur une ligne pour voir son résultat dans l&apos;aperçu. Refaire traite à nouveau tout le dossier avec les réglages actuels.</translation>
+        <translation>4. Une ligne est affichée pour chaque élément du dossier, dans l&apos;ordre alphabétique&#x202f;; les éléments cachés (dont le nom commence par un point) sont ignorés. Un fichier qui n&apos;est pas une photo reçoit une ligne indiquant qu&apos;il n&apos;a pas pu être ouvert. Un grand dossier affiche sa progression et peut être annulé&#x202f;; les photos déjà terminées sont conservées. Double-cliquez sur une ligne pour voir son résultat dans l&apos;aperçu. Refaire traite à nouveau tout le dossier avec les réglages actuels.</translation>
     </message>
     <message>
         <source>When you are done, upload the new files to the print service: %1</source>
-        <translation>Quand vous avez terminé, envoyez les nouveaux fichiers au service de tirage : %1</translation>
+        <translation>Quand vous avez terminé, envoyez les nouveaux fichiers au service de tirage&#xa0;: %1</translation>
     </message>
     <message>
         <source>PHOTO INFORMATION</source>
@@ -205,15 +288,15 @@
     </message>
     <message>
         <source>A photo usually carries information of its own: the date and time it was taken, the camera, often the place (GPS coordinates, a city), and a title, keywords, a caption or a copyright notice added later. Velmora copies it into the new file, corrected for the border. Two items at the foot of the Size menu change that for every picture you resize from now on, one by one, a whole directory or several at once, and for Re-Do:</source>
-        <translation>Une photo contient généralement ses propres informations : la date et l&apos;heure de la prise de vue, l&apos;appareil, souvent le lieu (coordonnées GPS, une ville), et un titre, des mots-clés, une légende ou une mention de copyright ajoutés par la suite. Velmora les copie dans le nouveau fichier, corrigées pour tenir compte de la bordure. Deux éléments au bas du menu Format changent cela pour chaque photo que vous ajustez désormais, une par une, un dossier entier ou plusieurs à la fois, ainsi que pour Refaire :</translation>
+        <translation>Une photo contient généralement ses propres informations&#xa0;: la date et l&apos;heure de la prise de vue, l&apos;appareil, souvent le lieu (coordonnées GPS, une ville), et un titre, des mots-clés, une légende ou une mention de copyright ajoutés par la suite. Velmora les copie dans le nouveau fichier, corrigées pour tenir compte de la bordure. Deux éléments au bas du menu Format changent cela pour chaque photo que vous ajustez désormais, une par une, un dossier entier ou plusieurs à la fois, ainsi que pour Refaire&#xa0;:</translation>
     </message>
     <message>
         <source>Size &gt; Remove Location leaves out where the photo was taken: the GPS information and the place fields (city, region, country, location) of XMP and IPTC. The date, the camera, the title, the keywords and the rest stay.</source>
-        <translation>Format &gt; Supprimer le lieu omet l&apos;endroit où la photo a été prise : les informations GPS et les champs de lieu (ville, région, pays, lieu) de XMP et IPTC. La date, l&apos;appareil, le titre, les mots-clés et le reste sont conservés.</translation>
+        <translation>Format &gt; Supprimer le lieu omet l&apos;endroit où la photo a été prise&#xa0;: les informations GPS et les champs de lieu (ville, région, pays, lieu) de XMP et IPTC. La date, l&apos;appareil, le titre, les mots-clés et le reste sont conservés.</translation>
     </message>
     <message>
         <source>Size &gt; Remove All Photo Information leaves out all of it: the EXIF, XMP and IPTC information. While it is checked, Remove Location is checked too and cannot be changed, since the location goes with everything else; uncheck Remove All to get your own Remove Location choice back.</source>
-        <translation>Format &gt; Supprimer toutes les informations de la photo les omet toutes : les informations EXIF, XMP et IPTC. Tant que cette option est cochée, Supprimer le lieu est coché aussi et ne peut pas être modifié, puisque le lieu disparaît avec tout le reste ; décochez Supprimer toutes les informations pour retrouver votre propre choix pour Supprimer le lieu.</translation>
+        <translation>Format &gt; Supprimer toutes les informations de la photo les omet toutes&#xa0;: les informations EXIF, XMP et IPTC. Tant que cette option est cochée, Supprimer le lieu est coché aussi et ne peut pas être modifié, puisque le lieu disparaît avec tout le reste&#x202f;; décochez Supprimer toutes les informations pour retrouver votre propre choix pour Supprimer le lieu.</translation>
     </message>
     <message>
         <source>Either way the colour profile stays, so the colours print as they look, and so does the resolution that prints the picture at the chosen size. Both choices are kept for the next time you start Velmora.</source>
@@ -225,7 +308,7 @@
     </message>
     <message>
         <source>Drop pictures or a folder on the main window to resize them; the originals stay where they are. One picture is done as with Resize Image...: Velmora asks for the name of the new file. One folder is done as with Resize Directory...: Velmora asks for the destination directory. Several pictures make one job, in the order they came, into a destination directory you choose, which must not hold any of them; results that would share a name are numbered as above, and Re-Do does the same pictures again. A name that is not a picture, or a folder dropped together with anything else, is refused with a message.</source>
-        <translation>Déposez des photos ou un dossier sur la fenêtre principale pour les ajuster ; les originaux restent où ils sont. Une seule photo est traitée comme avec Ajuster une photo... : Velmora demande le nom du nouveau fichier. Un seul dossier est traité comme avec Ajuster un dossier... : Velmora demande le dossier de destination. Plusieurs photos forment une seule tâche, dans l&apos;ordre où elles sont arrivées, vers un dossier de destination de votre choix, qui ne doit contenir aucune d&apos;entre elles ; les résultats qui partageraient un nom sont numérotés comme ci-dessus, et Refaire traite à nouveau les mêmes photos. Un nom qui n&apos;est pas une photo, ou un dossier déposé avec autre chose, est refusé avec un message.</translation>
+        <translation>Déposez des photos ou un dossier sur la fenêtre principale pour les ajuster&#x202f;; les originaux restent où ils sont. Une seule photo est traitée comme avec Ajuster une photo...&#xa0;: Velmora demande le nom du nouveau fichier. Un seul dossier est traité comme avec Ajuster un dossier...&#xa0;: Velmora demande le dossier de destination. Plusieurs photos forment une seule tâche, dans l&apos;ordre où elles sont arrivées, vers un dossier de destination de votre choix, qui ne doit contenir aucune d&apos;entre elles&#x202f;; les résultats qui partageraient un nom sont numérotés comme ci-dessus, et Refaire traite à nouveau les mêmes photos. Un nom qui n&apos;est pas une photo, ou un dossier déposé avec autre chose, est refusé avec un message.</translation>
     </message>
     <message>
         <source>THE COMMAND LINE</source>
@@ -233,11 +316,11 @@
     </message>
     <message>
         <source>Pictures and folders named when Velmora starts are opened as if they were dropped on the window: velmora holiday.jpg, velmora ~/Scans, or velmora beach.jpg dunes.png sea.gif. velmora --help, velmora --help-all and velmora --version answer without opening the window.</source>
-        <translation>Les photos et dossiers indiqués au démarrage de Velmora sont ouverts comme s&apos;ils avaient été déposés sur la fenêtre : velmora holiday.jpg, velmora ~/Scans, ou velmora beach.jpg dunes.png sea.gif. velmora --help, velmora --help-all et velmora --version répondent sans ouvrir la fenêtre.</translation>
+        <translation>Les photos et dossiers indiqués au démarrage de Velmora sont ouverts comme s&apos;ils avaient été déposés sur la fenêtre&#xa0;: velmora holiday.jpg, velmora ~/Scans, ou velmora beach.jpg dunes.png sea.gif. velmora --help, velmora --help-all et velmora --version répondent sans ouvrir la fenêtre.</translation>
     </message>
     <message>
         <source>The command velmora-fit does the same work without a window, for scripts and for many pictures at once, for example: velmora-fit -s 5x7 holiday.jpg -o holiday-5x7.jpg. It takes what laboratories ask for as the window does: --quality N codes the JPEG at quality N (1 to 100, 100 by default), --max-size SIZE keeps every file below a size such as 20M by taking the highest quality whose file fits, --frame WIDTH adds a margin such as 3mm on all four sides, --srgb converts the colours to sRGB, and --min-dpi N moves the low-resolution warning to N dpi. velmora-fit --help lists all of its options, and man velmora-fit describes them.</source>
-        <translation>La commande velmora-fit fait le même travail sans fenêtre, pour les scripts et pour de nombreuses photos à la fois, par exemple : velmora-fit -s 5x7 holiday.jpg -o holiday-5x7.jpg. Elle accepte, comme la fenêtre, ce que demandent les laboratoires : --quality N encode le JPEG en qualité N (de 1 à 100, 100 par défaut), --max-size SIZE maintient chaque fichier sous une taille comme 20M en prenant la plus haute qualité pour laquelle le fichier tient, --frame WIDTH ajoute une marge comme 3mm sur les quatre côtés, --srgb convertit les couleurs en sRGB, et --min-dpi N place l&apos;avertissement de basse résolution à N dpi. velmora-fit --help liste toutes ses options, et man velmora-fit les décrit.</translation>
+        <translation>La commande velmora-fit fait le même travail sans fenêtre, pour les scripts et pour de nombreuses photos à la fois, par exemple&#xa0;: velmora-fit -s 5x7 holiday.jpg -o holiday-5x7.jpg. Elle accepte, comme la fenêtre, ce que demandent les laboratoires&#xa0;: --quality N encode le JPEG en qualité N (de 1 à 100, 100 par défaut), --max-size SIZE maintient chaque fichier sous une taille comme 20M en prenant la plus haute qualité pour laquelle le fichier tient, --frame WIDTH ajoute une marge comme 3mm sur les quatre côtés, --srgb convertit les couleurs en sRGB, et --min-dpi N place l&apos;avertissement de basse résolution à N dpi. velmora-fit --help liste toutes ses options, et man velmora-fit les décrit.</translation>
     </message>
     <message>
         <source>WHAT THE LABORATORY ASKS FOR</source>
@@ -245,7 +328,7 @@
     </message>
     <message>
         <source>Size &gt; Convert to sRGB turns the colours of every picture into sRGB, the colour space most laboratories print from, and marks the file so; a picture without a colour profile is left as it is. Size &gt; Quality and File Size... sets the JPEG quality (100 at first), a limit on each file&apos;s size (the highest quality whose file fits is taken; a picture that does not fit even at quality 50 fails and says so), and the print resolution below which a row warns. The Frame field under the preview adds a margin of that width on all four sides of the print, in the border&apos;s colour, so that a lab&apos;s trimming cuts no part of the picture; it is measured in the unit chosen in the custom size dialog. All of these are kept between runs.</source>
-        <translation>Format &gt; Convertir en sRGB convertit les couleurs de chaque photo en sRGB, l&apos;espace colorimétrique à partir duquel la plupart des laboratoires impriment, et l&apos;indique dans le fichier ; une photo sans profil colorimétrique est laissée telle quelle. Format &gt; Qualité et taille de fichier... règle la qualité JPEG (100 au départ), une limite de taille pour chaque fichier (la plus haute qualité pour laquelle le fichier tient est retenue ; une photo qui ne tient pas même en qualité 50 échoue et le signale), et la résolution d&apos;impression en dessous de laquelle une ligne avertit. Le champ Cadre sous l&apos;aperçu ajoute une marge de cette largeur sur les quatre côtés du tirage, dans la couleur de la bordure, pour que la coupe du laboratoire n&apos;enlève aucune partie de la photo ; il est mesuré dans l&apos;unité choisie dans la fenêtre du format personnalisé. Tous ces réglages sont conservés d&apos;une session à l&apos;autre.</translation>
+        <translation>Format &gt; Convertir en sRGB convertit les couleurs de chaque photo en sRGB, l&apos;espace colorimétrique à partir duquel la plupart des laboratoires impriment, et l&apos;indique dans le fichier&#x202f;; une photo sans profil colorimétrique est laissée telle quelle. Format &gt; Qualité et taille de fichier... règle la qualité JPEG (100 au départ), une limite de taille pour chaque fichier (la plus haute qualité pour laquelle le fichier tient est retenue&#x202f;; une photo qui ne tient pas même en qualité 50 échoue et le signale), et la résolution d&apos;impression en dessous de laquelle une ligne avertit. Le champ Cadre sous l&apos;aperçu ajoute une marge de cette largeur sur les quatre côtés du tirage, dans la couleur de la bordure, pour que la coupe du laboratoire n&apos;enlève aucune partie de la photo&#x202f;; il est mesuré dans l&apos;unité choisie dans la fenêtre du format personnalisé. Tous ces réglages sont conservés d&apos;une session à l&apos;autre.</translation>
     </message>
     <message>
         <source>THIS HELP</source>
@@ -253,7 +336,7 @@
     </message>
     <message>
         <source>Help &gt; Show Help (F1) opens this window, or brings it to the front; Escape closes it. You may select and copy the text; changes you make to it are not kept. While this window is in front, the commands of the main window are not available: click the main window to use them again.</source>
-        <translation>Aide &gt; Afficher l&apos;aide (F1) ouvre cette fenêtre, ou la fait passer au premier plan ; Échap la ferme. Vous pouvez sélectionner et copier le texte ; les modifications que vous y apportez ne sont pas conservées. Tant que cette fenêtre est au premier plan, les commandes de la fenêtre principale ne sont pas disponibles : cliquez sur la fenêtre principale pour les utiliser à nouveau.</translation>
+        <translation>Aide &gt; Afficher l&apos;aide (F1) ouvre cette fenêtre, ou la fait passer au premier plan&#x202f;; Échap la ferme. Vous pouvez sélectionner et copier le texte&#x202f;; les modifications que vous y apportez ne sont pas conservées. Tant que cette fenêtre est au premier plan, les commandes de la fenêtre principale ne sont pas disponibles&#xa0;: cliquez sur la fenêtre principale pour les utiliser à nouveau.</translation>
     </message>
     <message>
         <source>SUPPORT</source>
@@ -269,7 +352,7 @@
     </message>
     <message>
         <source>%1 (%2): the first release. Standard and custom print sizes, fixed or automatic border colour, single pictures, whole directories and the clipboard, Re-Do, and settings that are kept between runs.</source>
-        <translation>%1 (%2) : première version. Formats de tirage standard et personnalisés, couleur de bordure fixe ou automatique, photos seules, dossiers entiers et presse-papiers, Refaire, et réglages conservés d&apos;une session à l&apos;autre.</translation>
+        <translation>%1 (%2)&#xa0;: première version. Formats de tirage standard et personnalisés, couleur de bordure fixe ou automatique, photos seules, dossiers entiers et presse-papiers, Refaire, et réglages conservés d&apos;une session à l&apos;autre.</translation>
     </message>
     <message>
         <source>TERMS OF USE</source>
@@ -277,7 +360,7 @@
     </message>
     <message>
         <source>Velmora is provided as it is, without any warranty. You use it at your own risk; keep a copy of the pictures you care about. Amazon is a trademark of Amazon.com, Inc. or its affiliates; Velmora is not made or endorsed by it.</source>
-        <translation>Velmora est fourni tel quel, sans aucune garantie. Vous l&apos;utilisez à vos propres risques ; gardez une copie des photos auxquelles vous tenez. Amazon est une marque commerciale d&apos;Amazon.com, Inc. ou de ses sociétés affiliées ; Velmora n&apos;est ni conçu ni approuvé par Amazon.</translation>
+        <translation>Velmora est fourni tel quel, sans aucune garantie. Vous l&apos;utilisez à vos propres risques&#x202f;; gardez une copie des photos auxquelles vous tenez. Amazon est une marque commerciale d&apos;Amazon.com, Inc. ou de ses sociétés affiliées&#x202f;; Velmora n&apos;est ni conçu ni approuvé par Amazon.</translation>
     </message>
 </context>
 <context>
@@ -286,12 +369,16 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobSummary</name>
     <message>
         <source>Cancelled: %1, %2, %3, %4</source>
-        <translation>Annulé : %1, %2, %3, %4</translation>
+        <translation>Annulé&#xa0;: %1, %2, %3, %4</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
@@ -328,26 +415,6 @@
 </context>
 <context>
     <name>MainMenuBar</name>
-    <message>
-        <source>Custom...</source>
-        <translation>Format personnalisé...</translation>
-    </message>
-    <message>
-        <source>Remove Location</source>
-        <translation>Supprimer le lieu</translation>
-    </message>
-    <message>
-        <source>Remove All Photo Information</source>
-        <translation>Supprimer toutes les informations de la photo</translation>
-    </message>
-    <message>
-        <source>Convert to sRGB</source>
-        <translation>Convertir en sRGB</translation>
-    </message>
-    <message>
-        <source>Quality and File Size...</source>
-        <translation>Qualité et taille de fichier...</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -401,10 +468,6 @@
         <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
-        <source>&amp;About Velmora...</source>
-        <translation>À propos de &amp;Velmora...</translation>
-    </message>
-    <message>
         <source>Copy &amp;Resized Image</source>
         <translation>Copier la photo a&amp;justée</translation>
     </message>
@@ -432,6 +495,30 @@
         <source>Custom %1...</source>
         <translation>Format personnalisé %1...</translation>
     </message>
+    <message>
+        <source>C&amp;ustom...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All &amp;Photo Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to s&amp;RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quality and File Size...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;bout Velmora...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputOptionsDialog</name>
@@ -445,11 +532,11 @@
     </message>
     <message>
         <source>JPEG quality:</source>
-        <translation>Qualité JPEG :</translation>
+        <translation>Qualité JPEG&#xa0;:</translation>
     </message>
     <message>
         <source>Warn below:</source>
-        <translation>Avertir en dessous de :</translation>
+        <translation>Avertir en dessous de&#xa0;:</translation>
     </message>
     <message>
         <source>JPEG quality, 1 to 100</source>
@@ -465,7 +552,7 @@
     </message>
     <message>
         <source>1 to 100; with a limit, the highest tried</source>
-        <translation>De 1 à 100 ; avec une limite, la plus haute essayée</translation>
+        <translation>De 1 à 100&#x202f;; avec une limite, la plus haute essayée</translation>
     </message>
     <message>
         <source>MB</source>
@@ -492,7 +579,7 @@
     <name>PrintService</name>
     <message>
         <source>Your image(s) have been resized. Do you want to go to Amazon Prints?</source>
-        <translation>Vos photos ont été ajustées. Voulez-vous aller sur Amazon Prints ?</translation>
+        <translation>Vos photos ont été ajustées. Voulez-vous aller sur Amazon Prints&#x202f;?</translation>
     </message>
     <message>
         <source>You&apos;ll be taken to Amazon Prints via your web browser so you can upload your resized images.  </source>
@@ -519,14 +606,33 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResizeSession</name>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The name typed gets the ending &quot;.jpg&quot;, and a file of that name is already there.</source>
-        <translation>Le nom saisi reçoit l&apos;extension « .jpg », et un fichier de ce nom existe déjà.</translation>
+        <translation>Le nom saisi reçoit l&apos;extension «&#xa0;.jpg&#xa0;», et un fichier de ce nom existe déjà.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -538,7 +644,7 @@
     </message>
     <message>
         <source>Type the width of the frame in %2, such as %1; 0 leaves the frame out.</source>
-        <translation>Saisissez la largeur du cadre en %2, par exemple %1 ; 0 supprime le cadre.</translation>
+        <translation>Saisissez la largeur du cadre en %2, par exemple %1&#x202f;; 0 supprime le cadre.</translation>
     </message>
     <message>
         <source>The frame needs a width of 0 or more.</source>
@@ -558,23 +664,23 @@
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as the original &quot;%2&quot;. %3</source>
-        <translation>« %1 » est le même fichier que l&apos;original « %2 ». %3</translation>
+        <translation>«&#xa0;%1&#xa0;» est le même fichier que l&apos;original «&#xa0;%2&#xa0;». %3</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read.</source>
-        <translation>Le dossier « %1 » ne peut pas être lu.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written to.</source>
-        <translation>Impossible d&apos;écrire dans le dossier « %1 ».</translation>
+        <translation>Impossible d&apos;écrire dans le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be found.</source>
-        <translation>Le dossier « %1 » est introuvable.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be found.</source>
-        <translation>« %1 » est introuvable.</translation>
+        <translation>«&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>There is no file or folder at %1.</source>
@@ -586,7 +692,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture Velmora can open.</source>
-        <translation>« %1 » n&apos;est pas une photo que Velmora peut ouvrir.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une photo que Velmora peut ouvrir.</translation>
     </message>
     <message>
         <source>Select an image file to resize</source>
@@ -646,7 +752,66 @@
     </message>
     <message>
         <source>The resized pictures would be written among the originals, and pictures whose names end in &quot;.jpg&quot; would be replaced. Choose another destination folder.</source>
-        <translation>Les photos ajustées seraient enregistrées parmi les originaux, et les photos dont le nom se termine par « .jpg » seraient remplacées. Choisissez un autre dossier de destination.</translation>
+        <translation>Les photos ajustées seraient enregistrées parmi les originaux, et les photos dont le nom se termine par «&#xa0;.jpg&#xa0;» seraient remplacées. Choisissez un autre dossier de destination.</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>The resized picture can no longer be read from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dpi at this print size: below %2 dpi, the print may look soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dpi at this print size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the photo information could not be read and was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s photo information was too large for a JPEG and was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera maker&apos;s own notes were too large for a JPEG and were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left as it was: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exists</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -688,35 +853,35 @@
     <name>Settings</name>
     <message>
         <source>A folder, &quot;%1&quot;, is in the way.</source>
-        <translation>Un dossier, « %1 », fait obstacle.</translation>
+        <translation>Un dossier, «&#xa0;%1&#xa0;», fait obstacle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, where a folder is needed.</source>
-        <translation>« %1 » est un fichier, alors qu&apos;il faut un dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier, alors qu&apos;il faut un dossier.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not allow changes.</source>
-        <translation>Le dossier « %1 » n&apos;autorise pas les modifications.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;autorise pas les modifications.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is on a disk that is read-only.</source>
-        <translation>« %1 » se trouve sur un disque en lecture seule.</translation>
+        <translation>«&#xa0;%1&#xa0;» se trouve sur un disque en lecture seule.</translation>
     </message>
     <message>
         <source>The disk that holds &quot;%1&quot; is full.</source>
-        <translation>Le disque qui contient « %1 » est plein.</translation>
+        <translation>Le disque qui contient «&#xa0;%1&#xa0;» est plein.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation>Le dossier « %1 » n&apos;existe pas.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link that leads round in a circle.</source>
-        <translation>« %1 » est un lien symbolique qui forme une boucle.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un lien symbolique qui forme une boucle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a file nor a folder.</source>
-        <translation>« %1 » n&apos;est ni un fichier ni un dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un fichier ni un dossier.</translation>
     </message>
     <message>
         <source>Your settings could not be saved.</source>
@@ -728,7 +893,7 @@
     </message>
     <message>
         <source>Velmora keeps its settings in &quot;%1&quot;. %2 Changes made to the settings in this session will not be there next time.</source>
-        <translation>Velmora conserve ses réglages dans « %1 ». %2 Les modifications apportées aux réglages pendant cette session ne seront pas là la prochaine fois.</translation>
+        <translation>Velmora conserve ses réglages dans «&#xa0;%1&#xa0;». %2 Les modifications apportées aux réglages pendant cette session ne seront pas là la prochaine fois.</translation>
     </message>
 </context>
 <context>
@@ -747,7 +912,7 @@
     </message>
     <message>
         <source>A new version of this program, %1, is now available. Would you like your web browser to open the download page so you can get a copy?</source>
-        <translation>Une nouvelle version de ce programme, %1, est disponible. Voulez-vous que votre navigateur web ouvre la page de téléchargement pour que vous puissiez l&apos;obtenir ?</translation>
+        <translation>Une nouvelle version de ce programme, %1, est disponible. Voulez-vous que votre navigateur web ouvre la page de téléchargement pour que vous puissiez l&apos;obtenir&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -758,15 +923,15 @@
     </message>
     <message>
         <source>Click this link to go to Amazon to upload your resized images:</source>
-        <translation>Cliquez sur ce lien pour aller sur Amazon et y envoyer vos photos ajustées :</translation>
+        <translation>Cliquez sur ce lien pour aller sur Amazon et y envoyer vos photos ajustées&#xa0;:</translation>
     </message>
     <message>
         <source>Frame:</source>
-        <translation>Cadre :</translation>
+        <translation>Cadre&#xa0;:</translation>
     </message>
     <message>
         <source>Set Border Color:</source>
-        <translation>Couleur de bordure :</translation>
+        <translation>Couleur de bordure&#xa0;:</translation>
     </message>
     <message>
         <source>Automatic Border Color</source>
@@ -774,7 +939,7 @@
     </message>
     <message>
         <source>Threshold:</source>
-        <translation>Seuil :</translation>
+        <translation>Seuil&#xa0;:</translation>
     </message>
     <message>
         <source>%</source>
@@ -818,7 +983,7 @@
     </message>
     <message>
         <source>Print size: %1</source>
-        <translation>Format de tirage : %1</translation>
+        <translation>Format de tirage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Select border color</source>
