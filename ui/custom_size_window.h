@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -22,9 +21,6 @@ namespace velmora {
 // It deletes itself when closed.
 class CustomSizeWindow final : public QDialog {
   Q_OBJECT
-  // Its texts are filed under the class's own name, without the
-  // namespace, as lupdate writes them into the translations.
-  Q_DECLARE_TR_FUNCTIONS(CustomSizeWindow)
 
  public:
   using SetCustomSize = std::function<void(double side1, double side2, LengthUnit unit)>;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help_window.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPalette>
 #include <QShortcut>
@@ -15,7 +16,7 @@ HelpWindow::HelpWindow(MainMenuBar& bar)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName("HelpWindow");
-  setWindowTitle(tr("Help"));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Help"));
   setAttribute(Qt::WA_DeleteOnClose);
   // Closing the main window ends the program even while help is open.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -23,7 +24,7 @@ HelpWindow::HelpWindow(MainMenuBar& bar)
 
   textArea1_ = new QTextEdit;
   textArea1_->setObjectName("TextArea1");
-  textArea1_->setAccessibleName(tr("Help text"));
+  textArea1_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help text"));
   textArea1_->setAcceptRichText(true);
   textArea1_->setPlainText(HelpDocument());
   textArea1_->setLineWrapMode(QTextEdit::WidgetWidth);

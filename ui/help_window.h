@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
 #include <QMainWindow>
 
 class QTextEdit;
@@ -16,9 +15,6 @@ class MainMenuBar;
 // while it is in front. It deletes itself when closed.
 class HelpWindow final : public QMainWindow {
   Q_OBJECT
-  // Its texts are filed under the class's own name, without the
-  // namespace, as lupdate writes them into the translations.
-  Q_DECLARE_TR_FUNCTIONS(HelpWindow)
 
  public:
   explicit HelpWindow(MainMenuBar& bar);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QObject>
@@ -126,9 +125,6 @@ static_assert(detail::SizeCommandsMatchTheTable(),
 // standard editing items work everywhere.
 class MainMenuBar final : public QObject {
   Q_OBJECT
-  // Its texts are filed under the class's own name, without the
-  // namespace, as lupdate writes them into the translations.
-  Q_DECLARE_TR_FUNCTIONS(MainMenuBar)
 
  public:
   MainMenuBar();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -26,9 +25,6 @@ struct OutputOptions {
 // closed.
 class OutputOptionsDialog final : public QDialog {
   Q_OBJECT
-  // Its texts are filed under the class's own name, without the
-  // namespace, as lupdate writes them into the translations.
-  Q_DECLARE_TR_FUNCTIONS(OutputOptionsDialog)
 
  public:
   using Apply = std::function<void(const OutputOptions&)>;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -31,9 +30,6 @@ class PreviewCanvas;
 // forwards the user's commands to it.
 class Window1 final : public QMainWindow, private SessionView {
   Q_OBJECT
-  // Its texts are filed under the class's own name, without the
-  // namespace, as lupdate writes them into the translations.
-  Q_DECLARE_TR_FUNCTIONS(Window1)
 
  public:
   Window1(platform::Desktop desktop, MainMenuBar& menuBar, Application& application,

@@ -6,10 +6,6 @@
 #include <QtTest>
 
 #include "platform/localized.h"
-#include "ui/custom_size_window.h"
-#include "ui/help_window.h"
-#include "ui/output_options_dialog.h"
-#include "ui/window1.h"
 #include "ui/main_menu_bar.h"
 #include "workflows/frame_width.h"
 #include "workflows/job_summary.h"
@@ -154,34 +150,6 @@ class LanguagesTest : public QObject {
     counts.written = static_cast<std::size_t>(written);
     counts.skipped = 2;
     QCOMPARE(Localized(JobSummary(counts)), line);
-  }
-
-  // Each window's own texts are found in the program's translations: a
-  // class in a namespace must look them up under the name the
-  // translations file them by.
-  void windowsFindTheirTexts_data() {
-    QTest::addColumn<QString>("english");
-    QTest::newRow("Window1") << "Frame:";
-    QTest::newRow("CustomSizeWindow") << "centimetres";
-    QTest::newRow("HelpWindow") << "Help";
-    QTest::newRow("OutputOptionsDialog") << "Limit each file to";
-    QTest::newRow("MainMenuBar") << "Custom %1...";
-  }
-  void windowsFindTheirTexts() {
-    QFETCH(QString, english);
-    const Translations translations({"de"});
-    QCOMPARE(translations.language(), QString("de"));
-    const char* const context = QTest::currentDataTag();
-    const QByteArray source = english.toUtf8();
-    QString translated;
-    if (qstrcmp(context, "Window1") == 0) translated = Window1::tr(source.constData());
-    if (qstrcmp(context, "CustomSizeWindow") == 0)
-      translated = CustomSizeWindow::tr(source.constData());
-    if (qstrcmp(context, "HelpWindow") == 0) translated = HelpWindow::tr(source.constData());
-    if (qstrcmp(context, "OutputOptionsDialog") == 0)
-      translated = OutputOptionsDialog::tr(source.constData());
-    if (qstrcmp(context, "MainMenuBar") == 0) translated = MainMenuBar::tr(source.constData());
-    QVERIFY2(!translated.isEmpty() && translated != english, qPrintable(translated));
   }
 
   // The program's own translations are built into it, one per language.

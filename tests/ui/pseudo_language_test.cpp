@@ -19,16 +19,29 @@ namespace velmora::testing {
 namespace {
 
 // "[!! " + the text, 40 % longer + " !!]". The filler goes at the end, so
-// that the text's %1 markers and its & mnemonic stay as they are.
+// that the text's %1 markers and its & mnemonic stay as they are. Only a
+// text that the program's translations hold under the context it is looked
+// up by is marked: one looked up under another name would stay English for
+// every user. Qt's own texts (its dialogs' buttons) come from Qt's
+// translations and are marked as they are.
 class PseudoTranslator final : public QTranslator {
  public:
+  PseudoTranslator() { loaded_ = filed_.load(QStringLiteral(":/i18n/velmora_de.qm")); }
+  bool loaded() const { return loaded_; }
   bool isEmpty() const override { return false; }
-  QString translate(const char*, const char* source, const char*, int) const override {
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
     const QString text = QString::fromUtf8(source);
     if (text.isEmpty()) return text;
+    const bool qts = context[0] == 'Q' && qstrcmp(context, "QObject") != 0;
+    if (!qts && filed_.translate(context, source, disambiguation, n).isEmpty()) return {};
     const qsizetype extra = (text.size() * 2 + 4) / 5;
     return QStringLiteral("[!! ") + text + QString(extra, u'~') + QStringLiteral(" !!]");
   }
+
+ private:
+  QTranslator filed_;
+  bool loaded_ = false;
 };
 
 bool Marked(const QString& text) {
@@ -74,7 +87,10 @@ class PseudoLanguageTest : public WindowFixture {
   PseudoTranslator pseudo_;
 
  private slots:
-  void initTestCase() { QVERIFY(QCoreApplication::installTranslator(&pseudo_)); }
+  void initTestCase() {
+    QVERIFY(pseudo_.loaded());
+    QVERIFY(QCoreApplication::installTranslator(&pseudo_));
+  }
   void cleanupTestCase() { QCoreApplication::removeTranslator(&pseudo_); }
   void init() { SetUp(); }
   void cleanup() { TearDown(); }
