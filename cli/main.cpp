@@ -162,12 +162,23 @@ bool CopyAll(int from, int to) {
   }
 }
 
-// A failure as a person reads it, then the library's or the system's own
-// words when they add something.
+// A failure as a person reads it, then, for a picture that could not be
+// read or made, the codec library's own words, which the sentence leaves
+// out.
 std::string FailureLine(const Failure& failure) {
   std::string line = English(FailureSentence(failure));
-  if (!failure.detail.empty() && line.find(failure.detail) == std::string::npos)
-    line += " (" + failure.detail + ")";
+  switch (failure.kind) {
+    case FailureKind::Open:
+    case FailureKind::NotAPicture:
+    case FailureKind::Damaged:
+    case FailureKind::Unsupported:
+    case FailureKind::TooLarge:
+    case FailureKind::OutOfMemory:
+      if (!failure.detail.empty() && line.find(failure.detail) == std::string::npos)
+        line += " (" + failure.detail + ")";
+      break;
+    default: break;
+  }
   return line;
 }
 

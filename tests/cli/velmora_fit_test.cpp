@@ -366,7 +366,8 @@ TEST(VelmoraFitFolder, PassesOverSidecarsAndSaysWhatARawFileIs) {
   const Table rows = Rows(run);
   ASSERT_EQ(Names(rows), (std::vector<std::string>{"IMG_1.NEF", "IMG_1.png"})) << run.out;
   EXPECT_EQ(rows[0], (std::vector<std::string>{"IMG_1.NEF", "Failed", "to open"}));
-  EXPECT_NE(run.err.find("IMG_1.NEF: a camera raw file; this program reads JPEG, PNG, GIF, HEIF, "
+  EXPECT_NE(run.err.find("IMG_1.NEF: Could not be opened: a camera raw file; this program reads "
+                         "JPEG, PNG, GIF, HEIF, "
                          "AVIF, WebP and TIFF\n"),
             std::string::npos)
       << run.err;

@@ -45,7 +45,7 @@ TEST_P(CutPicture, IsRefusedAsDamagedAndNothingIsWritten) {
   const ItemResult r = Fit(cut, dir / "cut.jpg");
   ASSERT_EQ(r.outcome, ItemOutcome::Failed);
   ASSERT_TRUE(r.failure);
-  EXPECT_EQ(r.failure->kind, FailureKind::Open);
+  EXPECT_EQ(r.failure->kind, FailureKind::Damaged);
   EXPECT_THAT(r.failure->detail, testing::HasSubstr("damaged"));
   EXPECT_FALSE(std::filesystem::exists(dir / "cut.jpg"));
 }

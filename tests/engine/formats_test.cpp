@@ -287,7 +287,7 @@ TEST(Tiff, ReducedPreviewAsFirstPageIsRefused) {
                   {stored.pixels.data(), stored.pixels.data() + 8 * 6 * 3});
   const Result<Picture> read = TryToOpenPictureFile(dir / "IMG_0001.dng");
   ASSERT_FALSE(read.ok());
-  EXPECT_EQ(read.failure().kind, FailureKind::Open);
+  EXPECT_EQ(read.failure().kind, FailureKind::CameraRaw);
 }
 
 TEST(Tiff, RealFilesFromTheLibrary) {
@@ -687,7 +687,7 @@ TEST_P(ReaderFaultFixed, GivesItsPixelsOrFailsAsDamaged) {
   const Result<Picture> read = TryToOpenPictureFile(dir / c.file);
   if (c.damaged != nullptr) {
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.failure().kind, FailureKind::Open);
+    EXPECT_EQ(read.failure().kind, FailureKind::Damaged);
     EXPECT_THAT(read.failure().detail, testing::HasSubstr(c.damaged));
     return;
   }
@@ -705,7 +705,7 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, ReaderFaultFixed, testing::ValuesIn(Reader
 // Phones write HEICs of 200 megapixels (12240 x 16320), which pad to a
 // print within the output's limit; beyond that the size is refused as too
 // large. Each file's boxes claim the size; its stream is small, so a
-// picture not refused for its size fails only later, as unreadable.
+// picture not refused for its size fails only later, as damaged.
 struct ClaimedHeic {
   const char* name;
   std::uint32_t w, h;
@@ -727,8 +727,8 @@ TEST_P(HeifReadLimit, RefusesForItsSizeOnlyBeyondTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phones, HeifReadLimit,
-    testing::Values(ClaimedHeic{"TwoHundredMegapixels", 12240, 16320, FailureKind::Open},
-                    ClaimedHeic{"TwoHundredMegapixelsUpright", 16320, 12240, FailureKind::Open},
+    testing::Values(ClaimedHeic{"TwoHundredMegapixels", 12240, 16320, FailureKind::Damaged},
+                    ClaimedHeic{"TwoHundredMegapixelsUpright", 16320, 12240, FailureKind::Damaged},
                     ClaimedHeic{"OverTheLimit", 16384, 16384, FailureKind::TooLarge}),
     [](const testing::TestParamInfo<ClaimedHeic>& info) { return std::string(info.param.name); });
 

@@ -321,7 +321,7 @@ TEST(SizeLimit, DamagedPictureFailsAsDamagedNotAsTooLarge) {
     const ItemResult r = Make(SpecFor({0, 100, limit}), dir / "cut.jpg", dir / "out.jpg");
     ASSERT_EQ(r.outcome, ItemOutcome::Failed) << limit;
     ASSERT_TRUE(r.failure);
-    EXPECT_EQ(r.failure->kind, FailureKind::Open) << r.failure->detail;
+    EXPECT_EQ(r.failure->kind, FailureKind::Damaged) << r.failure->detail;
     EXPECT_FALSE(fs::exists(dir / "out.jpg"));
   }
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/jpeg_writer.h"
 #include "engine/output_name.h"
@@ -105,10 +106,15 @@ TEST(WrongContents, UnknownContentFailsToOpenWhateverTheName) {
   test::WriteBytes(dir / "text.txt", {'h', 'e', 'l', 'l', 'o'});
   test::WriteBytes(dir / "empty.tif", {});
   std::filesystem::create_directory(dir / "folder.jpg");
-  for (const char* name : {"text.jpg", "text.heic", "text.txt", "empty.tif", "folder.jpg"}) {
+  const std::pair<const char*, FailureKind> cases[] = {{"text.jpg", FailureKind::NotAPicture},
+                                                       {"text.heic", FailureKind::NotAPicture},
+                                                       {"text.txt", FailureKind::NotAPicture},
+                                                       {"empty.tif", FailureKind::NotAPicture},
+                                                       {"folder.jpg", FailureKind::NotAFile}};
+  for (const auto& [name, kind] : cases) {
     const auto read = TryToOpenPictureFile(dir / name);
     ASSERT_FALSE(read.ok()) << name;
-    EXPECT_EQ(read.failure().kind, FailureKind::Open) << name;
+    EXPECT_EQ(read.failure().kind, kind) << name << ": " << read.failure().detail;
   }
 }
 
@@ -145,7 +151,7 @@ TEST_P(CameraRaw, FailsToOpenAndSaysWhatItIs) {
   GetParam().make(file);
   const auto read = TryToOpenPictureFile(file);
   ASSERT_FALSE(read.ok()) << "read as " << read->width << " x " << read->height;
-  EXPECT_EQ(read.failure().kind, FailureKind::Open);
+  EXPECT_EQ(read.failure().kind, FailureKind::CameraRaw);
   EXPECT_EQ(read.failure().detail,
             "a camera raw file; this program reads JPEG, PNG, GIF, HEIF, AVIF, WebP and TIFF");
   EXPECT_FALSE(MayBePicture(file));
@@ -180,7 +186,7 @@ TEST(WrongContents, PipeNamedLikeAPictureFailsWithoutBlocking) {
   ASSERT_EQ(mkfifo((dir / "pipe.jpg").c_str(), 0600), 0);
   const auto read = TryToOpenPictureFile(dir / "pipe.jpg");
   ASSERT_FALSE(read.ok());
-  EXPECT_EQ(read.failure().kind, FailureKind::Open);
+  EXPECT_EQ(read.failure().kind, FailureKind::NotAFile);
 }
 
 TEST(Png, ColourChannelsOnlyWhereTransparent) {

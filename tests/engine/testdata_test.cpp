@@ -111,7 +111,11 @@ class PngSuiteDamagedFile : public testing::TestWithParam<std::string> {};
 TEST_P(PngSuiteDamagedFile, IsRefused) {
   Result<Picture> picture = TryToOpenPictureFile(TestData("pngsuite/" + GetParam()));
   ASSERT_FALSE(picture.ok()) << "decoded as " << picture->width << " x " << picture->height;
-  EXPECT_EQ(picture.failure().kind, FailureKind::Open) << picture.failure().detail;
+  // A mangled signature makes no PNG; anything else wrong is damage.
+  const bool signature = GetParam().starts_with("xs") || GetParam().starts_with("xcr") ||
+                         GetParam().starts_with("xlf");
+  EXPECT_EQ(picture.failure().kind, signature ? FailureKind::NotAPicture : FailureKind::Damaged)
+      << picture.failure().detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(PngSuite, PngSuiteDamagedFile, testing::ValuesIn(DamagedPngNames()),
@@ -186,7 +190,7 @@ TEST_P(PngSuiteIdatChecksum, DamagedChecksumIsRefused) {
 
   Result<Picture> picture = TryToOpenPictureFile(dir / GetParam());
   ASSERT_FALSE(picture.ok()) << "decoded as " << picture->width << " x " << picture->height;
-  EXPECT_EQ(picture.failure().kind, FailureKind::Open) << picture.failure().detail;
+  EXPECT_EQ(picture.failure().kind, FailureKind::Damaged) << picture.failure().detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(PngSuite, PngSuiteIdatChecksum,
@@ -285,8 +289,8 @@ TEST_P(DamagedFile, DecodesOnlyWhenNothingIsLost) {
   Result<Picture> picture = TryToOpenPictureFile(path);
   if (c.width == 0) {
     ASSERT_FALSE(picture.ok()) << "decoded as " << picture->width << " x " << picture->height;
-    EXPECT_TRUE(picture.failure().kind == FailureKind::Open ||
-                picture.failure().kind == FailureKind::TooLarge)
+    EXPECT_TRUE(CellOf(picture.failure().kind) == FailureCell::Open ||
+                CellOf(picture.failure().kind) == FailureCell::TooLarge)
         << picture.failure().detail;
   } else {
     ASSERT_TRUE(picture.ok()) << picture.failure().detail;
