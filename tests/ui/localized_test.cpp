@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sentences from the Qt-free layers, shown in the user's language: the
 // pattern is translated, then the values are filled in.
-#include "ui/localized.h"
+#include "platform/localized.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
