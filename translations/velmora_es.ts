@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
 </context>
 <context>
@@ -98,79 +98,79 @@
     <name>Failure</name>
     <message>
         <source>Could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir: %1</translation>
     </message>
     <message>
         <source>Could not be opened: not a regular file (a folder, a device or a pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir: no es un archivo normal (es una carpeta, un dispositivo o una tubería)</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a picture in a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir: el archivo no es una foto en un formato que este programa lea</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a %1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir: el archivo no es una foto %1</translation>
     </message>
     <message>
         <source>Could not be opened: the %1 picture is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir: la foto %1 está dañada o incompleta</translation>
     </message>
     <message>
         <source>Could not be opened: the file is a kind of %1 picture this program does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir: el archivo es un tipo de foto %1 que este programa no lee</translation>
     </message>
     <message>
         <source>Could not be opened: a camera raw file; this program reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir: es un archivo RAW de cámara; este programa lee %1</translation>
     </message>
     <message>
         <source>Too large to resize: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para ajustarla: no hay memoria suficiente</translation>
     </message>
     <message>
         <source>Could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir: %1</translation>
     </message>
     <message>
         <source>Could not be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir: %1: %2</translation>
     </message>
     <message>
         <source>Could not be written: the output %1 is the picture itself</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir: el archivo de salida %1 es la propia foto</translation>
     </message>
     <message>
         <source>Could not be opened: the picture is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir: la foto ya no está: %1</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, over the limit of %3 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para ajustarla: %1 x %2 píxeles, por encima del límite de %3 megapíxeles</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, a side over the limit of %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para ajustarla: %1 x %2 píxeles, un lado por encima del límite de %3 píxeles</translation>
     </message>
     <message>
         <source>Too large to resize: the JPEG has more than %1 scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para ajustarla: el JPEG tiene más de %1 pasadas</translation>
     </message>
     <message>
         <source>Too large to resize: padded, the picture would be %1 x %2 pixels, over the limit of %3 pixels a side or %4 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para ajustarla: con el borde, la foto tendría %1 x %2 píxeles, por encima del límite de %3 píxeles por lado o %4 megapíxeles</translation>
     </message>
     <message>
         <source>Too large to resize: the file would be larger than the limit of %1 bytes even at quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para ajustarla: el archivo superaría el límite de %1 bytes incluso con calidad %2</translation>
     </message>
     <message>
         <source>Too large to resize: a frame of %1 in leaves no room for the picture on a print %2 in across</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para ajustarla: un marco de %1 in no deja espacio para la foto en una copia de %2 in de ancho</translation>
     </message>
     <message>
         <source>Too large to resize: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para ajustarla: %1</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
 </context>
 <context>
@@ -497,27 +497,27 @@
     </message>
     <message>
         <source>C&amp;ustom...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado...</translation>
     </message>
     <message>
         <source>Remove &amp;Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar &amp;ubicación</translation>
     </message>
     <message>
         <source>Remove All &amp;Photo Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar toda la in&amp;formación de la foto</translation>
     </message>
     <message>
         <source>Convert to s&amp;RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a s&amp;RGB</translation>
     </message>
     <message>
         <source>&amp;Quality and File Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cali&amp;dad y tamaño de archivo...</translation>
     </message>
     <message>
         <source>A&amp;bout Velmora...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Velmora...</translation>
     </message>
 </context>
 <context>
@@ -609,19 +609,19 @@
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -759,59 +759,59 @@
     <name>Results</name>
     <message>
         <source>The resized picture can no longer be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La foto ajustada ya no se puede leer desde %1.</translation>
     </message>
     <message>
         <source>Written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrita en %1</translation>
     </message>
     <message>
         <source>%1 dpi at this print size: below %2 dpi, the print may look soft</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dpi a este tamaño de impresión: por debajo de %2 dpi, la copia puede verse poco definida</translation>
     </message>
     <message>
         <source>%1 dpi at this print size</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dpi a este tamaño de impresión</translation>
     </message>
     <message>
         <source>Some of the photo information could not be read and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de la información de la foto no se pudo leer y se ha omitido.</translation>
     </message>
     <message>
         <source>The camera&apos;s photo information was too large for a JPEG and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de la foto de la cámara era demasiado grande para un JPEG y se ha omitido.</translation>
     </message>
     <message>
         <source>The camera maker&apos;s own notes were too large for a JPEG and were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notas propias del fabricante de la cámara eran demasiado grandes para un JPEG y se han omitido.</translation>
     </message>
     <message>
         <source>Left as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se dejó como estaba: %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló</translation>
     </message>
     <message>
         <source>to open</source>
-        <translation type="unfinished"></translation>
+        <translation>al abrir</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>por tamaño</translation>
     </message>
     <message>
         <source>to write</source>
-        <translation type="unfinished"></translation>
+        <translation>al escribir</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitida</translation>
     </message>
     <message>
         <source>exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ya existe</translation>
     </message>
 </context>
 <context>

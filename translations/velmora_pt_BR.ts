@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
 </context>
 <context>
@@ -98,79 +98,79 @@
     <name>Failure</name>
     <message>
         <source>Could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: %1</translation>
     </message>
     <message>
         <source>Could not be opened: not a regular file (a folder, a device or a pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: não é um arquivo comum (é uma pasta, um dispositivo ou um pipe)</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a picture in a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: o arquivo não é uma foto em um formato que este programa lê</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a %1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: o arquivo não é uma foto %1</translation>
     </message>
     <message>
         <source>Could not be opened: the %1 picture is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: a foto %1 está danificada ou incompleta</translation>
     </message>
     <message>
         <source>Could not be opened: the file is a kind of %1 picture this program does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: o arquivo é um tipo de foto %1 que este programa não lê</translation>
     </message>
     <message>
         <source>Could not be opened: a camera raw file; this program reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: é um arquivo RAW de câmera; este programa lê %1</translation>
     </message>
     <message>
         <source>Too large to resize: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais para ajustar: não há memória suficiente</translation>
     </message>
     <message>
         <source>Could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar: %1</translation>
     </message>
     <message>
         <source>Could not be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar: %1: %2</translation>
     </message>
     <message>
         <source>Could not be written: the output %1 is the picture itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar: o arquivo de saída %1 é a própria foto</translation>
     </message>
     <message>
         <source>Could not be opened: the picture is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: a foto não está mais lá: %1</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, over the limit of %3 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais para ajustar: %1 x %2 pixels, acima do limite de %3 megapixels</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, a side over the limit of %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais para ajustar: %1 x %2 pixels, um lado acima do limite de %3 pixels</translation>
     </message>
     <message>
         <source>Too large to resize: the JPEG has more than %1 scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais para ajustar: o JPEG tem mais de %1 varreduras</translation>
     </message>
     <message>
         <source>Too large to resize: padded, the picture would be %1 x %2 pixels, over the limit of %3 pixels a side or %4 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais para ajustar: com a borda, a foto teria %1 x %2 pixels, acima do limite de %3 pixels por lado ou %4 megapixels</translation>
     </message>
     <message>
         <source>Too large to resize: the file would be larger than the limit of %1 bytes even at quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais para ajustar: o arquivo passaria do limite de %1 bytes mesmo com qualidade %2</translation>
     </message>
     <message>
         <source>Too large to resize: a frame of %1 in leaves no room for the picture on a print %2 in across</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais para ajustar: uma moldura de %1 in não deixa espaço para a foto em uma impressão de %2 in de largura</translation>
     </message>
     <message>
         <source>Too large to resize: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais para ajustar: %1</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da ajuda</translation>
     </message>
 </context>
 <context>
@@ -497,27 +497,27 @@
     </message>
     <message>
         <source>C&amp;ustom...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado...</translation>
     </message>
     <message>
         <source>Remove &amp;Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover &amp;localização</translation>
     </message>
     <message>
         <source>Remove All &amp;Photo Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todas as in&amp;formações da foto</translation>
     </message>
     <message>
         <source>Convert to s&amp;RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para s&amp;RGB</translation>
     </message>
     <message>
         <source>&amp;Quality and File Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qualidade e tamanho do arquivo...</translation>
     </message>
     <message>
         <source>A&amp;bout Velmora...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obre o Velmora...</translation>
     </message>
 </context>
 <context>
@@ -609,19 +609,19 @@
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
 </context>
 <context>
@@ -759,59 +759,59 @@
     <name>Results</name>
     <message>
         <source>The resized picture can no longer be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é mais possível ler a foto ajustada em %1.</translation>
     </message>
     <message>
         <source>Written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravada em %1</translation>
     </message>
     <message>
         <source>%1 dpi at this print size: below %2 dpi, the print may look soft</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dpi neste tamanho de impressão: abaixo de %2 dpi, a impressão pode ficar sem definição</translation>
     </message>
     <message>
         <source>%1 dpi at this print size</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dpi neste tamanho de impressão</translation>
     </message>
     <message>
         <source>Some of the photo information could not be read and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte das informações da foto não pôde ser lida e foi deixada de fora.</translation>
     </message>
     <message>
         <source>The camera&apos;s photo information was too large for a JPEG and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações da foto da câmera eram grandes demais para um JPEG e foram deixadas de fora.</translation>
     </message>
     <message>
         <source>The camera maker&apos;s own notes were too large for a JPEG and were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>As notas próprias do fabricante da câmera eram grandes demais para um JPEG e foram deixadas de fora.</translation>
     </message>
     <message>
         <source>Left as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantida como estava: %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>to open</source>
-        <translation type="unfinished"></translation>
+        <translation>ao abrir</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>grande demais</translation>
     </message>
     <message>
         <source>to write</source>
-        <translation type="unfinished"></translation>
+        <translation>ao gravar</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorada</translation>
     </message>
     <message>
         <source>exists</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe</translation>
     </message>
 </context>
 <context>
