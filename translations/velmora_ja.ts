@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>単位</translation>
     </message>
 </context>
 <context>
@@ -98,79 +98,79 @@
     <name>Failure</name>
     <message>
         <source>Could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開けませんでした：%1</translation>
     </message>
     <message>
         <source>Could not be opened: not a regular file (a folder, a device or a pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>開けませんでした：通常のファイルではありません（フォルダー、デバイス、パイプのいずれかです）</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a picture in a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>開けませんでした：このプログラムが読み込める形式の画像ではありません</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a %1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>開けませんでした：%1 画像ではありません</translation>
     </message>
     <message>
         <source>Could not be opened: the %1 picture is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>開けませんでした：%1 画像が破損しているか、途中で切れています</translation>
     </message>
     <message>
         <source>Could not be opened: the file is a kind of %1 picture this program does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>開けませんでした：このプログラムが読み込めない種類の %1 画像です</translation>
     </message>
     <message>
         <source>Could not be opened: a camera raw file; this program reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開けませんでした：カメラの RAW ファイルです。このプログラムが読み込めるのは %1 の画像です</translation>
     </message>
     <message>
         <source>Too large to resize: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎてリサイズできません：メモリが足りません</translation>
     </message>
     <message>
         <source>Could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出せませんでした：%1</translation>
     </message>
     <message>
         <source>Could not be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出せませんでした：%1：%2</translation>
     </message>
     <message>
         <source>Could not be written: the output %1 is the picture itself</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出せませんでした：出力先の %1 が元の画像そのものです</translation>
     </message>
     <message>
         <source>Could not be opened: the picture is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開けませんでした：画像がなくなっています：%1</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, over the limit of %3 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎてリサイズできません：%1 x %2 ピクセルで、上限の %3 メガピクセルを超えています</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, a side over the limit of %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎてリサイズできません：%1 x %2 ピクセルで、辺が上限の %3 ピクセルを超えています</translation>
     </message>
     <message>
         <source>Too large to resize: the JPEG has more than %1 scans</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎてリサイズできません：JPEG のスキャン数が %1 を超えています</translation>
     </message>
     <message>
         <source>Too large to resize: padded, the picture would be %1 x %2 pixels, over the limit of %3 pixels a side or %4 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎてリサイズできません：余白を加えると画像は %1 x %2 ピクセルになり、上限（1 辺 %3 ピクセルまたは %4 メガピクセル）を超えます</translation>
     </message>
     <message>
         <source>Too large to resize: the file would be larger than the limit of %1 bytes even at quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎてリサイズできません：画質 %2 でも、ファイルが上限の %1 バイトを超えます</translation>
     </message>
     <message>
         <source>Too large to resize: a frame of %1 in leaves no room for the picture on a print %2 in across</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎてリサイズできません：%1 インチの外枠で、幅 %2 インチのプリントに画像を置く場所がなくなります</translation>
     </message>
     <message>
         <source>Too large to resize: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎてリサイズできません：%1</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプのテキスト</translation>
     </message>
 </context>
 <context>
@@ -493,27 +493,27 @@
     </message>
     <message>
         <source>C&amp;ustom...</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム(&amp;U)...</translation>
     </message>
     <message>
         <source>Remove &amp;Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報を削除(&amp;L)</translation>
     </message>
     <message>
         <source>Remove All &amp;Photo Information</source>
-        <translation type="unfinished"></translation>
+        <translation>写真情報をすべて削除(&amp;P)</translation>
     </message>
     <message>
         <source>Convert to s&amp;RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB に変換(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Quality and File Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>画質とファイルサイズ(&amp;Q)...</translation>
     </message>
     <message>
         <source>A&amp;bout Velmora...</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora について(&amp;B)...</translation>
     </message>
 </context>
 <context>
@@ -605,19 +605,19 @@
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>質問</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -755,59 +755,59 @@
     <name>Results</name>
     <message>
         <source>The resized picture can no longer be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>リサイズした画像を %1 から読み込めなくなりました。</translation>
     </message>
     <message>
         <source>Written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き出しました</translation>
     </message>
     <message>
         <source>%1 dpi at this print size: below %2 dpi, the print may look soft</source>
-        <translation type="unfinished"></translation>
+        <translation>このプリントサイズで %1 dpi：%2 dpi 未満のため、ぼやけて見えることがあります</translation>
     </message>
     <message>
         <source>%1 dpi at this print size</source>
-        <translation type="unfinished"></translation>
+        <translation>このプリントサイズで %1 dpi</translation>
     </message>
     <message>
         <source>Some of the photo information could not be read and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>写真情報の一部を読み込めなかったため、除きました。</translation>
     </message>
     <message>
         <source>The camera&apos;s photo information was too large for a JPEG and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラの写真情報が JPEG には大きすぎたため、除きました。</translation>
     </message>
     <message>
         <source>The camera maker&apos;s own notes were too large for a JPEG and were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラメーカー独自の情報が JPEG には大きすぎたため、除きました。</translation>
     </message>
     <message>
         <source>Left as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>そのままにしました：%1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>to open</source>
-        <translation type="unfinished"></translation>
+        <translation>開けない</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎる</translation>
     </message>
     <message>
         <source>to write</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出せない</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>exists</source>
-        <translation type="unfinished"></translation>
+        <translation>既存</translation>
     </message>
 </context>
 <context>

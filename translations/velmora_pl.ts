@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
 </context>
 <context>
@@ -98,79 +98,79 @@
     <name>Failure</name>
     <message>
         <source>Could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: %1</translation>
     </message>
     <message>
         <source>Could not be opened: not a regular file (a folder, a device or a pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: to nie jest zwykły plik (lecz folder, urządzenie lub potok)</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a picture in a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: plik nie jest zdjęciem w formacie, który ten program odczytuje</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a %1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: plik nie jest zdjęciem %1</translation>
     </message>
     <message>
         <source>Could not be opened: the %1 picture is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: zdjęcie %1 jest uszkodzone lub niekompletne</translation>
     </message>
     <message>
         <source>Could not be opened: the file is a kind of %1 picture this program does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: plik jest odmianą zdjęcia %1, której ten program nie odczytuje</translation>
     </message>
     <message>
         <source>Could not be opened: a camera raw file; this program reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: to plik RAW z aparatu; ten program odczytuje zdjęcia w formatach %1</translation>
     </message>
     <message>
         <source>Too large to resize: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duże do dopasowania: za mało pamięci</translation>
     </message>
     <message>
         <source>Could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać: %1</translation>
     </message>
     <message>
         <source>Could not be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać: %1: %2</translation>
     </message>
     <message>
         <source>Could not be written: the output %1 is the picture itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać: plik wynikowy %1 jest tym samym plikiem co zdjęcie</translation>
     </message>
     <message>
         <source>Could not be opened: the picture is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: zdjęcie zniknęło: %1</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, over the limit of %3 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duże do dopasowania: %1 x %2 pikseli, ponad limit %3 megapikseli</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, a side over the limit of %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duże do dopasowania: %1 x %2 pikseli, bok przekracza limit %3 pikseli</translation>
     </message>
     <message>
         <source>Too large to resize: the JPEG has more than %1 scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duże do dopasowania: plik JPEG ma więcej niż %1 skanów</translation>
     </message>
     <message>
         <source>Too large to resize: padded, the picture would be %1 x %2 pixels, over the limit of %3 pixels a side or %4 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duże do dopasowania: po dodaniu obramowania zdjęcie miałoby %1 x %2 pikseli, ponad limit %3 pikseli na bok lub %4 megapikseli</translation>
     </message>
     <message>
         <source>Too large to resize: the file would be larger than the limit of %1 bytes even at quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duże do dopasowania: plik przekroczyłby limit %1 bajtów nawet przy jakości %2</translation>
     </message>
     <message>
         <source>Too large to resize: a frame of %1 in leaves no room for the picture on a print %2 in across</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duże do dopasowania: margines %1 in nie zostawia miejsca na zdjęcie na odbitce o szerokości %2 in</translation>
     </message>
     <message>
         <source>Too large to resize: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duże do dopasowania: %1</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pomocy</translation>
     </message>
 </context>
 <context>
@@ -501,27 +501,27 @@
     </message>
     <message>
         <source>C&amp;ustom...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Własny...</translation>
     </message>
     <message>
         <source>Remove &amp;Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń &amp;lokalizację</translation>
     </message>
     <message>
         <source>Remove All &amp;Photo Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie &amp;informacje o zdjęciu</translation>
     </message>
     <message>
         <source>Convert to s&amp;RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj do s&amp;RGB</translation>
     </message>
     <message>
         <source>&amp;Quality and File Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jakość i rozmiar pliku...</translation>
     </message>
     <message>
         <source>A&amp;bout Velmora...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Velmora...</translation>
     </message>
 </context>
 <context>
@@ -613,19 +613,19 @@
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
 </context>
 <context>
@@ -763,59 +763,59 @@
     <name>Results</name>
     <message>
         <source>The resized picture can no longer be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można już odczytać dopasowanego zdjęcia z lokalizacji %1.</translation>
     </message>
     <message>
         <source>Written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w pliku %1</translation>
     </message>
     <message>
         <source>%1 dpi at this print size: below %2 dpi, the print may look soft</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dpi w tym formacie odbitki: poniżej %2 dpi odbitka może wyglądać nieostro</translation>
     </message>
     <message>
         <source>%1 dpi at this print size</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dpi w tym formacie odbitki</translation>
     </message>
     <message>
         <source>Some of the photo information could not be read and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Części informacji o zdjęciu nie udało się odczytać, więc ją pominięto.</translation>
     </message>
     <message>
         <source>The camera&apos;s photo information was too large for a JPEG and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o zdjęciu z aparatu były za duże dla pliku JPEG i zostały pominięte.</translation>
     </message>
     <message>
         <source>The camera maker&apos;s own notes were too large for a JPEG and were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne notatki producenta aparatu były za duże dla pliku JPEG i zostały pominięte.</translation>
     </message>
     <message>
         <source>Left as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostawiono bez zmian: %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>to open</source>
-        <translation type="unfinished"></translation>
+        <translation>otwarcia</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>za duże</translation>
     </message>
     <message>
         <source>to write</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisu</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięte</translation>
     </message>
     <message>
         <source>exists</source>
-        <translation type="unfinished"></translation>
+        <translation>istnieje</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
 </context>
 <context>
@@ -98,79 +98,79 @@
     <name>Failure</name>
     <message>
         <source>Could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开：%1</translation>
     </message>
     <message>
         <source>Could not be opened: not a regular file (a folder, a device or a pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开：不是普通文件（而是文件夹、设备或管道）</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a picture in a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开：该文件不是本程序能读取的格式的图片</translation>
     </message>
     <message>
         <source>Could not be opened: the file is not a %1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开：该文件不是 %1 图片</translation>
     </message>
     <message>
         <source>Could not be opened: the %1 picture is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开：该 %1 图片已损坏或不完整</translation>
     </message>
     <message>
         <source>Could not be opened: the file is a kind of %1 picture this program does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开：该文件是本程序无法读取的一种 %1 图片</translation>
     </message>
     <message>
         <source>Could not be opened: a camera raw file; this program reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开：这是相机 RAW 文件；本程序能读取 %1 格式的图片</translation>
     </message>
     <message>
         <source>Too large to resize: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，无法调整：内存不足</translation>
     </message>
     <message>
         <source>Could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入：%1</translation>
     </message>
     <message>
         <source>Could not be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入：%1：%2</translation>
     </message>
     <message>
         <source>Could not be written: the output %1 is the picture itself</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入：输出文件 %1 就是图片本身</translation>
     </message>
     <message>
         <source>Could not be opened: the picture is gone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开：图片已不存在：%1</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, over the limit of %3 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，无法调整：%1 x %2 像素，超过 %3 百万像素的上限</translation>
     </message>
     <message>
         <source>Too large to resize: %1 x %2 pixels, a side over the limit of %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，无法调整：%1 x %2 像素，有一边超过 %3 像素的上限</translation>
     </message>
     <message>
         <source>Too large to resize: the JPEG has more than %1 scans</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，无法调整：该 JPEG 的扫描数超过 %1</translation>
     </message>
     <message>
         <source>Too large to resize: padded, the picture would be %1 x %2 pixels, over the limit of %3 pixels a side or %4 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，无法调整：加上边框后图片将为 %1 x %2 像素，超过每边 %3 像素或 %4 百万像素的上限</translation>
     </message>
     <message>
         <source>Too large to resize: the file would be larger than the limit of %1 bytes even at quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，无法调整：即使质量为 %2，文件仍会超过 %1 字节的上限</translation>
     </message>
     <message>
         <source>Too large to resize: a frame of %1 in leaves no room for the picture on a print %2 in across</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，无法调整：%1 英寸的留边在宽 %2 英寸的冲印件上没有为图片留下空间</translation>
     </message>
     <message>
         <source>Too large to resize: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，无法调整：%1</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助文本</translation>
     </message>
 </context>
 <context>
@@ -493,27 +493,27 @@
     </message>
     <message>
         <source>C&amp;ustom...</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义(&amp;U)...</translation>
     </message>
     <message>
         <source>Remove &amp;Location</source>
-        <translation type="unfinished"></translation>
+        <translation>删除位置信息(&amp;L)</translation>
     </message>
     <message>
         <source>Remove All &amp;Photo Information</source>
-        <translation type="unfinished"></translation>
+        <translation>删除全部照片信息(&amp;P)</translation>
     </message>
     <message>
         <source>Convert to s&amp;RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>转换为 sRGB(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Quality and File Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>质量和文件大小(&amp;Q)...</translation>
     </message>
     <message>
         <source>A&amp;bout Velmora...</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Velmora(&amp;B)...</translation>
     </message>
 </context>
 <context>
@@ -605,19 +605,19 @@
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -755,59 +755,59 @@
     <name>Results</name>
     <message>
         <source>The resized picture can no longer be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法再从 %1 读取调整后的图片。</translation>
     </message>
     <message>
         <source>Written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已写入 %1</translation>
     </message>
     <message>
         <source>%1 dpi at this print size: below %2 dpi, the print may look soft</source>
-        <translation type="unfinished"></translation>
+        <translation>此冲印尺寸下为 %1 dpi：低于 %2 dpi，冲印件看起来可能发虚</translation>
     </message>
     <message>
         <source>%1 dpi at this print size</source>
-        <translation type="unfinished"></translation>
+        <translation>此冲印尺寸下为 %1 dpi</translation>
     </message>
     <message>
         <source>Some of the photo information could not be read and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分照片信息无法读取，已去掉。</translation>
     </message>
     <message>
         <source>The camera&apos;s photo information was too large for a JPEG and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>相机的照片信息对 JPEG 来说过大，已去掉。</translation>
     </message>
     <message>
         <source>The camera maker&apos;s own notes were too large for a JPEG and were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>相机制造商自己的注释对 JPEG 来说过大，已去掉。</translation>
     </message>
     <message>
         <source>Left as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保持原样：%1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>to open</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>过大</translation>
     </message>
     <message>
         <source>to write</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过</translation>
     </message>
     <message>
         <source>exists</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在</translation>
     </message>
 </context>
 <context>
