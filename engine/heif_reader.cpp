@@ -5,8 +5,8 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -1047,8 +1047,7 @@ class GridSource final : public RowSource {
     if (!failed) return failed;
     for (const Job& job : jobs) {
       if (bits_ == 0) bits_ = job.bits;
-      if (job.bits != bits_)
-        return Damaged(format_, "decoded picture differs from its header");
+      if (job.bits != bits_) return Damaged(format_, "decoded picture differs from its header");
     }
     band_ = band;
     return {};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/custom_size_window.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,8 +30,10 @@ constexpr LengthUnit kUnits[] = {LengthUnit::Inch, LengthUnit::Centimetre, Lengt
 
 QString UnitName(LengthUnit unit) {
   switch (unit) {
-    case LengthUnit::Centimetre: return QCoreApplication::translate("CustomSizeWindow", "centimetres");
-    case LengthUnit::Millimetre: return QCoreApplication::translate("CustomSizeWindow", "millimetres");
+    case LengthUnit::Centimetre:
+      return QCoreApplication::translate("CustomSizeWindow", "centimetres");
+    case LengthUnit::Millimetre:
+      return QCoreApplication::translate("CustomSizeWindow", "millimetres");
     case LengthUnit::Inch: break;
   }
   return QCoreApplication::translate("CustomSizeWindow", "inches");
@@ -58,8 +60,11 @@ CustomSizeWindow::CustomSizeWindow(SetCustomSize setCustomSize, QWidget* parent)
 
   unitComboBox_ = Named(new QComboBox, "UnitComboBox");
   for (LengthUnit unit : kUnits)
-    unitComboBox_->addItem(QCoreApplication::translate("CustomSizeWindow", "%1 (%2)").arg(UnitName(unit), Symbol(unit)), int(unit));
-  auto* unitLabel = Named(new QLabel(QCoreApplication::translate("CustomSizeWindow", "Unit:")), "LabelUnit");
+    unitComboBox_->addItem(QCoreApplication::translate("CustomSizeWindow", "%1 (%2)")
+                               .arg(UnitName(unit), Symbol(unit)),
+                           int(unit));
+  auto* unitLabel =
+      Named(new QLabel(QCoreApplication::translate("CustomSizeWindow", "Unit:")), "LabelUnit");
   unitLabel->setBuddy(unitComboBox_);
   // A list is read by the choice it shows; its name says what it chooses.
   unitComboBox_->setAccessibleName(QCoreApplication::translate("CustomSizeWindow", "Unit"));
@@ -77,8 +82,10 @@ CustomSizeWindow::CustomSizeWindow(SetCustomSize setCustomSize, QWidget* parent)
   warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
   message_->setPalette(warning);
   message_->hide();
-  auto* ok = Named(new QPushButton(QCoreApplication::translate("CustomSizeWindow", "OK")), "PushButton1");
-  auto* cancel = Named(new QPushButton(QCoreApplication::translate("CustomSizeWindow", "Cancel")), "PushButton2");
+  auto* ok =
+      Named(new QPushButton(QCoreApplication::translate("CustomSizeWindow", "OK")), "PushButton1");
+  auto* cancel = Named(new QPushButton(QCoreApplication::translate("CustomSizeWindow", "Cancel")),
+                       "PushButton2");
 
   // The layouts give every caption the room it needs: the dialog takes the
   // size of its contents, and grows while a message shows.
@@ -137,8 +144,10 @@ void CustomSizeWindow::ShowUnit() {
   const QString symbol = Symbol(unit_);
   label1_->setText(QCoreApplication::translate("CustomSizeWindow", "Side 1 (%1):").arg(symbol));
   label2_->setText(QCoreApplication::translate("CustomSizeWindow", "Side 2 (%1):").arg(symbol));
-  textField1_->setAccessibleName(QCoreApplication::translate("CustomSizeWindow", "Side 1 in %1").arg(UnitName(unit_)));
-  textField2_->setAccessibleName(QCoreApplication::translate("CustomSizeWindow", "Side 2 in %1").arg(UnitName(unit_)));
+  textField1_->setAccessibleName(
+      QCoreApplication::translate("CustomSizeWindow", "Side 1 in %1").arg(UnitName(unit_)));
+  textField2_->setAccessibleName(
+      QCoreApplication::translate("CustomSizeWindow", "Side 2 in %1").arg(UnitName(unit_)));
 }
 
 void CustomSizeWindow::ChangeUnit() {
@@ -164,7 +173,10 @@ std::optional<double> CustomSizeWindow::ReadSide(QLineEdit* field, int side) {
   const QString typed = field->text().trimmed();
   const QString example = Number(12.5);
   if (typed.isEmpty()) {
-    Refuse(field, QCoreApplication::translate("CustomSizeWindow", "Side %1 is empty. Type a length such as %2.").arg(side).arg(example));
+    Refuse(field, QCoreApplication::translate("CustomSizeWindow",
+                                              "Side %1 is empty. Type a length such as %2.")
+                      .arg(side)
+                      .arg(example));
     return std::nullopt;
   }
   // "12.5 cm" reads as "12.5cm".
@@ -175,21 +187,27 @@ std::optional<double> CustomSizeWindow::ReadSide(QLineEdit* field, int side) {
     joined = joined.left(blank).trimmed() + word;
   const std::optional<TypedLength> length = ParseTypedLength(PointNumber(joined, locale()));
   if (!length) {
-    Refuse(field, QCoreApplication::translate("CustomSizeWindow", "Side %1 is not a number: \"%2\". Type a length such as %3.")
-                      .arg(side)
-                      .arg(Quoted(typed), example));
+    Refuse(field,
+           QCoreApplication::translate("CustomSizeWindow",
+                                       "Side %1 is not a number: \"%2\". Type a length such as %3.")
+               .arg(side)
+               .arg(Quoted(typed), example));
     return std::nullopt;
   }
   // A length in another unit than the list's is never read as the list's.
   if (length->unit && *length->unit != unit_) {
-    Refuse(field, QCoreApplication::translate("CustomSizeWindow", "Side %1 is in %2, but the sides are in %3: choose %4 as the unit, or type "
-                     "%3.")
+    Refuse(field, QCoreApplication::translate(
+                      "CustomSizeWindow",
+                      "Side %1 is in %2, but the sides are in %3: choose %4 as the unit, or type "
+                      "%3.")
                       .arg(side)
                       .arg(UnitName(*length->unit), UnitName(unit_), Symbol(*length->unit)));
     return std::nullopt;
   }
   if (!(length->value > 0)) {
-    Refuse(field, QCoreApplication::translate("CustomSizeWindow", "Side %1 must be larger than zero.").arg(side));
+    Refuse(field,
+           QCoreApplication::translate("CustomSizeWindow", "Side %1 must be larger than zero.")
+               .arg(side));
     return std::nullopt;
   }
   return ToInches(length->value, unit_);

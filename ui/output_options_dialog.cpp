@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/output_options_dialog.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -52,29 +52,44 @@ OutputOptionsDialog::OutputOptionsDialog(const OutputOptions& initial, Apply app
   setWindowModality(Qt::ApplicationModal);
 
   quality_ = Named(new QLineEdit, "QualityField");
-  limit_ = Named(new QCheckBox(QCoreApplication::translate("OutputOptionsDialog", "Limit each file to")), "LimitCheckBox");
+  limit_ =
+      Named(new QCheckBox(QCoreApplication::translate("OutputOptionsDialog", "Limit each file to")),
+            "LimitCheckBox");
   limitMegabytes_ = Named(new QLineEdit, "LimitField");
   minDotsPerInch_ = Named(new QLineEdit, "MinDpiField");
-  auto* qualityLabel = Named(new QLabel(QCoreApplication::translate("OutputOptionsDialog", "JPEG quality:")), "QualityLabel");
-  auto* minDpiLabel = Named(new QLabel(QCoreApplication::translate("OutputOptionsDialog", "Warn below:")), "MinDpiLabel");
+  auto* qualityLabel =
+      Named(new QLabel(QCoreApplication::translate("OutputOptionsDialog", "JPEG quality:")),
+            "QualityLabel");
+  auto* minDpiLabel = Named(
+      new QLabel(QCoreApplication::translate("OutputOptionsDialog", "Warn below:")), "MinDpiLabel");
   qualityLabel->setBuddy(quality_);
   minDpiLabel->setBuddy(minDotsPerInch_);
-  quality_->setAccessibleName(QCoreApplication::translate("OutputOptionsDialog", "JPEG quality, 1 to 100"));
-  limitMegabytes_->setAccessibleName(QCoreApplication::translate("OutputOptionsDialog", "Largest file in megabytes"));
-  minDotsPerInch_->setAccessibleName(QCoreApplication::translate("OutputOptionsDialog", "Least print density in dots per inch"));
+  quality_->setAccessibleName(
+      QCoreApplication::translate("OutputOptionsDialog", "JPEG quality, 1 to 100"));
+  limitMegabytes_->setAccessibleName(
+      QCoreApplication::translate("OutputOptionsDialog", "Largest file in megabytes"));
+  minDotsPerInch_->setAccessibleName(
+      QCoreApplication::translate("OutputOptionsDialog", "Least print density in dots per inch"));
   for (QLineEdit* field : {quality_, limitMegabytes_, minDotsPerInch_}) field->setMaximumWidth(80);
 
   auto* grid = new QGridLayout;
   grid->addWidget(qualityLabel, 0, 0);
   grid->addWidget(quality_, 0, 1);
-  grid->addWidget(Named(new QLabel(QCoreApplication::translate("OutputOptionsDialog", "1 to 100; with a limit, the highest tried")), "QualityNote"),
+  grid->addWidget(Named(new QLabel(QCoreApplication::translate(
+                            "OutputOptionsDialog", "1 to 100; with a limit, the highest tried")),
+                        "QualityNote"),
                   0, 2);
   grid->addWidget(limit_, 1, 0);
   grid->addWidget(limitMegabytes_, 1, 1);
-  grid->addWidget(Named(new QLabel(QCoreApplication::translate("OutputOptionsDialog", "MB")), "LimitUnit"), 1, 2);
+  grid->addWidget(
+      Named(new QLabel(QCoreApplication::translate("OutputOptionsDialog", "MB")), "LimitUnit"), 1,
+      2);
   grid->addWidget(minDpiLabel, 2, 0);
   grid->addWidget(minDotsPerInch_, 2, 1);
-  grid->addWidget(Named(new QLabel(QCoreApplication::translate("OutputOptionsDialog", "dpi at the print size")), "MinDpiUnit"), 2, 2);
+  grid->addWidget(
+      Named(new QLabel(QCoreApplication::translate("OutputOptionsDialog", "dpi at the print size")),
+            "MinDpiUnit"),
+      2, 2);
   grid->setColumnStretch(2, 1);
 
   // Said in the dialog itself, where the field is, rather than in a box
@@ -128,7 +143,9 @@ void OutputOptionsDialog::Confirm() {
   OutputOptions chosen;
   const std::optional<int> quality = WholeNumber(quality_, 1, 100);
   if (!quality)
-    return Refuse(quality_, QCoreApplication::translate("OutputOptionsDialog", "The JPEG quality must be a whole number from 1 to 100."));
+    return Refuse(quality_, QCoreApplication::translate(
+                                "OutputOptionsDialog",
+                                "The JPEG quality must be a whole number from 1 to 100."));
   chosen.quality = *quality;
   if (limit_->isChecked()) {
     const std::optional<double> megabytes =
@@ -138,15 +155,19 @@ void OutputOptionsDialog::Confirm() {
     const double bytes = megabytes ? std::round(*megabytes * kBytesPerMegabyte) : 0;
     if (!megabytes || !(bytes >= 1) || *megabytes > kMostMegabytes)
       return Refuse(limitMegabytes_,
-                    QCoreApplication::translate("OutputOptionsDialog", "The size limit must be a number of megabytes larger than 0, such as %1.")
+                    QCoreApplication::translate(
+                        "OutputOptionsDialog",
+                        "The size limit must be a number of megabytes larger than 0, such as %1.")
                         .arg(LocalNumber("2.5", locale())));
     chosen.maxBytes = static_cast<std::uint64_t>(bytes);
   }
   const std::optional<int> minDpi = WholeNumber(minDotsPerInch_, 1, kMostMinDotsPerInch);
   if (!minDpi)
     return Refuse(minDotsPerInch_,
-                  QCoreApplication::translate("OutputOptionsDialog", "The least print density must be a whole number of dots per inch from "
-                     "1 to %1.")
+                  QCoreApplication::translate(
+                      "OutputOptionsDialog",
+                      "The least print density must be a whole number of dots per inch from "
+                      "1 to %1.")
                       .arg(kMostMinDotsPerInch));
   chosen.minDotsPerInch = *minDpi;
   apply_(chosen);

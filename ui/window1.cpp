@@ -186,7 +186,8 @@ void Window1::BuildControls() {
   // preview takes two parts, the list one.
   place(canvas1_, 20, 14, 898, 410, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom, 2);
 
-  place(Named(new QLabel(QCoreApplication::translate("Window1", "Click this link to go to Amazon to upload your resized images:")),
+  place(Named(new QLabel(QCoreApplication::translate(
+                  "Window1", "Click this link to go to Amazon to upload your resized images:")),
               "Label6"),
         20, 436, 492, 20, kBottomLeft);
 
@@ -223,7 +224,8 @@ void Window1::BuildControls() {
   place(frameUnitLabel_, 119, 479, 42, 26, kBottomLeft);
 
   setBorderColorPushButton_ =
-      Named(new QPushButton(QCoreApplication::translate("Window1", "Set Border Color:")), "SetBorderColorPushButton");
+      Named(new QPushButton(QCoreApplication::translate("Window1", "Set Border Color:")),
+            "SetBorderColorPushButton");
   place(setBorderColorPushButton_, 173, 483, 140, 20, kBottomLeft);
   connect(setBorderColorPushButton_, &QPushButton::clicked, this, &Window1::ChooseBorderColor);
 
@@ -232,10 +234,12 @@ void Window1::BuildControls() {
   place(borderColorCanvas_, 325, 479, 68, 29, kBottomLeft);
 
   automaticBorderColorCheckBox_ =
-      Named(new QCheckBox(QCoreApplication::translate("Window1", "Automatic Border Color")), "automaticBorderColorCheckBox");
+      Named(new QCheckBox(QCoreApplication::translate("Window1", "Automatic Border Color")),
+            "automaticBorderColorCheckBox");
   place(automaticBorderColorCheckBox_, 405, 479, 168, 26, kBottomLeft);
 
-  place(Named(new QLabel(QCoreApplication::translate("Window1", "Threshold:")), "Label3"), 585, 479, 65, 25, kBottomLeft);
+  place(Named(new QLabel(QCoreApplication::translate("Window1", "Threshold:")), "Label3"), 585, 479,
+        65, 25, kBottomLeft);
   automaticBorderColorthresholdTextField_ =
       Named(new QLineEdit, "automaticBorderColorthresholdTextField");
   automaticBorderColorthresholdTextField_->setValidator(
@@ -243,9 +247,11 @@ void Window1::BuildControls() {
   for (QLineEdit* field : {textFieldBorder_, automaticBorderColorthresholdTextField_})
     field->setMaxLength(std::numeric_limits<int>::max());
   place(automaticBorderColorthresholdTextField_, 662, 480, 40, 22, kBottomLeft);
-  place(Named(new QLabel(QCoreApplication::translate("Window1", "%")), "Label4"), 714, 479, 25, 26, kBottomLeft);
+  place(Named(new QLabel(QCoreApplication::translate("Window1", "%")), "Label4"), 714, 479, 25, 26,
+        kBottomLeft);
 
-  reDoPushButton_ = Named(new QPushButton(QCoreApplication::translate("Window1", "Re-Do")), "ReDoPushButton");
+  reDoPushButton_ =
+      Named(new QPushButton(QCoreApplication::translate("Window1", "Re-Do")), "ReDoPushButton");
   place(reDoPushButton_, 744, 481, 80, 20, kBottomLeft);
   connect(reDoPushButton_, &QPushButton::clicked, this, [this] { session_.ReDo(); });
 
@@ -292,10 +298,12 @@ void Window1::BuildControls() {
   statusBar()->setSizeGripEnabled(false);
 
   // Controls without a caption of their own are named for assistive tools.
-  canvas1_->setAccessibleName(QCoreApplication::translate("Window1", "Preview of the resized picture"));
+  canvas1_->setAccessibleName(
+      QCoreApplication::translate("Window1", "Preview of the resized picture"));
   label5_->setAccessibleName(QCoreApplication::translate("Window1", "Link to Amazon Prints"));
   borderColorCanvas_->setAccessibleName(QCoreApplication::translate("Window1", "Border color"));
-  automaticBorderColorthresholdTextField_->setAccessibleName(QCoreApplication::translate("Window1", "Threshold in percent"));
+  automaticBorderColorthresholdTextField_->setAccessibleName(
+      QCoreApplication::translate("Window1", "Threshold in percent"));
   listbox1_->setAccessibleName(QCoreApplication::translate("Window1", "Resized pictures"));
 
   setTabOrder(listbox1_, label5_);
@@ -400,10 +408,11 @@ void Window1::ShowFrame() {
   textFieldBorder_->setText(
       LocalNumber(FrameText(session_.settings().borderWidth, unit), locale()));
   frameUnitLabel_->setText(Localized(UnitLabel(unit)));
-  textFieldBorder_->setAccessibleName(unit == LengthUnit::Inch ? QCoreApplication::translate("Window1", "Frame in inches")
-                                      : unit == LengthUnit::Centimetre
-                                          ? QCoreApplication::translate("Window1", "Frame in centimetres")
-                                          : QCoreApplication::translate("Window1", "Frame in millimetres"));
+  textFieldBorder_->setAccessibleName(
+      unit == LengthUnit::Inch ? QCoreApplication::translate("Window1", "Frame in inches")
+      : unit == LengthUnit::Centimetre
+          ? QCoreApplication::translate("Window1", "Frame in centimetres")
+          : QCoreApplication::translate("Window1", "Frame in millimetres"));
 }
 
 void Window1::WritePrefs() {

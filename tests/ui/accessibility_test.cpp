@@ -186,9 +186,9 @@ class AccessibilityTest : public WindowFixture {
       if (!closed) box->done(0);
     });
     if (notice)
-      dialogs.ShowNotice("Velmora 1.2.3");
+      dialogs.ShowNotice(Verbatim("Velmora 1.2.3"));
     else
-      dialogs.ShowMessage("Something failed.", "Here is why.");
+      dialogs.ShowMessage(Verbatim("Something failed."), Verbatim("Here is why."));
     QVERIFY(shown);
     QVERIFY2(closed, "Escape left the box open");
     // A screen reader finds the box and its button named too.

@@ -110,7 +110,8 @@ class LocalizedTest : public QObject {
         "Too large to resize: the JPEG has more than 1000 scans",
         "Zu groß zum Anpassen: Das JPEG hat mehr als 1000 Scans");
     row("too large padded",
-        Made(FailureKind::TooLarge, {}, {}, {}, Limit::PaddedSize, {"65600", "40000", "65500", "250"}),
+        Made(FailureKind::TooLarge, {}, {}, {}, Limit::PaddedSize,
+             {"65600", "40000", "65500", "250"}),
         "Too large to resize: padded, the picture would be 65600 x 40000 pixels, over the limit "
         "of 65500 pixels a side or 250 megapixels",
         "Zu groß zum Anpassen: Mit Rand wäre das Bild 65600 x 40000 Pixel groß, über der Grenze "

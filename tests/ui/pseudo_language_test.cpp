@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -79,6 +80,34 @@ QStringList Unmarked(QWidget* top) {
   return found;
 }
 
+// Every visible caption of `top` that does not show whole: narrower than
+// its text needs, or reaching past the window's edge.
+QStringList Clipped(QWidget* top) {
+  QStringList found;
+  QList<QWidget*> widgets = top->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    if (!w->isVisible() || w->window() != top) continue;
+    const bool caption =
+        qobject_cast<QLabel*>(w) != nullptr || (qobject_cast<QAbstractButton*>(w) != nullptr &&
+                                                !qobject_cast<QHeaderView*>(w->parentWidget()));
+    if (!caption) continue;
+    const QRect place(w->mapTo(top, QPoint(0, 0)), w->size());
+    const auto* label = qobject_cast<QLabel*>(w);
+    const bool wraps = label != nullptr && label->wordWrap();
+    if ((!wraps && w->width() < w->sizeHint().width()) || !top->rect().contains(place))
+      found << QStringLiteral("%1 at %2,%3 %4x%5, needs %6 in %7x%8")
+                   .arg(w->objectName())
+                   .arg(place.x())
+                   .arg(place.y())
+                   .arg(place.width())
+                   .arg(place.height())
+                   .arg(w->sizeHint().width())
+                   .arg(top->width())
+                   .arg(top->height());
+  }
+  return found;
+}
+
 }  // namespace
 
 class PseudoLanguageTest : public WindowFixture {
@@ -97,16 +126,26 @@ class PseudoLanguageTest : public WindowFixture {
 
   void mainWindowIsTranslated() {
     QCOMPARE(Unmarked(window_.get()), QStringList());
+    // Every caption, 40 % longer, still shows whole: lines of controls that
+    // no longer fit flow onto further lines.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Clipped(window_.get()), QStringList());
     // The print size shown under the preview, and the frame's unit.
     QVERIFY(Marked(Control<QLabel>("PrintSizeLabel")->text()));
   }
 
   void menusAreTranslated() {
+    // The print sizes' names ("4x6", "10 x 15 cm", "A4 (21 x 29.7 cm)") are
+    // the same in every language.
+    const QRegularExpression printSize(QStringLiteral("^(\\d|A\\d)"));
     QStringList unmarked;
     for (QMenu* menu : menuBar_->menus()) {
       if (!Marked(menu->title())) unmarked << menu->title();
-      for (QAction* action : menu->actions())
-        if (!action->isSeparator() && !Marked(action->text())) unmarked << action->text();
+      for (QAction* action : menu->actions()) {
+        const QString text = action->text().remove(u'&');
+        if (!action->isSeparator() && !Marked(action->text()) && !text.contains(printSize))
+          unmarked << action->text();
+      }
     }
     QCOMPARE(unmarked, QStringList());
   }
@@ -117,6 +156,9 @@ class PseudoLanguageTest : public WindowFixture {
     QVERIFY(dialog != nullptr);
     QVERIFY(Marked(dialog->windowTitle()));
     QCOMPARE(Unmarked(dialog), QStringList());
+    QTRY_VERIFY(dialog->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Clipped(dialog), QStringList());
     dialog->reject();
   }
 
@@ -126,6 +168,9 @@ class PseudoLanguageTest : public WindowFixture {
     QVERIFY(dialog != nullptr);
     QVERIFY(Marked(dialog->windowTitle()));
     QCOMPARE(Unmarked(dialog), QStringList());
+    QTRY_VERIFY(dialog->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Clipped(dialog), QStringList());
     dialog->reject();
   }
 
