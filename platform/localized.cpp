@@ -7,27 +7,6 @@ namespace velmora {
 
 namespace {
 
-// Fills %1 … %9 in one pass, as Fill does for the English text, so that a
-// value holding a marker (a file named "%2.jpg") is not filled again, which
-// chained QString::arg calls would do.
-QString FillIn(const QString& pattern, const QStringList& values) {
-  QString out;
-  out.reserve(pattern.size());
-  for (qsizetype i = 0; i < pattern.size(); ++i) {
-    const QChar c = pattern[i];
-    if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9') {
-      const qsizetype n = pattern[i + 1].unicode() - u'1';
-      if (n < values.size()) {
-        out += values[n];
-        ++i;
-        continue;
-      }
-    }
-    out += c;
-  }
-  return out;
-}
-
 QString LocalizedPattern(const Words& words) {
   // Verbatim text has no context: there is nothing to look up.
   if (*words.pattern.context == '\0') {
@@ -42,10 +21,12 @@ QString LocalizedPattern(const Words& words) {
 }  // namespace
 
 QString Localized(const Words& words) {
-  QStringList values;
-  for (const std::string& value : words.values) values << QString::fromStdString(value);
-  for (const Words& part : words.parts) values << Localized(part);
-  return FillIn(LocalizedPattern(words), values);
+  // Filled in one pass, as the English text is, so that a value holding a
+  // marker (a file named "%2.jpg") is not filled again, which chained
+  // QString::arg calls would do.
+  std::vector<std::string> values = words.values;
+  for (const Words& part : words.parts) values.push_back(Localized(part).toStdString());
+  return QString::fromStdString(Fill(LocalizedPattern(words).toStdString(), values));
 }
 
 QString Localized(const std::vector<Words>& lines) {

@@ -150,21 +150,18 @@ class PseudoLanguageTest : public WindowFixture {
     QCOMPARE(unmarked, QStringList());
   }
 
-  void customSizeDialogIsTranslated() {
-    Item("SizeCustom")->trigger();
-    CustomSizeWindow* dialog = window_->customSizeWindow();
-    QVERIFY(dialog != nullptr);
-    QVERIFY(Marked(dialog->windowTitle()));
-    QCOMPARE(Unmarked(dialog), QStringList());
-    QTRY_VERIFY(dialog->isVisible());
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(Clipped(dialog), QStringList());
-    dialog->reject();
+  // Each dialog: its title and every text marked, and every caption whole.
+  void dialogsAreTranslated_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("custom size") << "SizeCustom";
+    QTest::newRow("quality and file size") << "SizeOutputOptions";
   }
-
-  void qualityAndFileSizeDialogIsTranslated() {
-    Item("SizeOutputOptions")->trigger();
-    OutputOptionsDialog* dialog = window_->outputOptionsDialog();
+  void dialogsAreTranslated() {
+    QFETCH(QString, command);
+    Item(command.toLatin1().constData())->trigger();
+    QDialog* dialog = command == "SizeCustom"
+                          ? static_cast<QDialog*>(window_->customSizeWindow())
+                          : static_cast<QDialog*>(window_->outputOptionsDialog());
     QVERIFY(dialog != nullptr);
     QVERIFY(Marked(dialog->windowTitle()));
     QCOMPARE(Unmarked(dialog), QStringList());
