@@ -2,7 +2,6 @@
 // HEIF pictures (HEIC from phones, and AVIF): the primary image, grids
 // included, with its rotation, mirroring and crop applied by libheif; the
 // colour channels only, reduced to 8 bits with rounding.
-#include <libheif/heif.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/codec_libraries.h"
 #include "engine/colour.h"
 #include "engine/metadata_blocks.h"
 #include "engine/picture_reader.h"
@@ -23,16 +23,16 @@ namespace velmora {
 namespace {
 
 struct ContextFree {
-  void operator()(heif_context* c) const noexcept { heif_context_free(c); }
+  void operator()(heif_context* c) const noexcept { Heif().heif_context_free(c); }
 };
 struct HandleRelease {
-  void operator()(heif_image_handle* h) const noexcept { heif_image_handle_release(h); }
+  void operator()(heif_image_handle* h) const noexcept { Heif().heif_image_handle_release(h); }
 };
 struct ImageRelease {
-  void operator()(heif_image* i) const noexcept { heif_image_release(i); }
+  void operator()(heif_image* i) const noexcept { Heif().heif_image_release(i); }
 };
 struct OptionsFree {
-  void operator()(heif_decoding_options* o) const noexcept { heif_decoding_options_free(o); }
+  void operator()(heif_decoding_options* o) const noexcept { Heif().heif_decoding_options_free(o); }
 };
 using HeifImage = std::unique_ptr<heif_image, ImageRelease>;
 
@@ -63,11 +63,11 @@ constexpr heif_reader kFileReader{1, Position, Read, Seek, WaitForSize};
 class HeifSource final : public RowSource {
  public:
   HeifSource(HeifImage image, int bits, PictureInfo info) : image_(std::move(image)), bits_(bits) {
-    width_ =
-        static_cast<std::uint32_t>(heif_image_get_width(image_.get(), heif_channel_interleaved));
-    height_ =
-        static_cast<std::uint32_t>(heif_image_get_height(image_.get(), heif_channel_interleaved));
-    plane_ = heif_image_get_plane_readonly(image_.get(), heif_channel_interleaved, &stride_);
+    width_ = static_cast<std::uint32_t>(
+        Heif().heif_image_get_width(image_.get(), heif_channel_interleaved));
+    height_ = static_cast<std::uint32_t>(
+        Heif().heif_image_get_height(image_.get(), heif_channel_interleaved));
+    plane_ = Heif().heif_image_get_plane_readonly(image_.get(), heif_channel_interleaved, &stride_);
     info_ = std::move(info);
   }
 
@@ -638,18 +638,20 @@ Failure HeifFailure(const char* format, const heif_error& e) {
 // points that becomes one (from a box, or else from the coded stream).
 IccBytes ColourOf(const heif_image_handle* handle, const heif_image* image) {
   IccBytes icc;
-  if (const std::size_t size = heif_image_handle_get_raw_color_profile_size(handle); size > 0) {
+  if (const std::size_t size = Heif().heif_image_handle_get_raw_color_profile_size(handle);
+      size > 0) {
     icc.resize(size);
-    if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code != heif_error_Ok)
+    if (Heif().heif_image_handle_get_raw_color_profile(handle, icc.data()).code != heif_error_Ok)
       icc.clear();
   }
   if (!icc.empty()) return ProfileForRgbPixels(icc);
   heif_color_profile_nclx* nclx = nullptr;
-  if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok &&
-      (image == nullptr || heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok))
+  if (Heif().heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok &&
+      (image == nullptr ||
+       Heif().heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok))
     return {};
   IccBytes built = ProfileFromCodePoints(nclx->color_primaries, nclx->transfer_characteristics);
-  heif_nclx_color_profile_free(nclx);
+  Heif().heif_nclx_color_profile_free(nclx);
   return built;
 }
 
@@ -658,24 +660,24 @@ IccBytes ColourOf(const heif_image_handle* handle, const heif_image* image) {
 // own boxes, which viewers follow, and the writer states 1.
 void ReadHeifMetadata(const heif_image_handle* handle, PictureInfo& info) {
   constexpr int kMostItems = 64;
-  const int count = heif_image_handle_get_number_of_metadata_blocks(handle, nullptr);
+  const int count = Heif().heif_image_handle_get_number_of_metadata_blocks(handle, nullptr);
   if (count <= 0) return;
   std::vector<heif_item_id> ids(static_cast<std::size_t>(std::min(count, kMostItems)));
-  const int listed = heif_image_handle_get_list_of_metadata_block_IDs(handle, nullptr, ids.data(),
-                                                                      static_cast<int>(ids.size()));
+  const int listed = Heif().heif_image_handle_get_list_of_metadata_block_IDs(
+      handle, nullptr, ids.data(), static_cast<int>(ids.size()));
   for (int i = 0; i < listed; ++i) {
     const heif_item_id id = ids[static_cast<std::size_t>(i)];
-    const char* type = heif_image_handle_get_metadata_type(handle, id);
-    const char* content = heif_image_handle_get_metadata_content_type(handle, id);
+    const char* type = Heif().heif_image_handle_get_metadata_type(handle, id);
+    const char* content = Heif().heif_image_handle_get_metadata_content_type(handle, id);
     const bool exif = type != nullptr && std::strcmp(type, "Exif") == 0 && info.exif.empty();
     const bool xmp = type != nullptr && std::strcmp(type, "mime") == 0 && content != nullptr &&
                      std::strcmp(content, "application/rdf+xml") == 0 && info.xmp.empty();
     if (!exif && !xmp) continue;
-    const std::size_t size = heif_image_handle_get_metadata_size(handle, id);
+    const std::size_t size = Heif().heif_image_handle_get_metadata_size(handle, id);
     std::vector<std::uint8_t> bytes;
     if (size > 0 && size <= kMostMetadataBytes) {
       bytes.resize(size);
-      if (heif_image_handle_get_metadata(handle, id, bytes.data()).code != heif_error_Ok)
+      if (Heif().heif_image_handle_get_metadata(handle, id, bytes.data()).code != heif_error_Ok)
         bytes.clear();
     }
     const std::span<const std::uint8_t> block = exif ? HeifExifTiff(bytes) : bytes;
@@ -942,35 +944,36 @@ class GridSource final : public RowSource {
   // the band, at 8 bits.
   Status DecodeTile(const std::vector<std::uint8_t>& bytes, std::uint32_t x0, std::uint32_t y0,
                     int& bits) {
-    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    std::unique_ptr<heif_context, ContextFree> context(Heif().heif_context_alloc());
     if (!context) return OutOfMemory(std::string(format_) + ": out of memory");
-    heif_context_set_maximum_image_size_limit(context.get(), maxSide_);
-    heif_error e = heif_context_read_from_memory_without_copy(context.get(), bytes.data(),
-                                                              bytes.size(), nullptr);
+    Heif().heif_context_set_maximum_image_size_limit(context.get(), maxSide_);
+    heif_error e = Heif().heif_context_read_from_memory_without_copy(context.get(), bytes.data(),
+                                                                     bytes.size(), nullptr);
     if (e.code != heif_error_Ok) return HeifFailure(format_, e);
     heif_image_handle* raw = nullptr;
-    e = heif_context_get_primary_image_handle(context.get(), &raw);
+    e = Heif().heif_context_get_primary_image_handle(context.get(), &raw);
     if (e.code != heif_error_Ok) return HeifFailure(format_, e);
     std::unique_ptr<heif_image_handle, HandleRelease> handle(raw);
     // As libheif decodes a grid's tiles: leniently, turned as their own
     // boxes say, to RGB planes.
-    std::unique_ptr<heif_decoding_options, OptionsFree> decoding(heif_decoding_options_alloc());
+    std::unique_ptr<heif_decoding_options, OptionsFree> decoding(
+        Heif().heif_decoding_options_alloc());
     decoding->ignore_transformations = 0;
     decoding->convert_hdr_to_8bit = 0;
     decoding->strict_decoding = 0;
     heif_image* decoded = nullptr;
-    e = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB, heif_chroma_444,
-                          decoding.get());
+    e = Heif().heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB, heif_chroma_444,
+                                 decoding.get());
     if (e.code != heif_error_Ok) return HeifFailure(format_, e);
     HeifImage image(decoded);
-    bits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_R);
-    const int w = heif_image_get_width(image.get(), heif_channel_R);
-    const int h = heif_image_get_height(image.get(), heif_channel_R);
+    bits = Heif().heif_image_get_bits_per_pixel_range(image.get(), heif_channel_R);
+    const int w = Heif().heif_image_get_width(image.get(), heif_channel_R);
+    const int h = Heif().heif_image_get_height(image.get(), heif_channel_R);
     int strides[3] = {};
     const std::uint8_t* planes[3] = {
-        heif_image_get_plane_readonly(image.get(), heif_channel_R, &strides[0]),
-        heif_image_get_plane_readonly(image.get(), heif_channel_G, &strides[1]),
-        heif_image_get_plane_readonly(image.get(), heif_channel_B, &strides[2])};
+        Heif().heif_image_get_plane_readonly(image.get(), heif_channel_R, &strides[0]),
+        Heif().heif_image_get_plane_readonly(image.get(), heif_channel_G, &strides[1]),
+        Heif().heif_image_get_plane_readonly(image.get(), heif_channel_B, &strides[2])};
     // A tile coded larger than its stored size is cut to it where the
     // canvas has room; one coded smaller would leave a hole.
     const std::uint32_t cw = std::min(tileW_, gridW_ - x0), ch = std::min(tileH_, gridH_ - y0);
@@ -1116,6 +1119,7 @@ bool PlanTiles(const Claims& claims, std::int64_t fileSize, std::vector<TilePlan
 
 Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
                                               const OpenOptions& options) {
+  if (Status loaded = LoadHeif(format); !loaded) return loaded.failure();
   std::FILE* f = file.get();
   if (fseeko(f, 0, SEEK_END) != 0)
     return OpenFailure(std::string(format) + ": cannot seek", std::strerror(errno));
@@ -1138,17 +1142,17 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   }
   std::rewind(f);
 
-  std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+  std::unique_ptr<heif_context, ContextFree> context(Heif().heif_context_alloc());
   if (!context) return OutOfMemory(std::string(format) + ": out of memory");
   // libheif checks every image's claimed size, grid canvases included,
   // against this before it allocates for it.
-  heif_context_set_maximum_image_size_limit(context.get(),
-                                            static_cast<int>(options.limits.maxSide));
-  heif_error e = heif_context_read_from_reader(context.get(), &kFileReader, &input, nullptr);
+  Heif().heif_context_set_maximum_image_size_limit(context.get(),
+                                                   static_cast<int>(options.limits.maxSide));
+  heif_error e = Heif().heif_context_read_from_reader(context.get(), &kFileReader, &input, nullptr);
   if (e.code != heif_error_Ok) return HeifFailure(format, e);
 
   heif_image_handle* raw = nullptr;
-  e = heif_context_get_primary_image_handle(context.get(), &raw);
+  e = Heif().heif_context_get_primary_image_handle(context.get(), &raw);
   if (e.code != heif_error_Ok) return HeifFailure(format, e);
   std::unique_ptr<heif_image_handle, HandleRelease> handle(raw);
 
@@ -1157,14 +1161,15 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   const auto size = [](int side, int least) {
     return static_cast<std::uint64_t>(std::max(side, least));
   };
-  const int w = heif_image_handle_get_width(handle.get());
-  const int h = heif_image_handle_get_height(handle.get());
-  for (const auto& [sw, sh] : {std::pair{size(heif_image_handle_get_ispe_width(handle.get()), 1),
-                                         size(heif_image_handle_get_ispe_height(handle.get()), 1)},
-                               std::pair{size(w, 0), size(h, 0)}})
+  const int w = Heif().heif_image_handle_get_width(handle.get());
+  const int h = Heif().heif_image_handle_get_height(handle.get());
+  for (const auto& [sw, sh] :
+       {std::pair{size(Heif().heif_image_handle_get_ispe_width(handle.get()), 1),
+                  size(Heif().heif_image_handle_get_ispe_height(handle.get()), 1)},
+        std::pair{size(w, 0), size(h, 0)}})
     if (Status s = CheckSize(format, sw, sh, options.limits); !s) return s.failure();
 
-  const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
+  const int bits = Heif().heif_image_handle_get_luma_bits_per_pixel(handle.get());
   const bool deep = bits > 8;
   if (deep && bits > 16) return Unsupported(format, std::string(format) + ": unknown sample size");
   // libheif 1.15 works out the handle's size from the stored size (ispe)
@@ -1190,7 +1195,7 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
   GridMapping mapping;
   mapping.w = static_cast<std::int64_t>(claims.gridW);
   mapping.h = static_cast<std::int64_t>(claims.gridH);
-  if (claimsRead && claims.grid && !heif_image_handle_has_alpha_channel(handle.get()) &&
+  if (claimsRead && claims.grid && !Heif().heif_image_handle_has_alpha_channel(handle.get()) &&
       PlanTiles(claims, input.size, plans, tileW, tileH) &&
       MapTransformations(claims.layout, mapping)) {
     if (!asHeader(mapping.w, mapping.h, deep ? 10 : 8))
@@ -1209,19 +1214,21 @@ Result<std::unique_ptr<RowSource>> OpenHeifAs(const char* format, FilePtr file,
     return std::unique_ptr<RowSource>(std::move(grid));
   }
 
-  std::unique_ptr<heif_decoding_options, OptionsFree> decoding(heif_decoding_options_alloc());
+  std::unique_ptr<heif_decoding_options, OptionsFree> decoding(
+      Heif().heif_decoding_options_alloc());
   decoding->ignore_transformations = 0;
   decoding->convert_hdr_to_8bit = 0;
   decoding->strict_decoding = 1;
   heif_image* decoded = nullptr;
-  e = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
-                        deep ? heif_chroma_interleaved_RRGGBB_LE : heif_chroma_interleaved_RGB,
-                        decoding.get());
+  e = Heif().heif_decode_image(
+      handle.get(), &decoded, heif_colorspace_RGB,
+      deep ? heif_chroma_interleaved_RRGGBB_LE : heif_chroma_interleaved_RGB, decoding.get());
   if (e.code != heif_error_Ok) return HeifFailure(format, e);
   HeifImage image(decoded);
-  const int outBits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved);
-  if (!asHeader(heif_image_get_width(image.get(), heif_channel_interleaved),
-                heif_image_get_height(image.get(), heif_channel_interleaved), outBits))
+  const int outBits =
+      Heif().heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved);
+  if (!asHeader(Heif().heif_image_get_width(image.get(), heif_channel_interleaved),
+                Heif().heif_image_get_height(image.get(), heif_channel_interleaved), outBits))
     return Damaged(format, "decoded picture differs from its header");
   PictureInfo info;
   info.icc = ColourOf(handle.get(), image.get());

@@ -4,7 +4,6 @@
 // or 16 bits are read as their own samples (so that CMYK can go through
 // its profile); libtiff's RGBA reader covers the rest: 1 to 4 bits,
 // palettes, YCbCr, and planes stored apart.
-#include <tiffio.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec_libraries.h"
 #include "engine/colour.h"
 #include "engine/exif_orientation.h"
 #include "engine/metadata_blocks.h"
@@ -105,8 +105,8 @@ std::size_t TypeBytes(std::uint16_t type) {
 // its end was cut (its text tags are often written last), so every value
 // of the first directory must lie inside the file.
 bool DirectoryInsideFile(TIFF* t, std::FILE* f) {
-  const bool big = TIFFIsBigTIFF(t);
-  const bool bigEndian = TIFFIsBigEndian(t);
+  const bool big = Tiff().TIFFIsBigTIFF(t);
+  const bool bigEndian = Tiff().TIFFIsBigEndian(t);
   if (fseeko(f, 0, SEEK_END) != 0) return false;
   const off_t end = ftello(f);
   if (end < 0) return false;
@@ -120,7 +120,7 @@ bool DirectoryInsideFile(TIFF* t, std::FILE* f) {
     return fseeko(f, static_cast<off_t>(at), SEEK_SET) == 0 && std::fread(out, 1, size, f) == size;
   };
   const std::size_t countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12, inPlace = big ? 8 : 4;
-  const std::uint64_t at = TIFFCurrentDirOffset(t);
+  const std::uint64_t at = Tiff().TIFFCurrentDirOffset(t);
   std::uint8_t head[8];
   if (at > fileSize || !read(at, head, countBytes)) return false;
   const std::uint64_t count = number(head, countBytes);
@@ -141,7 +141,7 @@ bool DirectoryInsideFile(TIFF* t, std::FILE* f) {
 }
 
 struct TiffClose {
-  void operator()(TIFF* t) const noexcept { TIFFClose(t); }
+  void operator()(TIFF* t) const noexcept { Tiff().TIFFClose(t); }
 };
 using TiffPtr = std::unique_ptr<TIFF, TiffClose>;
 
@@ -165,8 +165,8 @@ struct StoredPixel {
 // bits a sample, the samples path 8 and 16.
 Result<StoredPixel> ReadStoredPixel(TIFF* t) {
   StoredPixel p;
-  TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &p.bits);
-  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &p.samples);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &p.bits);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &p.samples);
   if (p.samples == 0 || p.samples > kMostSamples)
     return Unsupported("TIFF", "TIFF: " + std::to_string(p.samples) + " samples a pixel");
   if (p.bits != 1 && p.bits != 2 && p.bits != 4 && p.bits != 8 && p.bits != 16)
@@ -185,15 +185,15 @@ struct Bands {
 
 std::optional<Bands> BandsOf(TIFF* t, std::uint32_t height) {
   Bands bands;
-  bands.tiled = TIFFIsTiled(t);
+  bands.tiled = Tiff().TIFFIsTiled(t);
   if (bands.tiled) {
     std::uint32_t tileHeight = 0;
-    TIFFGetField(t, TIFFTAG_TILEWIDTH, &bands.tileWidth);
-    TIFFGetField(t, TIFFTAG_TILELENGTH, &tileHeight);
+    Tiff().TIFFGetField(t, TIFFTAG_TILEWIDTH, &bands.tileWidth);
+    Tiff().TIFFGetField(t, TIFFTAG_TILELENGTH, &tileHeight);
     if (bands.tileWidth == 0 || tileHeight == 0) return std::nullopt;
     bands.rows = tileHeight;
   } else {
-    TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &bands.rows);
+    Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &bands.rows);
   }
   bands.rows = std::clamp<std::uint32_t>(bands.rows, 1, std::max<std::uint32_t>(height, 1));
   return bands;
@@ -206,7 +206,7 @@ class TiffSource final : public RowSource {
     std::memset(&rgba_, 0, sizeof rgba_);
   }
   ~TiffSource() override {
-    if (rgbaStarted_) TIFFRGBAImageEnd(&rgba_);
+    if (rgbaStarted_) Tiff().TIFFRGBAImageEnd(&rgba_);
   }
   TiffSource(const TiffSource&) = delete;
   TiffSource& operator=(const TiffSource&) = delete;
@@ -276,15 +276,15 @@ class TiffSource final : public RowSource {
 Status TiffSource::Open(const ReadLimits& limits) {
   TIFF* t = tiff_.get();
   std::uint32_t w = 0, h = 0;
-  TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
-  TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
+  Tiff().TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
+  Tiff().TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
   const Result<StoredPixel> stored = ReadStoredPixel(t);
   if (!stored) return stored.failure();
   if (Status s = CheckSize("TIFF", w, h, limits, stored->Bits()); !s) return s;
   // Camera raw files are TIFF whose first page is a small preview of a
   // picture stored elsewhere: printing the preview would not do.
   std::uint32_t subfile = 0;
-  if (TIFFGetField(t, TIFFTAG_SUBFILETYPE, &subfile) && (subfile & FILETYPE_REDUCEDIMAGE))
+  if (Tiff().TIFFGetField(t, TIFFTAG_SUBFILETYPE, &subfile) && (subfile & FILETYPE_REDUCEDIMAGE))
     return Failed("the first page is a reduced preview (a camera's raw file?)");
   width_ = w;
   height_ = h;
@@ -292,15 +292,15 @@ Status TiffSource::Open(const ReadLimits& limits) {
   std::uint32_t iccLength = 0;
   void* iccData = nullptr;
   IccBytes icc;
-  if (TIFFGetField(t, TIFFTAG_ICCPROFILE, &iccLength, &iccData) && iccData != nullptr)
+  if (Tiff().TIFFGetField(t, TIFFTAG_ICCPROFILE, &iccLength, &iccData) && iccData != nullptr)
     icc.assign(static_cast<std::uint8_t*>(iccData),
                static_cast<std::uint8_t*>(iccData) + iccLength);
 
   float xResolution = 0, yResolution = 0;
   std::uint16_t resolutionUnit = RESUNIT_INCH;
-  if (TIFFGetField(t, TIFFTAG_XRESOLUTION, &xResolution) &&
-      TIFFGetField(t, TIFFTAG_YRESOLUTION, &yResolution)) {
-    TIFFGetFieldDefaulted(t, TIFFTAG_RESOLUTIONUNIT, &resolutionUnit);
+  if (Tiff().TIFFGetField(t, TIFFTAG_XRESOLUTION, &xResolution) &&
+      Tiff().TIFFGetField(t, TIFFTAG_YRESOLUTION, &yResolution)) {
+    Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_RESOLUTIONUNIT, &resolutionUnit);
     info_.density = Density{xResolution, yResolution,
                             resolutionUnit == RESUNIT_INCH         ? DensityUnit::Inch
                             : resolutionUnit == RESUNIT_CENTIMETER ? DensityUnit::Centimetre
@@ -309,19 +309,19 @@ Status TiffSource::Open(const ReadLimits& limits) {
 
   std::uint16_t photometric = 0, bits = 1, samples = 1, planar = PLANARCONFIG_CONTIG;
   std::uint16_t inkSet = INKSET_CMYK, format = SAMPLEFORMAT_UINT, compression = COMPRESSION_NONE;
-  TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
-  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
-  TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
-  TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
-  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
-  TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
-  TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
+  Tiff().TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
   // The first extra sample may be alpha already multiplied into the colours.
   std::uint16_t extraCount = 0;
   std::uint16_t* extraKinds = nullptr;
-  const bool associatedAlpha = TIFFGetField(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) &&
-                               extraCount > 0 && extraCount < samples &&
-                               extraKinds[0] == EXTRASAMPLE_ASSOCALPHA;
+  const bool associatedAlpha =
+      Tiff().TIFFGetField(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) && extraCount > 0 &&
+      extraCount < samples && extraKinds[0] == EXTRASAMPLE_ASSOCALPHA;
 
   const std::optional<Bands> bands = BandsOf(t, height_);
   if (!bands) return Failed("tiles without a size");
@@ -373,12 +373,12 @@ Status TiffSource::Open(const ReadLimits& limits) {
     std::vector<std::uint16_t> unspecified(extraCount, EXTRASAMPLE_UNSPECIFIED);
     if (associatedAlpha) unspecified[0] = EXTRASAMPLE_ASSOCALPHA;
     rgbaPremultiplied_ = associatedAlpha;
-    TIFFSetField(t, TIFFTAG_EXTRASAMPLES, extraCount, unspecified.data());
+    Tiff().TIFFSetField(t, TIFFTAG_EXTRASAMPLES, extraCount, unspecified.data());
   }
   char message[1024] = "";
   // Stopping on the first error: otherwise a strip that is cut short is
   // drawn as far as it goes and the rest left black.
-  if (!TIFFRGBAImageOK(t, message) || !TIFFRGBAImageBegin(&rgba_, t, 1, message))
+  if (!Tiff().TIFFRGBAImageOK(t, message) || !Tiff().TIFFRGBAImageBegin(&rgba_, t, 1, message))
     return Unsupported("TIFF", std::string("TIFF: ") + message);
   rgbaStarted_ = true;
   // libtiff 4.5's RGBA reader refuses an uncompressed tile unless its read
@@ -387,11 +387,11 @@ Status TiffSource::Open(const ReadLimits& limits) {
   // but mapping a file that shrinks while it is read would crash us): a
   // buffer of our own of one tile passes whatever the tile's size.
   if (tiled_ && compression == COMPRESSION_NONE) {
-    const std::uint64_t tile = TIFFTileSize64(t);
+    const std::uint64_t tile = Tiff().TIFFTileSize64(t);
     if (tile == 0 || tile > static_cast<std::uint64_t>(kMaxSingleAllocation))
       return Failed("tiles of an unreadable size");
     rawTile_.resize(static_cast<std::size_t>(tile));
-    if (!TIFFReadBufferSetup(t, rawTile_.data(), static_cast<tmsize_t>(tile)))
+    if (!Tiff().TIFFReadBufferSetup(t, rawTile_.data(), static_cast<tmsize_t>(tile)))
       return Failed("cannot read its tiles");
   }
   // Rows top first, as stored: the orientation is applied afterwards.
@@ -407,8 +407,8 @@ Status TiffSource::StartSamples(Samples kind, std::uint16_t bits, std::uint16_t 
   sixteen_ = bits == 16;
   pixelBytes_ = std::size_t{samples} * (sixteen_ ? 2 : 1);
   const std::size_t stride = std::size_t{tiled_ ? tileWidth_ : width_} * pixelBytes_;
-  if (static_cast<std::size_t>(tiled_ ? TIFFTileRowSize64(tiff_.get())
-                                      : TIFFScanlineSize64(tiff_.get())) != stride)
+  if (static_cast<std::size_t>(tiled_ ? Tiff().TIFFTileRowSize64(tiff_.get())
+                                      : Tiff().TIFFScanlineSize64(tiff_.get())) != stride)
     return Failed("unexpected row size");
   samples_.resize(std::size_t{width_} * pixelBytes_ * bandHeight_);
   if (tiled_) tile_.resize(stride * bandHeight_);
@@ -420,16 +420,16 @@ Status TiffSource::ReadSampleBand(std::uint32_t rows) {
   TIFF* t = tiff_.get();
   const std::size_t rowBytes = std::size_t{width_} * pixelBytes_;
   if (!tiled_) {
-    const tstrile_t strip = TIFFComputeStrip(t, bandStart_, 0);
+    const tstrile_t strip = Tiff().TIFFComputeStrip(t, bandStart_, 0);
     const tmsize_t want = static_cast<tmsize_t>(rowBytes * rows);
-    if (TIFFReadEncodedStrip(t, strip, samples_.data(), want) < want)
+    if (Tiff().TIFFReadEncodedStrip(t, strip, samples_.data(), want) < want)
       return Damage("a strip is cut short");
     return {};
   }
   const std::size_t tileRowBytes = std::size_t{tileWidth_} * pixelBytes_;
   for (std::uint32_t x = 0; x < width_; x += tileWidth_) {
-    const ttile_t index = TIFFComputeTile(t, x, bandStart_, 0, 0);
-    if (TIFFReadEncodedTile(t, index, tile_.data(), static_cast<tmsize_t>(tile_.size())) < 0)
+    const ttile_t index = Tiff().TIFFComputeTile(t, x, bandStart_, 0, 0);
+    if (Tiff().TIFFReadEncodedTile(t, index, tile_.data(), static_cast<tmsize_t>(tile_.size())) < 0)
       return Damage("a tile is cut short");
     const std::size_t used = std::size_t{std::min(tileWidth_, width_ - x)} * pixelBytes_;
     for (std::uint32_t r = 0; r < rows; ++r)
@@ -452,7 +452,7 @@ Status TiffSource::ReadBand() {
   } else {
     rgba_.row_offset = static_cast<int>(bandStart_);
     rgba_.col_offset = 0;
-    if (!TIFFRGBAImageGet(&rgba_, raster_.data(), width_, bandRows_))
+    if (!Tiff().TIFFRGBAImageGet(&rgba_, raster_.data(), width_, bandRows_))
       return Damage("the picture data do not decode");
   }
   if (!messages_->error.empty() || !messages_->jpegWarning.empty())
@@ -553,17 +553,18 @@ PictureInfo ReadTiffPhotoInformation(std::FILE* f) {
 bool SniffTiff(std::span<const std::uint8_t> head);
 
 Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& options) {
+  if (Status loaded = LoadTiff(); !loaded) return loaded.failure();
   auto messages = std::make_unique<Messages>();
-  TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
+  TIFFOpenOptions* opts = Tiff().TIFFOpenOptionsAlloc();
   if (opts == nullptr) return OutOfMemory("TIFF: out of memory");
-  TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxSingleAllocation);
-  TIFFOpenOptionsSetErrorHandlerExtR(opts, OnError, messages.get());
-  TIFFOpenOptionsSetWarningHandlerExtR(opts, OnWarning, messages.get());
+  Tiff().TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxSingleAllocation);
+  Tiff().TIFFOpenOptionsSetErrorHandlerExtR(opts, OnError, messages.get());
+  Tiff().TIFFOpenOptionsSetWarningHandlerExtR(opts, OnWarning, messages.get());
   // "m": no memory mapping; only the first directory is ever read, so a
   // chain of directories that loops is never followed.
-  TIFF* raw = TIFFClientOpenExt("picture", "rm", file.get(), ReadProc, WriteProc, SeekProc,
-                                CloseProc, SizeProc, MapProc, UnmapProc, opts);
-  TIFFOpenOptionsFree(opts);
+  TIFF* raw = Tiff().TIFFClientOpenExt("picture", "rm", file.get(), ReadProc, WriteProc, SeekProc,
+                                       CloseProc, SizeProc, MapProc, UnmapProc, opts);
+  Tiff().TIFFOpenOptionsFree(opts);
   if (raw == nullptr) {
     // Chosen by its name, a file without TIFF's first bytes is no TIFF.
     const std::string detail =
@@ -580,7 +581,7 @@ Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& opt
   if (!DirectoryInsideFile(raw, file.get()))
     return Damaged("TIFF", "the file ends before the values its directory points at");
   std::uint16_t orientation = ORIENTATION_TOPLEFT;
-  TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
+  Tiff().TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
   PictureInfo metadata = ReadTiffPhotoInformation(file.get());
   auto source = std::make_unique<TiffSource>(std::move(file), std::move(messages), std::move(tiff));
   if (Status s = source->Open(options.limits); !s) return s.failure();
@@ -596,8 +597,8 @@ Result<std::unique_ptr<RowSource>> OpenTiff(FilePtr file, const OpenOptions& opt
 // libtiff reads whole, which no file holds more of than its length.
 std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
   std::uint32_t w = 0, h = 0;
-  TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
-  TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
+  Tiff().TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
+  Tiff().TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
   const std::optional<Bands> bands = BandsOf(t, h);
   if (!bands) return 0;  // refused when opened
   const std::uint64_t bandWidth =
@@ -609,11 +610,11 @@ std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
   // The same choice of path as Open makes.
   std::uint16_t photometric = 0, planar = PLANARCONFIG_CONTIG, inkSet = INKSET_CMYK;
   std::uint16_t format = SAMPLEFORMAT_UINT, compression = COMPRESSION_NONE;
-  TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
-  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
-  TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
-  TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
-  TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
+  Tiff().TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
+  Tiff().TIFFGetFieldDefaulted(t, TIFFTAG_INKSET, &inkSet);
   const bool lab = photometric == PHOTOMETRIC_CIELAB && stored.samples >= 3;
   const bool samplesPath =
       planar == PLANARCONFIG_CONTIG && (stored.bits == 8 || stored.bits == 16) &&
@@ -628,42 +629,45 @@ std::uint64_t BandBytes(TIFF* t, std::FILE* file, StoredPixel stored) {
   const std::uint64_t libtiffBuffer =
       planar == PLANARCONFIG_SEPARATE ? std::max(samples, plane * 4) : samples;
   // Lab is converted from a row of three doubles a pixel.
-  std::uint64_t held = samplesPath ? samples * (TIFFIsTiled(t) ? 2 : 1) +
+  std::uint64_t held = samplesPath ? samples * (Tiff().TIFFIsTiled(t) ? 2 : 1) +
                                          std::uint64_t{w} * (lab ? 24 : stored.samples)
                                    : libtiffBuffer + std::uint64_t{w} * band * 4;
   // Uncompressed tiles on the RGBA path are read into a tile of our own.
-  if (compression == COMPRESSION_NONE && !samplesPath && TIFFIsTiled(t)) held += TIFFTileSize64(t);
+  if (compression == COMPRESSION_NONE && !samplesPath && Tiff().TIFFIsTiled(t))
+    held += Tiff().TIFFTileSize64(t);
   if (compression != COMPRESSION_NONE) {
     std::uint64_t largest = 0;
-    const std::uint32_t count = TIFFIsTiled(t) ? TIFFNumberOfTiles(t) : TIFFNumberOfStrips(t);
+    const std::uint32_t count =
+        Tiff().TIFFIsTiled(t) ? Tiff().TIFFNumberOfTiles(t) : Tiff().TIFFNumberOfStrips(t);
     for (std::uint32_t i = 0; i < count; ++i)
-      largest = std::max<std::uint64_t>(largest, TIFFGetStrileByteCount(t, i));
+      largest = std::max<std::uint64_t>(largest, Tiff().TIFFGetStrileByteCount(t, i));
     held += std::min<std::uint64_t>(largest, SizeProc(file));
   }
   return held;
 }
 
 Result<PictureHeader> MeasureTiff(std::FILE* file) {
+  if (Status loaded = LoadTiff(); !loaded) return loaded.failure();
   Messages messages;
-  TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
+  TIFFOpenOptions* opts = Tiff().TIFFOpenOptionsAlloc();
   if (opts == nullptr) return OutOfMemory("TIFF: out of memory");
-  TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxSingleAllocation);
-  TIFFOpenOptionsSetErrorHandlerExtR(opts, OnError, &messages);
-  TIFFOpenOptionsSetWarningHandlerExtR(opts, OnWarning, &messages);
-  TIFF* raw = TIFFClientOpenExt("picture", "rm", file, ReadProc, WriteProc, SeekProc, CloseProc,
-                                SizeProc, MapProc, UnmapProc, opts);
-  TIFFOpenOptionsFree(opts);
+  Tiff().TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxSingleAllocation);
+  Tiff().TIFFOpenOptionsSetErrorHandlerExtR(opts, OnError, &messages);
+  Tiff().TIFFOpenOptionsSetWarningHandlerExtR(opts, OnWarning, &messages);
+  TIFF* raw = Tiff().TIFFClientOpenExt("picture", "rm", file, ReadProc, WriteProc, SeekProc,
+                                       CloseProc, SizeProc, MapProc, UnmapProc, opts);
+  Tiff().TIFFOpenOptionsFree(opts);
   if (raw == nullptr) return Damaged("TIFF", "damaged header");
   TiffPtr tiff(raw);
   std::uint32_t width = 0, height = 0;
-  TIFFGetField(raw, TIFFTAG_IMAGEWIDTH, &width);
-  TIFFGetField(raw, TIFFTAG_IMAGELENGTH, &height);
+  Tiff().TIFFGetField(raw, TIFFTAG_IMAGEWIDTH, &width);
+  Tiff().TIFFGetField(raw, TIFFTAG_IMAGELENGTH, &height);
   const Result<StoredPixel> stored = ReadStoredPixel(raw);
   if (!stored) return stored.failure();
   if (width == 0 || height == 0) return PictureHeader{width, height};
   // A turned page is held whole, beside its turned copy at the end.
   std::uint16_t orientation = ORIENTATION_TOPLEFT;
-  TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
+  Tiff().TIFFGetFieldDefaulted(raw, TIFFTAG_ORIENTATION, &orientation);
   const std::uint64_t turned =
       orientation >= 2 && orientation <= 8 ? std::uint64_t{width} * height * 3 : 0;
   return PictureHeader{width, height, stored->Bits(), BandBytes(raw, file, *stored) + turned};

@@ -2,8 +2,6 @@
 // WebP pictures: a still picture, or the first frame of an animation drawn
 // on its canvas; the colour channels only.
 #include <sys/mman.h>
-#include <webp/decode.h>
-#include <webp/demux.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec_libraries.h"
 #include "engine/colour.h"
 #include "engine/exif_orientation.h"
 #include "engine/metadata_blocks.h"
@@ -27,7 +26,7 @@ constexpr std::size_t kHeaderBytes = 64;
 constexpr std::uint64_t kMostSide = std::uint64_t{1} << 24;
 
 struct DemuxDelete {
-  void operator()(WebPDemuxer* d) const noexcept { WebPDemuxDelete(d); }
+  void operator()(WebPDemuxer* d) const noexcept { Webp().WebPDemuxDelete(d); }
 };
 
 // Data a WebP file should not hold: damage, in the reader's own words.
@@ -108,7 +107,8 @@ Result<Layout> ReadLayout(std::FILE* f) {
   if (got < 12 || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WEBP", 4) != 0)
     return NotAPicture("WebP", "WebP: not a WebP file");
   Layout layout;
-  if (WebPGetFeatures(header, got, &layout.features) != VP8_STATUS_OK)
+  if (Webp().WebPGetFeaturesInternal(header, got, &layout.features, WEBP_DECODER_ABI_VERSION) !=
+      VP8_STATUS_OK)
     return WebpFailure("damaged header");
   // Anything after the RIFF length is not part of the picture. A length
   // past the file's end is refused before anything is allocated for it.
@@ -153,7 +153,7 @@ int WebpOrientation(const PictureInfo& info) {
 }
 
 struct IdecDelete {
-  void operator()(WebPIDecoder* d) const noexcept { WebPIDelete(d); }
+  void operator()(WebPIDecoder* d) const noexcept { Webp().WebPIDelete(d); }
 };
 
 // Address space for the decoder's rows, of which only the rows between the
@@ -215,8 +215,8 @@ class WebpRows final : public RowSource {
     if (!source->window_.Map(stride * height))
       return TooLarge("WebP of " + std::to_string(width) + " x " + std::to_string(height) +
                       " pixels: not enough memory");
-    source->decoder_.reset(WebPINewRGB(MODE_RGB, source->window_.Data(), source->window_.Size(),
-                                       static_cast<int>(stride)));
+    source->decoder_.reset(Webp().WebPINewRGB(MODE_RGB, source->window_.Data(),
+                                              source->window_.Size(), static_cast<int>(stride)));
     if (!source->decoder_) return OutOfMemory("WebP: out of memory");
     // The first slice shows data that do not decode at all before any row
     // is asked for.
@@ -252,14 +252,14 @@ class WebpRows final : public RowSource {
   Status Feed() {
     if (fed_ >= coded_.size) return Damaged("WebP", "the picture data do not decode");
     fed_ += std::min(kSlice, coded_.size - fed_);
-    const VP8StatusCode status = WebPIUpdate(decoder_.get(), coded_.bytes, fed_);
+    const VP8StatusCode status = Webp().WebPIUpdate(decoder_.get(), coded_.bytes, fed_);
     if (status == VP8_STATUS_OK) {
       decodedRows_ = height_;
       return {};
     }
     if (status != VP8_STATUS_SUSPENDED) return Damaged("WebP", "the picture data do not decode");
     int lastRow = 0;
-    if (WebPIDecGetRGB(decoder_.get(), &lastRow, nullptr, nullptr, nullptr) != nullptr)
+    if (Webp().WebPIDecGetRGB(decoder_.get(), &lastRow, nullptr, nullptr, nullptr) != nullptr)
       decodedRows_ = static_cast<std::uint32_t>(std::clamp(lastRow, 0, static_cast<int>(height_)));
     return {};
   }
@@ -276,6 +276,7 @@ class WebpRows final : public RowSource {
 std::uint64_t Side(int side) { return static_cast<std::uint64_t>(std::max(side, 0)); }
 
 Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& options) {
+  if (Status loaded = LoadWebp(); !loaded) return loaded.failure();
   std::FILE* f = file.get();
   const Result<Layout> layout = ReadLayout(f);
   if (!layout) return layout.failure();
@@ -304,27 +305,28 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   file.reset();
 
   const WebPData whole{data.data(), data.size()};
-  std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&whole));
+  std::unique_ptr<WebPDemuxer, DemuxDelete> demux(
+      Webp().WebPDemuxInternal(&whole, 0, nullptr, WEBP_DEMUX_ABI_VERSION));
   if (!demux) return Damaged("WebP", "its chunks do not add up");
-  const std::uint32_t width = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
-  const std::uint32_t height = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT);
+  const std::uint32_t width = Webp().WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
+  const std::uint32_t height = Webp().WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT);
   if (Status s = CheckSize("WebP", width, height, options.limits); !s) return s.failure();
 
   WebPIterator frame{};
-  if (!WebPDemuxGetFrame(demux.get(), 1, &frame)) return WebpFailure("no picture");
+  if (!Webp().WebPDemuxGetFrame(demux.get(), 1, &frame)) return WebpFailure("no picture");
   const std::uint32_t left = static_cast<std::uint32_t>(frame.x_offset);
   const std::uint32_t top = static_cast<std::uint32_t>(frame.y_offset);
   const std::uint32_t fw = static_cast<std::uint32_t>(frame.width);
   const std::uint32_t fh = static_cast<std::uint32_t>(frame.height);
   const WebPData fragment = frame.fragment;
-  WebPDemuxReleaseIterator(&frame);
+  Webp().WebPDemuxReleaseIterator(&frame);
   if (fw == 0 || fh == 0 || left > width || top > height || fw > width - left || fh > height - top)
     return WebpFailure("frame outside its canvas");
 
   WebPChunkIterator chunk{};
-  if (WebPDemuxGetChunk(demux.get(), "ICCP", 1, &chunk)) {
+  if (Webp().WebPDemuxGetChunk(demux.get(), "ICCP", 1, &chunk)) {
     info.icc = ProfileForRgbPixels({chunk.chunk.bytes, chunk.chunk.size});
-    WebPDemuxReleaseChunkIterator(&chunk);
+    Webp().WebPDemuxReleaseChunkIterator(&chunk);
   }
   const int orientation = WebpOrientation(info);
   if (fw == width && fh == height) {
@@ -341,7 +343,7 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   {
     // An animation's first frame may cover part of the canvas only; the
     // rest shows the canvas's background colour (stored blue first).
-    const std::uint32_t bgra = WebPDemuxGetI(demux.get(), WEBP_FF_BACKGROUND_COLOR);
+    const std::uint32_t bgra = Webp().WebPDemuxGetI(demux.get(), WEBP_FF_BACKGROUND_COLOR);
     const Color background = MakeColor(bgra >> 16, bgra >> 8, bgra);
     for (std::uint32_t x = 0; x < width; ++x) picture.SetPixel(x, 0, background);
     for (std::uint32_t y = 1; y < height; ++y)
@@ -350,7 +352,7 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
   const std::size_t stride = picture.RowBytes();
   std::uint8_t* at = picture.Row(top) + std::size_t{left} * 3;
   const std::size_t room = stride * (fh - 1) + std::size_t{fw} * 3;
-  if (WebPDecodeRGBInto(fragment.bytes, fragment.size, at, room, static_cast<int>(stride)) ==
+  if (Webp().WebPDecodeRGBInto(fragment.bytes, fragment.size, at, room, static_cast<int>(stride)) ==
       nullptr)
     return Damaged("WebP", "the picture data do not decode");
   return UprightSource(std::make_unique<PictureRowSource>(std::move(picture), std::move(info)),
@@ -358,6 +360,7 @@ Result<std::unique_ptr<RowSource>> OpenWebp(FilePtr file, const OpenOptions& opt
 }
 
 Result<PictureHeader> MeasureWebp(std::FILE* file) {
+  if (Status loaded = LoadWebp(); !loaded) return loaded.failure();
   const Result<Layout> layout = ReadLayout(file);
   if (!layout) return layout.failure();
   const std::uint64_t w = Side(layout->features.width), h = Side(layout->features.height);
