@@ -79,8 +79,8 @@ TEST(CodecLoading, AMissingDecoderFailsItsPicturesAndNoOthers) {
         << status.failure().reason;
     EXPECT_NE(status.failure().reason.find("libtiff.so"), std::string::npos);
   }
-  // Measuring it for a folder job's memory fails as opening does, and
-  // counts it as the largest picture allowed.
+  // Measuring it for a folder job's memory fails as opening does, before
+  // anything is allocated.
   EXPECT_EQ(EstimateMemory(kFormats + "/tiff/lzw-single-strip.tiff"),
             EstimateMemory("/nonexistent/picture.tiff"));
   EXPECT_TRUE(ReadFirstRow(VELMORA_TESTDATA "/exif-orientation/Landscape_0.jpg"));
