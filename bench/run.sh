@@ -18,7 +18,7 @@
 #                         (default 3: one round of it takes half a minute)
 #   VELMORA_FIT           the velmora-fit to time (default: the one in build/)
 #   VELMORA_BENCH_ONLY    run only these cases, by key, separated by spaces
-#                         (j12 j24 j48 p12 h12 g12 w12 t12 folder auto limit;
+#                         (j12 j24 j48 j48p p12 h12 g12 w12 t12 folder auto limit;
 #                         default all); only the photographs they need are made
 #
 # The photographs are made from Debian's wallpaper packages, so nothing is
@@ -69,7 +69,7 @@ install_missing() {
   [[ -x $TIME ]] || need+=(time)
   command -v heif-enc >/dev/null || need+=(libheif-examples)
   command -v cwebp >/dev/null || need+=(webp)
-  if ! command -v djpeg >/dev/null || ! command -v cjpeg >/dev/null; then
+  if ! command -v djpeg >/dev/null || ! command -v cjpeg >/dev/null || ! command -v jpegtran >/dev/null; then
     need+=(libjpeg-turbo-progs)
   fi
   ((${#need[@]} == 0)) && return 0
@@ -136,6 +136,7 @@ PHOTOS=(
 J12=$CACHE/photo-12mp.jpg   # 4000 x 3000
 J24=$CACHE/photo-24mp.jpg   # 5664 x 4248
 J48=$CACHE/photo-48mp.jpg   # 8000 x 6000
+J48P=$CACHE/photo-48mp-progressive.jpg  # the same, its scans made progressive
 P12=$CACHE/photo-12mp.png   # 4000 x 3000, 8-bit RGB
 FOLDER=$CACHE/folder        # 20 different photographs, 4000 x 3000 each
 # The 12 MP photograph in the formats phones, cameras and web pages give.
@@ -160,7 +161,7 @@ prepare_photos() {
   # that is already there.
   jobs+=("jpeg" "$main" "$J12" 4000 3000 12)
   if wanted j24; then jobs+=("jpeg" "$main" "$J24" 5664 4248 24); fi
-  if wanted j48; then jobs+=("jpeg" "$main" "$J48" 8000 6000 48); fi
+  if wanted j48 || wanted j48p; then jobs+=("jpeg" "$main" "$J48" 8000 6000 48); fi
   if wanted p12; then jobs+=("png" "$png" "$P12" 4000 3000 120); fi
   wanted folder || i=$FOLDER_COUNT
   for entry in "${PHOTOS[@]}"; do
@@ -204,6 +205,13 @@ derive_photos() {
     cmake --build "$REPO_DIR/build" --target make_grid_heic >&2
     "$REPO_DIR/build/make_grid_heic" "$J12" "$G12.part.heic"
     mv -f "$G12.part.heic" "$G12"
+  fi
+  if wanted j48p && [[ ! -s $J48P ]]; then
+    say "Making $J48P"
+    # The same coefficients in progressive scans, as cameras and web pages
+    # sometimes write them: the decoder reads every scan before the first row.
+    jpegtran -progressive -copy all -outfile "$J48P.part" "$J48"
+    mv -f "$J48P.part" "$J48P"
   fi
   if wanted w12 && [[ ! -s $W12 ]]; then
     say "Making $W12"
@@ -589,6 +597,7 @@ WALL0=$EPOCHREALTIME
 if wanted j12; then single_case "12 MP JPEG" "$J12" j12 "$J12"; fi
 if wanted j24; then single_case "24 MP JPEG" "$J24" j24 "$J24"; fi
 if wanted j48; then single_case "48 MP JPEG" "$J48" j48 "$J48"; fi
+if wanted j48p; then single_case "48 MP progressive JPEG" "$J48P" j48p "$J48P"; fi
 if wanted p12; then single_case "12 MP PNG" "$P12" p12; fi
 if wanted h12; then single_case "12 MP HEIC" "$H12" h12 "$J12" heif; fi
 if wanted g12; then single_case "12 MP HEIC, 512 x 512 tiles" "$G12" g12 "$J12" heif; fi
