@@ -488,6 +488,10 @@ class TemporaryFiles {
   TemporaryFiles& operator=(const TemporaryFiles&) = delete;
 };
 
+std::string TemporaryCaseName(const testing::TestParamInfo<Temporary>& info) {
+  return info.param == Temporary::Named ? "Named" : "Unnamed";
+}
+
 struct stat StatOf(const std::filesystem::path& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) info.st_ino = 0;
@@ -600,6 +604,39 @@ TEST_P(BatchCommit, EachFileIsFlushedThenNamedThenReported) {
 INSTANTIATE_TEST_SUITE_P(Jobs, BatchCommit, testing::ValuesIn(kCommitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class MadeItemTest : public testing::TestWithParam<Temporary> {};
+
+// A picture made into its file has no name until it is committed: dropped
+// before that, it leaves nothing in the folder; committed, it gives the
+// same result and file as ProcessItem.
+TEST_P(MadeItemTest, IsNamedOnlyWhenCommitted) {
+  const TemporaryFiles temporary(GetParam());
+  TempDir dir;
+  const std::vector<BatchItem> items = FolderJob(dir, 1);
+  const OutputSpec spec = OutputSpecFor(PrintSettings(PrintSize::X7));
+  {
+    MadeItem dropped = MakeItem(spec, items[0].input, items[0].output);
+    ASSERT_TRUE(dropped.file);
+    EXPECT_EQ(dropped.result.outcome, ItemOutcome::Skipped);
+    EXPECT_FALSE(std::filesystem::exists(items[0].output));
+  }
+  EXPECT_EQ(Contents(dir / "out"), std::set<std::string>{});
+
+  const ItemResult committed = CommitItem(MakeItem(spec, items[0].input, items[0].output));
+  const std::vector<std::uint8_t> bytes = test::ReadBytes(items[0].output);
+  std::filesystem::remove(items[0].output);
+  const ItemResult processed = ProcessItem(spec, items[0].input, items[0].output);
+  EXPECT_EQ(committed.outcome, ItemOutcome::Written);
+  EXPECT_EQ(test::RowOf(committed), test::RowOf(processed));
+  EXPECT_EQ(committed.output, processed.output);
+  EXPECT_EQ(committed.quality, processed.quality);
+  EXPECT_EQ(bytes, test::ReadBytes(items[0].output));
+  EXPECT_EQ(Contents(dir / "out"), std::set<std::string>{"p0.jpg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, MadeItemTest,
+                         testing::Values(Temporary::Unnamed, Temporary::Named), TemporaryCaseName);
+
 class BatchKeep : public testing::TestWithParam<Temporary> {};
 
 // With existing files kept, a file that takes an output's name after its
@@ -635,10 +672,7 @@ TEST_P(BatchKeep, AFileThatTakesTheNameBeforeTheCommitIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TemporaryFiles, BatchKeep,
-                         testing::Values(Temporary::Unnamed, Temporary::Named),
-                         [](const auto& info) {
-                           return std::string(info.param == Temporary::Named ? "Named" : "Unnamed");
-                         });
+                         testing::Values(Temporary::Unnamed, Temporary::Named), TemporaryCaseName);
 
 class BatchCancel : public testing::TestWithParam<unsigned> {};
 
