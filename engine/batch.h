@@ -43,16 +43,20 @@ struct FolderEntry {
 std::vector<FolderEntry> ListFolderTree(const std::filesystem::path& folder,
                                         const std::filesystem::path& skip, std::error_code& error);
 
-// Called on a worker thread as each item finishes (index, its result);
-// calls are serialised.
+// Called on one of the job's threads as each item finishes (index, its
+// result), once its file has its name; calls are serialised.
 using BatchProgress = std::function<void(std::size_t, const ItemResult&)>;
 
 // Processes the items on `jobs` threads (0: one per core) and returns their
-// results in item order. Hidden temporary files that killed writers left in
+// results in item order, once every file has been flushed to the disk and
+// named. The files are named on a thread of their own, while the workers go
+// on with the next pictures. Hidden temporary files that killed writers left in
 // the output folders are removed first. A picture starts only when the memory its header
 // says it needs fits, beside the pictures already running, within
 // `memoryBudget` bytes (0: DefaultMemoryBudget()). Items not started when `cancel` becomes true
-// keep the Skipped outcome. Outputs lie in or below `outputRoot` (see
+// keep the Skipped outcome, as does one a worker began while its previous
+// file still waited for its name, when the job was cancelled by the time
+// that file was reported. Outputs lie in or below `outputRoot` (see
 // ProcessOptions), when given.
 std::vector<ItemResult> RunBatch(const OutputSpec& spec, const std::vector<BatchItem>& items,
                                  unsigned jobs, const BatchProgress& progress = {},

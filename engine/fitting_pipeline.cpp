@@ -78,8 +78,11 @@ Result<std::unique_ptr<RowSource>> OpenForOutput(const OutputSpec& spec,
       std::make_unique<SrgbRows>(std::move(source), std::move(conversion)));
 }
 
+// Makes the picture into its file and leaves the file, whole but unnamed,
+// in `made`; a failure leaves no file there.
 void Process(const OutputSpec& spec, const std::filesystem::path& output,
-             const ProcessOptions& options, ItemResult& result) {
+             const ProcessOptions& options, MadeItem& made) {
+  ItemResult& result = made.result;
   // A frame that leaves no room is refused before the picture is opened.
   if (spec.frameInches != 0 &&
       !FrameLeavesRoom({spec.printLongSide, spec.printShortSide, spec.frameInches}))
@@ -180,48 +183,19 @@ void Process(const OutputSpec& spec, const std::filesystem::path& output,
       return MarkFailed(result, s.failure(), phase);
     }
   }
-  // A file that took the name while the picture was being made is kept
-  // just as one found before would have been.
-  const Result<Committed> committed = file->Commit(
-      options.existing == ExistingFiles::Keep ? ExistingTarget::Keep : ExistingTarget::Replace);
-  if (!committed) return MarkFailed(result, committed.failure(), Phase::Making);
-  if (*committed == Committed::Kept) {
-    result.outcome = ItemOutcome::Kept;
-    result.output = target;
-    return;
-  }
-  result.outcome = ItemOutcome::Written;
-  result.output = target;
-  result.dotsPerInch = jpeg.dotsPerInch;
-  result.quality = quality;
+  made.target = target;
+  made.existing = options.existing;
+  made.dotsPerInch = jpeg.dotsPerInch;
+  made.quality = quality;
+  made.file.emplace(std::move(*file));
 }
 
-}  // namespace
-
-ItemResult ProcessItem(const OutputSpec& spec, const std::filesystem::path& input,
-                       const std::filesystem::path& output, const ProcessOptions& options) {
-  ItemResult result;
-  std::error_code ec;
-  // A broken link still counts as an entry: it gets a row saying it failed.
-  if (input.empty() || output.empty() ||
-      !std::filesystem::exists(std::filesystem::symlink_status(input, ec)))
-    return result;
-  result.input = input;
-  result.name = input.filename().string();
-  const auto outputStatus = std::filesystem::status(output, ec);
-  if (std::filesystem::exists(outputStatus)) {
-    if (std::filesystem::equivalent(input, output, ec)) {
-      MarkFailed(result, OutputIsInput(output.string()), Phase::Reading);
-      return result;
-    }
-    if (options.existing == ExistingFiles::Keep) {
-      result.outcome = ItemOutcome::Kept;
-      result.output = output;
-      return result;
-    }
-  }
+// Runs one step of the pipeline, turning what it throws into the item's
+// failure, so that no exception leaves the engine.
+template <typename Step>
+void FailingOnExceptions(ItemResult& result, Step&& step) {
   try {
-    Process(spec, output, options, result);
+    step();
   } catch (const std::bad_alloc&) {
     MarkFailed(result, OutOfMemory(), PhaseSoFar(result));
   } catch (const std::system_error& e) {
@@ -229,7 +203,65 @@ ItemResult ProcessItem(const OutputSpec& spec, const std::filesystem::path& inpu
   } catch (const std::exception& e) {
     MarkFailed(result, OpenFailure(e.what()), PhaseSoFar(result));
   }
-  return result;
+}
+
+}  // namespace
+
+ItemResult ProcessItem(const OutputSpec& spec, const std::filesystem::path& input,
+                       const std::filesystem::path& output, const ProcessOptions& options) {
+  return CommitItem(MakeItem(spec, input, output, options));
+}
+
+MadeItem MakeItem(const OutputSpec& spec, const std::filesystem::path& input,
+                  const std::filesystem::path& output, const ProcessOptions& options) {
+  MadeItem made;
+  ItemResult& result = made.result;
+  std::error_code ec;
+  // A broken link still counts as an entry: it gets a row saying it failed.
+  if (input.empty() || output.empty() ||
+      !std::filesystem::exists(std::filesystem::symlink_status(input, ec)))
+    return made;
+  result.input = input;
+  result.name = input.filename().string();
+  const auto outputStatus = std::filesystem::status(output, ec);
+  if (std::filesystem::exists(outputStatus)) {
+    if (std::filesystem::equivalent(input, output, ec)) {
+      MarkFailed(result, OutputIsInput(output.string()), Phase::Reading);
+      return made;
+    }
+    if (options.existing == ExistingFiles::Keep) {
+      result.outcome = ItemOutcome::Kept;
+      result.output = output;
+      return made;
+    }
+  }
+  FailingOnExceptions(result, [&] { Process(spec, output, options, made); });
+  return made;
+}
+
+ItemResult CommitItem(MadeItem&& made) {
+  // Taken over here, so that a file whose commit fails or throws is
+  // dropped before the result is handed back.
+  MadeItem item = std::move(made);
+  ItemResult& result = item.result;
+  if (!item.file) return std::move(result);
+  FailingOnExceptions(result, [&] {
+    // A file that took the name while the picture was being made is kept
+    // just as one found before would have been.
+    const Result<Committed> committed = item.file->Commit(
+        item.existing == ExistingFiles::Keep ? ExistingTarget::Keep : ExistingTarget::Replace);
+    if (!committed) return MarkFailed(result, committed.failure(), Phase::Making);
+    result.output = item.target;
+    if (*committed == Committed::Kept) {
+      result.outcome = ItemOutcome::Kept;
+      return;
+    }
+    result.outcome = ItemOutcome::Written;
+    result.dotsPerInch = item.dotsPerInch;
+    result.quality = item.quality;
+  });
+  item.file.reset();
+  return std::move(result);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/atomic_file.h"
 #include "engine/compose.h"
 #include "engine/fit_geometry.h"
 #include "engine/output_name.h"
@@ -73,5 +74,33 @@ struct ItemResult {
 // threads at once; no exception leaves it.
 ItemResult ProcessItem(const OutputSpec& spec, const std::filesystem::path& input,
                        const std::filesystem::path& output, const ProcessOptions& options = {});
+
+// A picture made into its file, which has not been given its name yet:
+// ProcessItem in two steps, so that a folder job can flush and name one
+// file while the next picture is being made.
+struct MadeItem {
+  // What became of the picture so far. Final when there is no file; with
+  // one, its outcome is still Skipped and CommitItem settles it.
+  ItemResult result;
+  // The finished file, unnamed; empty when nothing is to be named.
+  std::optional<AtomicFile> file;
+  std::filesystem::path target;
+  ExistingFiles existing = ExistingFiles::Replace;
+  // What the result says once the file has its name.
+  int dotsPerInch = 0;
+  int quality = 0;
+};
+
+// The first step: everything up to a whole file on its way to the disk.
+// No exception leaves it.
+MadeItem MakeItem(const OutputSpec& spec, const std::filesystem::path& input,
+                  const std::filesystem::path& output, const ProcessOptions& options = {});
+
+// The second step: flushes the file to the disk and gives it its name (or
+// keeps a file that took the name meanwhile, as `existing` says), and
+// returns the item's result exactly as ProcessItem would have. A file that
+// is never committed is dropped with its MadeItem and never named. No
+// exception leaves it.
+ItemResult CommitItem(MadeItem&& made);
 
 }  // namespace velmora

@@ -2,16 +2,21 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/atomic_file.h"
 #include "engine/batch.h"
 #include "engine/fitting_pipeline.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/fsync_spy.h"
 
 namespace velmora {
 namespace {
@@ -468,6 +473,241 @@ TEST(Pipeline, KeepLeavesAFileThatAppearsDuringTheJob) {
             1);
   EXPECT_EQ(test::ReadBytes(dir / "a.png"), before);
 }
+
+// --- Folder jobs name each file after it is on the disk ------------------------
+
+// What a file is written into before it gets its name.
+enum class Temporary { Unnamed, Named };
+
+// The kind of temporary file for one test, put back afterwards.
+class TemporaryFiles {
+ public:
+  explicit TemporaryFiles(Temporary kind) { UseNamedTemporaryFiles(kind == Temporary::Named); }
+  ~TemporaryFiles() { UseNamedTemporaryFiles(false); }
+  TemporaryFiles(const TemporaryFiles&) = delete;
+  TemporaryFiles& operator=(const TemporaryFiles&) = delete;
+};
+
+std::string TemporaryCaseName(const testing::TestParamInfo<Temporary>& info) {
+  return info.param == Temporary::Named ? "Named" : "Unnamed";
+}
+
+struct stat StatOf(const std::filesystem::path& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) info.st_ino = 0;
+  return info;
+}
+
+std::set<std::string> Contents(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Pictures p0.png, p1.png ... of varying sizes (so that they finish out of
+// order) in `dir`/in, each planned as a JPEG in `dir`/out.
+std::vector<BatchItem> FolderJob(const TempDir& dir, int pictures) {
+  std::filesystem::create_directories(dir / "in");
+  std::filesystem::create_directories(dir / "out");
+  std::vector<BatchItem> items;
+  for (int i = 0; i < pictures; ++i) {
+    const std::filesystem::path input = dir / "in" / ("p" + std::to_string(i) + ".png");
+    const std::uint32_t side = i % 2 == 0 ? 500 - 60 * static_cast<std::uint32_t>(i) : 30;
+    test::WritePng(test::NoisePicture(side, side / 2 + 1, static_cast<std::uint32_t>(i + 1)),
+                   input);
+    items.push_back({input, OutputFileFor(input, dir / "out"), {}});
+  }
+  return items;
+}
+
+struct CommitCase {
+  const char* name;
+  unsigned jobs;
+  Temporary temporary;
+};
+
+const CommitCase kCommitCases[] = {
+    {"OneWorker", 1, Temporary::Unnamed},
+    {"ThreeWorkers", 3, Temporary::Unnamed},
+    {"ThreeWorkersWithNamedTemporaryFiles", 3, Temporary::Named},
+};
+
+void PrintTo(const CommitCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchCommit : public testing::TestWithParam<CommitCase> {};
+
+// Every file of a folder job is flushed to the disk while it does not have
+// its name yet; it is then named, the folder is flushed, and only after
+// that is the picture reported, once. When the job returns, every output
+// is a whole picture under its name and nothing else is in the folder.
+TEST_P(BatchCommit, EachFileIsFlushedThenNamedThenReported) {
+  const CommitCase& c = GetParam();
+  const TemporaryFiles temporary(c.temporary);
+  TempDir dir;
+  const std::vector<BatchItem> items = FolderJob(dir, 7);
+  const struct stat outFolder = StatOf(dir / "out");
+
+  test::FsyncSpy spy;
+  std::mutex mutex;
+  std::vector<std::string> namedBeforeFlushed;
+  spy.beforeFileSync = [&](ino_t inode) {
+    std::lock_guard lock(mutex);
+    for (const BatchItem& item : items)
+      if (StatOf(item.output).st_ino == inode)
+        namedBeforeFlushed.push_back(item.output.filename().string());
+  };
+  std::vector<int> reports(items.size(), 0);
+  std::vector<std::string> reportedBeforeCommitted;
+  const auto results = RunBatch(
+      OutputSpecFor(PrintSettings(PrintSize::X7)), items, c.jobs,
+      [&](std::size_t i, const ItemResult& r) {
+        ++reports[i];  // the calls are serialised
+        // The file under the name is one that was flushed, and its folder
+        // was flushed after that.
+        const ino_t inode = StatOf(items[i].output).st_ino;
+        const std::vector<test::FsyncCall> calls = spy.Calls();
+        const auto flushed = std::find_if(calls.rbegin(), calls.rend(), [&](const auto& call) {
+          return !call.folder && call.inode == inode;
+        });
+        const bool folderFlushedSince =
+            std::any_of(calls.rbegin(), flushed, [&](const test::FsyncCall& call) {
+              return call.folder && call.device == outFolder.st_dev &&
+                     call.inode == outFolder.st_ino;
+            });
+        if (r.outcome != ItemOutcome::Written || inode == 0 || flushed == calls.rend() ||
+            !folderFlushedSince)
+          reportedBeforeCommitted.push_back(items[i].output.filename().string());
+      });
+
+  EXPECT_EQ(namedBeforeFlushed, std::vector<std::string>{});
+  EXPECT_EQ(reportedBeforeCommitted, std::vector<std::string>{});
+  EXPECT_EQ(reports, std::vector<int>(items.size(), 1));
+  EXPECT_EQ(spy.FileSyncs(), items.size());
+  std::set<std::string> names;
+  ASSERT_EQ(results.size(), items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const ItemResult& r = results[i];
+    ASSERT_EQ(r.outcome, ItemOutcome::Written) << i;
+    EXPECT_EQ(r.input, items[i].input);
+    EXPECT_EQ(r.output, items[i].output);
+    ASSERT_TRUE(r.fit);
+    const Result<Picture> written = TryToOpenPictureFile(items[i].output);
+    ASSERT_TRUE(written.ok()) << items[i].output;
+    EXPECT_EQ(written->width, r.fit->canvasW);
+    EXPECT_EQ(written->height, r.fit->canvasH);
+    names.insert(items[i].output.filename().string());
+  }
+  EXPECT_EQ(Contents(dir / "out"), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, BatchCommit, testing::ValuesIn(kCommitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class MadeItemTest : public testing::TestWithParam<Temporary> {};
+
+// A picture made into its file has no name until it is committed: dropped
+// before that, it leaves nothing in the folder; committed, it gives the
+// same result and file as ProcessItem.
+TEST_P(MadeItemTest, IsNamedOnlyWhenCommitted) {
+  const TemporaryFiles temporary(GetParam());
+  TempDir dir;
+  const std::vector<BatchItem> items = FolderJob(dir, 1);
+  const OutputSpec spec = OutputSpecFor(PrintSettings(PrintSize::X7));
+  {
+    MadeItem dropped = MakeItem(spec, items[0].input, items[0].output);
+    ASSERT_TRUE(dropped.file);
+    EXPECT_EQ(dropped.result.outcome, ItemOutcome::Skipped);
+    EXPECT_FALSE(std::filesystem::exists(items[0].output));
+  }
+  EXPECT_EQ(Contents(dir / "out"), std::set<std::string>{});
+
+  const ItemResult committed = CommitItem(MakeItem(spec, items[0].input, items[0].output));
+  const std::vector<std::uint8_t> bytes = test::ReadBytes(items[0].output);
+  std::filesystem::remove(items[0].output);
+  const ItemResult processed = ProcessItem(spec, items[0].input, items[0].output);
+  EXPECT_EQ(committed.outcome, ItemOutcome::Written);
+  EXPECT_EQ(test::RowOf(committed), test::RowOf(processed));
+  EXPECT_EQ(committed.output, processed.output);
+  EXPECT_EQ(committed.quality, processed.quality);
+  EXPECT_EQ(bytes, test::ReadBytes(items[0].output));
+  EXPECT_EQ(Contents(dir / "out"), std::set<std::string>{"p0.jpg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, MadeItemTest,
+                         testing::Values(Temporary::Unnamed, Temporary::Named), TemporaryCaseName);
+
+class BatchKeep : public testing::TestWithParam<Temporary> {};
+
+// With existing files kept, a file that takes an output's name after its
+// picture was made, while the picture waits to be named, is kept: its row
+// says the file exists, and the pictures around it are written.
+TEST_P(BatchKeep, AFileThatTakesTheNameBeforeTheCommitIsKept) {
+  const TemporaryFiles temporary(GetParam());
+  TempDir dir;
+  const std::vector<BatchItem> items = FolderJob(dir, 3);
+  const std::filesystem::path taken = items[1].output;
+  const std::vector<std::uint8_t> theirs = {'t', 'h', 'e', 'i', 'r', 's'};
+
+  test::FsyncSpy spy;
+  int flushes = 0;
+  // One worker flushes its files in listing order: the second is p1's.
+  spy.beforeFileSync = [&](ino_t) {
+    if (++flushes == 2) test::WriteBytes(taken, theirs);
+  };
+  std::size_t reports = 0;
+  const auto results = RunBatch(
+      OutputSpecFor(PrintSettings(PrintSize::X6)), items, 1,
+      [&](std::size_t, const ItemResult&) { ++reports; }, nullptr, ExistingFiles::Keep);
+
+  EXPECT_EQ(flushes, 3);
+  EXPECT_EQ(reports, 3u);
+  EXPECT_EQ(results[0].outcome, ItemOutcome::Written);
+  EXPECT_EQ(results[1].outcome, ItemOutcome::Kept) << test::RowOf(results[1])[kOldY];
+  EXPECT_EQ(test::RowOf(results[1]),
+            (ResultsRow{"p1.png", "Skipped", "exists", "", "", "", "", ""}));
+  EXPECT_EQ(results[2].outcome, ItemOutcome::Written);
+  EXPECT_EQ(test::ReadBytes(taken), theirs);
+  EXPECT_EQ(Contents(dir / "out"), (std::set<std::string>{"p0.jpg", "p1.jpg", "p2.jpg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, BatchKeep,
+                         testing::Values(Temporary::Unnamed, Temporary::Named), TemporaryCaseName);
+
+class BatchCancel : public testing::TestWithParam<unsigned> {};
+
+// Cancelled part way, a folder job names only pictures it reports: each
+// output in the folder has its row, and each picture not reported stays
+// Skipped with no file.
+TEST_P(BatchCancel, NamesOnlyThePicturesItReports) {
+  TempDir dir;
+  const std::vector<BatchItem> items = FolderJob(dir, 8);
+  std::atomic<bool> cancel{false};
+  std::set<std::size_t> reported;
+  const auto results = RunBatch(
+      OutputSpecFor(PrintSettings(PrintSize::X6)), items, GetParam(),
+      [&](std::size_t i, const ItemResult&) {
+        reported.insert(i);
+        if (reported.size() == 2) cancel = true;
+      },
+      &cancel);
+
+  EXPECT_GE(reported.size(), 2u);
+  EXPECT_LT(reported.size(), items.size());
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (reported.contains(i)) {
+      EXPECT_EQ(results[i].outcome, ItemOutcome::Written) << i;
+      names.insert(items[i].output.filename().string());
+    } else {
+      EXPECT_EQ(results[i].outcome, ItemOutcome::Skipped) << i;
+      EXPECT_TRUE(results[i].input.empty()) << i;
+    }
+  }
+  EXPECT_EQ(Contents(dir / "out"), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, BatchCancel, testing::Values(1u, 2u, 3u));
 
 }  // namespace
 }  // namespace velmora

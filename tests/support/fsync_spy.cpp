@@ -32,6 +32,7 @@ int FsyncSpy::Sync(int fd) {
     call.inode = info.st_ino;
   }
   if (call.folder && beforeFolderSync) beforeFolderSync();
+  if (!call.folder && call.inode != 0 && beforeFileSync) beforeFileSync(call.inode);
   int error = 0;
   if (call.folder && folderError != 0) {
     call.result = -1;

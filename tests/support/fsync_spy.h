@@ -39,6 +39,8 @@ class FsyncSpy {
 
   // Runs just before a folder is flushed.
   std::function<void()> beforeFolderSync;
+  // Runs just before a file is flushed, with the file's inode.
+  std::function<void(ino_t)> beforeFileSync;
   // When not 0, a folder's flush fails with this error instead.
   int folderError = 0;
 
