@@ -93,7 +93,9 @@ struct TempSlot {
   char name[48] = {};
 };
 static_assert(std::atomic<int>::is_always_lock_free);
-constexpr int kSlots = 256;
+// A folder job's worker has at most two files at once, one being made and
+// one waiting for its name, and a job has at most 256 workers.
+constexpr int kSlots = 512;
 TempSlot gSlots[kSlots];
 
 // Returns the slot, or -1 when the table is full; the file is then still
