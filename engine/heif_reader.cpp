@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -875,21 +876,69 @@ class GridSource final : public RowSource {
   int Bits() const { return bits_; }
 
   // Decodes the band of the first row, so that damage there, or samples
-  // other than the header says, fail when the picture is opened.
-  Status Start() { return Load(BandOf(0)); }
+  // other than the header says, fail when the picture is opened; the next
+  // band is decoded meanwhile.
+  Status Start() {
+    if (Status s = Load(BandOf(0), band_); !s) return s;
+    Prefetch();
+    return {};
+  }
 
   Status ReadRows(std::uint8_t* const* rows, std::uint32_t count) override {
     if (count > height_ - nextRow_) return OpenFailure("read past the last row");
     for (std::uint32_t i = 0; i < count; ++i, ++nextRow_) {
       const std::uint32_t band = BandOf(nextRow_);
-      if (band != band_)
-        if (Status s = Load(band); !s) return s;
+      if (band != band_.index)
+        if (Status s = MoveTo(band); !s) return s;
       Gather(nextRow_, rows[i]);
     }
     return {};
   }
 
  private:
+  // A row of tiles (or a column, for a picture turned a quarter) decoded
+  // to 8-bit RGB: where it lies on the canvas and its pixels.
+  struct Band {
+    std::uint32_t index = kNoBand;
+    std::uint32_t x = 0, y = 0, w = 0, h = 0;
+    std::vector<std::uint8_t> data;
+  };
+
+  // Makes `band` the one rows are gathered from, and starts decoding the
+  // one after it. The rows go down the bands in one direction, so the band
+  // asked for is the one decoded ahead; any other is decoded here.
+  Status MoveTo(std::uint32_t band) {
+    const bool ahead = ahead_.joinable() && band == aheadIndex_;
+    if (ahead_.joinable()) ahead_.join();
+    const Status loaded = std::exchange(nextLoaded_, Status());
+    if (ahead) {
+      if (!loaded) return loaded;
+      std::swap(band_, next_);
+    } else if (Status s = Load(band, band_); !s) {
+      return s;
+    }
+    Prefetch();
+    return {};
+  }
+
+  // Starts decoding the band after the present one on a thread of its own,
+  // while the encoder takes the present one's rows.
+  void Prefetch() {
+    const std::uint32_t first = BandOf(0), last = BandOf(height_ - 1);
+    const std::uint32_t at = band_.index;
+    if (at == last) return;
+    aheadIndex_ = last > first ? at + 1 : at - 1;
+    ahead_ = std::jthread([this, index = aheadIndex_] {
+      try {
+        nextLoaded_ = Load(index, next_);
+      } catch (const std::bad_alloc&) {
+        nextLoaded_ = TooLarge("not enough memory");
+      } catch (const std::exception& e) {
+        nextLoaded_ = OpenFailure(std::string(format_) + ": " + e.what());
+      }
+    });
+  }
+
   std::uint32_t BandOf(std::uint32_t y) const {
     const GridMapping& m = mapping_;
     return mapping_.Across() ? static_cast<std::uint32_t>((m.ox + m.xy * y) / tileW_)
@@ -898,11 +947,12 @@ class GridSource final : public RowSource {
 
   void Gather(std::uint32_t y, std::uint8_t* out) const {
     const GridMapping& m = mapping_;
-    const std::size_t stride = std::size_t{bandW_} * 3;
+    const Band& band = band_;
+    const std::size_t stride = std::size_t{band.w} * 3;
     if (!m.Across()) {
       const std::uint8_t* row =
-          bandData_.data() + static_cast<std::size_t>(m.oy + m.yy * y - bandY_) * stride;
-      const std::int64_t x0 = m.ox - bandX_;
+          band.data.data() + static_cast<std::size_t>(m.oy + m.yy * y - band.y) * stride;
+      const std::int64_t x0 = m.ox - band.x;
       if (m.xx == 1) {
         std::memcpy(out, row + x0 * 3, std::size_t{width_} * 3);
         return;
@@ -910,10 +960,10 @@ class GridSource final : public RowSource {
       for (std::uint32_t x = 0; x < width_; ++x, out += 3) std::memcpy(out, row + (x0 - x) * 3, 3);
       return;
     }
-    const std::int64_t column = m.ox + m.xy * y - bandX_;
+    const std::int64_t column = m.ox + m.xy * y - band.x;
     for (std::uint32_t x = 0; x < width_; ++x, out += 3) {
-      const std::int64_t row = m.oy + m.yx * x - bandY_;
-      std::memcpy(out, bandData_.data() + static_cast<std::size_t>(row) * stride + column * 3, 3);
+      const std::int64_t row = m.oy + m.yx * x - band.y;
+      std::memcpy(out, band.data.data() + static_cast<std::size_t>(row) * stride + column * 3, 3);
     }
   }
 
@@ -943,7 +993,7 @@ class GridSource final : public RowSource {
   // Decodes one tile to RGB and puts what of it lies on the canvas into
   // the band, at 8 bits.
   Status DecodeTile(const std::vector<std::uint8_t>& bytes, std::uint32_t x0, std::uint32_t y0,
-                    int& bits) {
+                    int& bits, Band& band) {
     std::unique_ptr<heif_context, ContextFree> context(Heif().heif_context_alloc());
     if (!context) return OutOfMemory(std::string(format_) + ": out of memory");
     Heif().heif_context_set_maximum_image_size_limit(context.get(), maxSide_);
@@ -981,9 +1031,9 @@ class GridSource final : public RowSource {
         planes[0] == nullptr || planes[1] == nullptr || planes[2] == nullptr)
       return Damaged(format_, "decoded picture differs from its header");
     const std::uint32_t max = (1u << bits) - 1;
-    const std::size_t stride = std::size_t{bandW_} * 3;
+    const std::size_t stride = std::size_t{band.w} * 3;
     for (std::uint32_t y = 0; y < ch; ++y) {
-      std::uint8_t* out = bandData_.data() + (y0 + y - bandY_) * stride + (x0 - bandX_) * 3;
+      std::uint8_t* out = band.data.data() + (y0 + y - band.y) * stride + (x0 - band.x) * 3;
       for (int c = 0; c < 3; ++c) {
         const std::uint8_t* in = planes[c] + std::size_t{y} * static_cast<std::size_t>(strides[c]);
         if (bits <= 8) {
@@ -1000,16 +1050,17 @@ class GridSource final : public RowSource {
     return {};
   }
 
-  // Decodes a row of tiles (or a column, for a picture turned a quarter),
-  // its tiles on up to four threads.
-  Status Load(std::uint32_t band) {
-    band_ = kNoBand;
+  // Decodes band number `index` into `out`, its tiles on up to four
+  // threads.
+  Status Load(std::uint32_t index, Band& out) {
+    out.index = kNoBand;
     const bool across = mapping_.Across();
-    bandX_ = across ? band * tileW_ : 0;
-    bandY_ = across ? 0 : band * tileH_;
-    bandW_ = across ? std::min(tileW_, gridW_ - bandX_) : gridW_;
-    bandH_ = across ? gridH_ : std::min(tileH_, gridH_ - bandY_);
-    bandData_.resize(std::size_t{bandW_} * bandH_ * 3);
+    const std::uint32_t band = index;
+    out.x = across ? band * tileW_ : 0;
+    out.y = across ? 0 : band * tileH_;
+    out.w = across ? std::min(tileW_, gridW_ - out.x) : gridW_;
+    out.h = across ? gridH_ : std::min(tileH_, gridH_ - out.y);
+    out.data.resize(std::size_t{out.w} * out.h * 3);
     struct Job {
       std::vector<std::uint8_t> bytes;
       std::uint32_t x0, y0;
@@ -1030,7 +1081,7 @@ class GridSource final : public RowSource {
     const auto work = [&] {
       try {
         for (std::size_t j; (j = next++) < jobs.size();) {
-          Status s = DecodeTile(jobs[j].bytes, jobs[j].x0, jobs[j].y0, jobs[j].bits);
+          Status s = DecodeTile(jobs[j].bytes, jobs[j].x0, jobs[j].y0, jobs[j].bits, out);
           std::lock_guard lock(mutex);
           if (!s && failed) failed = std::move(s);
         }
@@ -1052,7 +1103,7 @@ class GridSource final : public RowSource {
       if (bits_ == 0) bits_ = job.bits;
       if (job.bits != bits_) return Damaged(format_, "decoded picture differs from its header");
     }
-    band_ = band;
+    out.index = index;
     return {};
   }
 
@@ -1065,10 +1116,15 @@ class GridSource final : public RowSource {
   GridMapping mapping_;
   int maxSide_;
   std::vector<std::vector<std::uint8_t>> propertyBytes_;
-  std::vector<std::uint8_t> bandData_;
-  std::uint32_t band_ = kNoBand, bandX_ = 0, bandY_ = 0, bandW_ = 0, bandH_ = 0;
+  Band band_;  // the one rows are gathered from
+  // The one being decoded ahead, which it is, and how that ended.
+  Band next_;
+  std::uint32_t aheadIndex_ = kNoBand;
+  Status nextLoaded_;
   std::uint32_t nextRow_ = 0;
   int bits_ = 0;
+  // Last, so that it is joined before what it decodes into goes.
+  std::jthread ahead_;
 };
 
 // The grid's tiles, when they can be decoded one by one exactly as libheif
