@@ -46,16 +46,25 @@ std::string Lacking(const std::string& missing, const char* soname) {
   return missing.empty() ? std::string() : std::string(soname) + " lacks " + missing;
 }
 
+// Opens `soname`, unless an earlier library of the table failed, and lets
+// `findAll` find the table's functions in it.
+template <class Table, class FindAll>
+void LoadInto(Loaded<Table>& loaded, const char* soname, FindAll findAll) {
+  if (!loaded.error.empty()) return;
+  void* handle = OpenLibrary(soname, loaded.error);
+  if (handle == nullptr) return;
+  std::string missing;
+  findAll(handle, missing);
+  loaded.error = Lacking(missing, soname);
+}
+
 #define VELMORA_FIND(name) Find(handle, #name, loaded.table.name, missing);
 
 const Loaded<HeifLibrary>& HeifOnce() {
   static const Loaded<HeifLibrary> once = [] {
     Loaded<HeifLibrary> loaded;
-    void* handle = OpenLibrary(VELMORA_LIBHEIF, loaded.error);
-    if (handle == nullptr) return loaded;
-    std::string missing;
-    VELMORA_HEIF_FUNCTIONS(VELMORA_FIND)
-    loaded.error = Lacking(missing, VELMORA_LIBHEIF);
+    LoadInto(loaded, VELMORA_LIBHEIF,
+             [&](void* handle, std::string& missing) { VELMORA_HEIF_FUNCTIONS(VELMORA_FIND) });
     return loaded;
   }();
   return once;
@@ -64,16 +73,11 @@ const Loaded<HeifLibrary>& HeifOnce() {
 const Loaded<WebpLibrary>& WebpOnce() {
   static const Loaded<WebpLibrary> once = [] {
     Loaded<WebpLibrary> loaded;
-    std::string missing;
-    if (void* handle = OpenLibrary(VELMORA_LIBWEBP, loaded.error)) {
-      VELMORA_WEBP_FUNCTIONS(VELMORA_FIND)
-      loaded.error = Lacking(missing, VELMORA_LIBWEBP);
-    }
-    if (!loaded.error.empty()) return loaded;
-    if (void* handle = OpenLibrary(VELMORA_LIBWEBPDEMUX, loaded.error)) {
+    LoadInto(loaded, VELMORA_LIBWEBP,
+             [&](void* handle, std::string& missing) { VELMORA_WEBP_FUNCTIONS(VELMORA_FIND) });
+    LoadInto(loaded, VELMORA_LIBWEBPDEMUX, [&](void* handle, std::string& missing) {
       VELMORA_WEBP_DEMUX_FUNCTIONS(VELMORA_FIND)
-      loaded.error = Lacking(missing, VELMORA_LIBWEBPDEMUX);
-    }
+    });
     return loaded;
   }();
   return once;
@@ -82,11 +86,8 @@ const Loaded<WebpLibrary>& WebpOnce() {
 const Loaded<TiffLibrary>& TiffOnce() {
   static const Loaded<TiffLibrary> once = [] {
     Loaded<TiffLibrary> loaded;
-    void* handle = OpenLibrary(VELMORA_LIBTIFF, loaded.error);
-    if (handle == nullptr) return loaded;
-    std::string missing;
-    VELMORA_TIFF_FUNCTIONS(VELMORA_FIND)
-    loaded.error = Lacking(missing, VELMORA_LIBTIFF);
+    LoadInto(loaded, VELMORA_LIBTIFF,
+             [&](void* handle, std::string& missing) { VELMORA_TIFF_FUNCTIONS(VELMORA_FIND) });
     return loaded;
   }();
   return once;
