@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian, installs it with apt-get,
-# runs the installed command on a picture, validates the installed desktop
+# runs the installed command on pictures, validates the installed desktop
 # file and metainfo, and removes the package again.
 #   scripts/check-package.sh [BUILD_DIR]     (BUILD_DIR as for package.sh)
 # It installs into the system, so it is meant for CI machines; it refuses to
@@ -48,6 +48,17 @@ velmora-fit --version
 picture=tests/data/exif-orientation/Landscape_1.jpg
 velmora-fit -s 5x7 "$picture" -o "$tmp/fitted.jpg"
 file --brief "$tmp/fitted.jpg" | grep -q '^JPEG image data' || fail "no JPEG written: $(file "$tmp/fitted.jpg")"
+# The HEIF, WebP and TIFF decoders are loaded when a picture needs them, so
+# no binary names them: the package must depend on them itself, and the
+# installed command must find them.
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libheif1 libwebp7 libwebpdemux2 libtiff6; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
+done
+for picture in tests/data/formats/heif/example.heic tests/data/formats/webp/test.webp \
+  tests/data/formats/tiff/lzw-single-strip.tiff; do
+  velmora-fit -s 5x7 "$picture" -o "$tmp/fitted-$(basename "$picture").jpg"
+done
 for f in /usr/share/man/man1/velmora-fit.1.gz /usr/share/icons/hicolor/48x48/apps/org.velmora.Velmora.png \
   /usr/share/bash-completion/completions/velmora-fit; do
   [ -f "$f" ] || fail "$f is not installed"
